@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace trassola {
+
+// The largest size along either axis; crossings run from 0 to MaxSize.
+inline constexpr int MaxSize = 25;
+inline constexpr int MinSize = 1;
+inline constexpr int TableSize = MaxSize + 1;
+
+struct Crossing {
+    // Admissible paths from the start (0, 0) to this crossing as of the last count;
+    // 0 for a blocked or unreachable crossing.
+    std::int64_t Paths = 0;
+    // True when paths may pass this crossing.
+    bool Open = false;
+};
+
+// Indexed [x][y]: x is the column (growing east), y the row (growing north).
+using CrossingTable = std::array<std::array<Crossing, TableSize>, TableSize>;
+
+struct GoalPoint {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    friend bool operator==(const GoalPoint &, const GoalPoint &) = default;
+};
+
+// The lattice of SizeX × SizeY unit squares, its blocked crossings and the path counts.
+//
+// The table always has all 26 × 26 entries; the grid in use is 0..SizeX × 0..SizeY.
+// Entries outside it keep their Open flags and their last Paths, so a crossing blocked
+// in a larger grid is blocked again when the grid grows back over it.
+//
+// A fresh lattice is all zero: size 0 × 0 and every crossing blocked, until
+// ResetCrossings and SetSize give it its starting state.
+class Lattice {
+public:
+    const CrossingTable &Crossings() const { return crossings_; }
+    const Crossing &At(int x, int y) const { return crossings_.at(Index(x)).at(Index(y)); }
+
+    int SizeX() const { return sizeX_; }
+    int SizeY() const { return sizeY_; }
+    // Always (SizeX, SizeY) once a size has been set.
+    GoalPoint Goal() const { return goal_; }
+
+    // True selects Schröder paths (never above the diagonal, x >= y), false Delannoy paths.
+    bool SchroederMode = false;
+
+    // Frees all 676 entries and clears their counts; size, goal and mode stay.
+    void ResetCrossings();
+
+    // Stores the size and moves the goal to (SizeX, SizeY). Each value is clamped to
+    // MinSize..MaxSize first, so the grid in use never leaves the table whatever the
+    // caller passes. Returns true when neither value had to be clamped.
+    bool SetSize(int sizeX, int sizeY);
+
+    // Flips the Open flag of crossing (x, y), which may lie outside the grid in use.
+    // Returns false, and changes nothing, when (x, y) lies outside the table.
+    bool ToggleCrossing(int x, int y);
+
+    static bool InTable(int x, int y) { return InRange(x) && InRange(y); }
+    bool InGrid(int x, int y) const { return x >= 0 && y >= 0 && x <= sizeX_ && y <= sizeY_; }
+
+    // Rewrite Paths of every crossing of the grid in use, blocked ones to 0. The start
+    // counts 1 whatever its flag says. Entries outside the grid are left untouched.
+    void CountDelannoy();
+    void CountSchroeder();
+    // Runs the count of the current family.
+    void Count();
+
+    // Paths at the goal as of the last count.
+    std::int64_t GoalPaths() const { return crossings_[Index(sizeX_)][Index(sizeY_)].Paths; }
+
+private:
+    static bool InRange(int v) { return v >= 0 && v <= MaxSize; }
+    static std::size_t Index(int v) { return static_cast<std::size_t>(v); }
+    void CountFirstRowAndStart();
+    template <bool Schroeder> void CountInterior();
+
+    CrossingTable crossings_{};
+    int sizeX_ = 0;
+    int sizeY_ = 0;
+    GoalPoint goal_{};
+};
+
+} // namespace trassola

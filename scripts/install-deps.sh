@@ -1,0 +1,55 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Trassola need,
+# and only those that are missing, so a second run costs a few dpkg queries.
+set -eu
+
+PACKAGES="
+    cmake
+    g++
+    make
+    qt6-base-dev
+    qt6-base-dev-tools
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    fonts-dejavu-core
+    desktop-file-utils
+    xvfb
+    xauth
+    xdotool
+    imagemagick
+    at-spi2-core
+    python3-pyatspi
+    dbus-x11
+"
+
+missing=""
+for package in $PACKAGES; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    case "$status" in
+        *" installed") ;;
+        *) missing="$missing $package" ;;
+    esac
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if ! command -v apt-get >/dev/null 2>&1; then
+    echo "Trassola needs these Debian packages, which are not installed:" >&2
+    echo "   $missing" >&2
+    echo "This system has no apt-get; install them (or their equivalents) by hand, then run make again." >&2
+    exit 1
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+
+echo "Installing the missing Debian packages:$missing"
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086 # the list is meant to split into words
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing

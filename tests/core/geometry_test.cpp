@@ -1,0 +1,106 @@
+#include "geometry.h"
+#include "lattice.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using trassola::CrossingIndex;
+using trassola::Geometry;
+using trassola::PixelPoint;
+using trassola::RoundHalfEven;
+
+namespace {
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
+{
+    struct Case {
+        double in, out;
+    };
+    for (const Case &c : {Case{0.49, 0}, Case{0.5, 0}, Case{0.51, 1}, Case{1.5, 2}, Case{2.5, 2},
+                          Case{-0.5, 0}, Case{-1.5, -2}, Case{-0.51, -1}, Case{3.0, 3},
+                          Case{-1.0, -1}}) {
+        EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    }
+}
+
+TEST(Geometry, CellsAndCrossingPixels)
+{
+    const Geometry four(600, 600, 4, 4);
+    EXPECT_EQ(four.CellWidth(), 100);
+    EXPECT_EQ(four.CellHeight(), 100);
+    EXPECT_EQ(four.CrossingPixel(0, 0), (PixelPoint{100, 500}));
+    EXPECT_EQ(four.CrossingPixel(4, 4), (PixelPoint{500, 100}));
+
+    const Geometry big(600, 600, 25, 25);
+    EXPECT_EQ(big.CellWidth(), 22);
+    EXPECT_EQ(big.CellHeight(), 22);
+    EXPECT_EQ(big.CrossingPixel(0, 0), (PixelPoint{22, 578}));
+    EXPECT_EQ(big.CrossingPixel(25, 25), (PixelPoint{572, 28}));
+
+    const Geometry wide(600, 600, 5, 1);
+    EXPECT_EQ(wide.CellWidth(), 85);
+    EXPECT_EQ(wide.CellHeight(), 200);
+    EXPECT_EQ(wide.CrossingPixel(5, 1), (PixelPoint{510, 200}));
+}
+
+struct ClickCase {
+    const char *name;
+    int sizeX, sizeY, px, py;
+    std::optional<CrossingIndex> expected;
+};
+
+class ClickMapping : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickMapping, SelectsTheNearestCrossingOrNone)
+{
+    const ClickCase &c = GetParam();
+    EXPECT_EQ(Geometry(600, 600, c.sizeX, c.sizeY).CrossingAt(c.px, c.py), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClickMapping,
+    ::testing::Values(
+        ClickCase{"Centre", 4, 4, 300, 300, CrossingIndex{2, 2}},
+        ClickCase{"JustLeftOfHalf", 4, 4, 149, 500, CrossingIndex{0, 0}},
+        ClickCase{"HalfRoundsToEvenZero", 4, 4, 150, 500, CrossingIndex{0, 0}},
+        ClickCase{"JustRightOfHalf", 4, 4, 151, 500, CrossingIndex{1, 0}},
+        ClickCase{"HalfRoundsToEvenTwo", 4, 4, 250, 500, CrossingIndex{2, 0}},
+        ClickCase{"RightMarginInsideTable", 4, 4, 580, 100, CrossingIndex{5, 4}},
+        ClickCase{"TopMarginInsideTable", 4, 4, 100, 20, CrossingIndex{0, 5}},
+        ClickCase{"LeftEdgeMapsBelowZero", 4, 4, 0, 300, std::nullopt},
+        ClickCase{"BottomEdgeMapsBelowZero", 4, 4, 300, 599, std::nullopt},
+        ClickCase{"TopEdgeAtFullHeight", 25, 25, 300, 0, std::nullopt},
+        ClickCase{"RightEdgeAtFullWidth", 25, 25, 599, 300, std::nullopt},
+        ClickCase{"LastCrossingAt25", 25, 25, 572, 28, CrossingIndex{25, 25}},
+        // 600 = 27 * 22 + 6: a row's band lies 6 pixels above where the row is drawn, so a
+        // click nearer to (0, 1) still selects (0, 0), and 6 pixels below (0, 0) is outside.
+        ClickCase{"RowBandShiftedUp", 25, 25, 22, 578 - 16, CrossingIndex{0, 0}},
+        ClickCase{"RowBandEndsAboveTheBottomMargin", 25, 25, 22, 578 + 6, std::nullopt},
+        ClickCase{"FarOutside", 4, 4, -100000, 100000, std::nullopt}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// Every drawn crossing is selected by a click on its own pixel, whatever the size.
+TEST(ClickMapping, InvertsCrossingPixelOnEverySize)
+{
+    for (int sx = 1; sx <= trassola::MaxSize; ++sx) {
+        for (int sy = 1; sy <= trassola::MaxSize; ++sy) {
+            const Geometry g(600, 600, sx, sy);
+            for (int x = 0; x <= sx; ++x) {
+                for (int y = 0; y <= sy; ++y) {
+                    const PixelPoint p = g.CrossingPixel(x, y);
+                    ASSERT_EQ(g.CrossingAt(p.x, p.y), (CrossingIndex{x, y}))
+                        << sx << "x" << sy << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(ClickMapping, DegenerateAreaSelectsNothing)
+{
+    EXPECT_EQ(Geometry(10, 600, 25, 4).CrossingAt(5, 300), std::nullopt);
+    EXPECT_EQ(Geometry(0, 0, 4, 4).CrossingAt(0, 0), std::nullopt);
+}
+
+} // namespace
