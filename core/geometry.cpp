@@ -6,8 +6,7 @@
 
 namespace trassola {
 
-double RoundHalfEven(double value)
-{
+double RoundHalfEven(double value) {
     const double below = std::floor(value);
     const double fraction = value - below;
     if (fraction < 0.5) {
@@ -19,8 +18,7 @@ double RoundHalfEven(double value)
     return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
-std::optional<CrossingIndex> Geometry::CrossingAt(int px, int py) const
-{
+std::optional<CrossingIndex> Geometry::CrossingAt(int px, int py) const {
     const int cellWidth = CellWidth();
     const int cellHeight = CellHeight();
     if (cellWidth <= 0 || cellHeight <= 0) {

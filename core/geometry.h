@@ -27,16 +27,16 @@ double RoundHalfEven(double value);
 class Geometry {
 public:
     Geometry(int width, int height, int sizeX, int sizeY)
-        : width_(width), height_(height), sizeX_(sizeX), sizeY_(sizeY)
-    {
-    }
+        : width_(width)
+        , height_(height)
+        , sizeX_(sizeX)
+        , sizeY_(sizeY) {}
 
     // Truncating division; 0 when the area is narrower than SizeX + 2 pixels.
     int CellWidth() const { return width_ / (sizeX_ + 2); }
     int CellHeight() const { return height_ / (sizeY_ + 2); }
 
-    PixelPoint CrossingPixel(int x, int y) const
-    {
+    PixelPoint CrossingPixel(int x, int y) const {
         return {(x + 1) * CellWidth(), height_ - (y + 1) * CellHeight()};
     }
 

@@ -4,23 +4,20 @@
 
 namespace trassola {
 
-void Lattice::ResetCrossings()
-{
+void Lattice::ResetCrossings() {
     for (auto &column : crossings_) {
         column.fill(Crossing{0, true});
     }
 }
 
-bool Lattice::SetSize(int sizeX, int sizeY)
-{
+bool Lattice::SetSize(int sizeX, int sizeY) {
     sizeX_ = std::clamp(sizeX, MinSize, MaxSize);
     sizeY_ = std::clamp(sizeY, MinSize, MaxSize);
     goal_ = GoalPoint{sizeX_, sizeY_};
     return sizeX_ == sizeX && sizeY_ == sizeY;
 }
 
-bool Lattice::ToggleCrossing(int x, int y)
-{
+bool Lattice::ToggleCrossing(int x, int y) {
     if (!InTable(x, y)) {
         return false;
     }
@@ -29,8 +26,7 @@ bool Lattice::ToggleCrossing(int x, int y)
     return true;
 }
 
-void Lattice::CountFirstRowAndStart()
-{
+void Lattice::CountFirstRowAndStart() {
     crossings_[0][0].Paths = 1;
     for (std::size_t x = 1; x <= Index(sizeX_); ++x) {
         Crossing &c = crossings_[x][0];
@@ -38,8 +34,7 @@ void Lattice::CountFirstRowAndStart()
     }
 }
 
-template <bool Schroeder> void Lattice::CountInterior()
-{
+template <bool Schroeder> void Lattice::CountInterior() {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
     for (std::size_t y = 1; y <= sy; ++y) {
@@ -58,20 +53,17 @@ template <bool Schroeder> void Lattice::CountInterior()
     }
 }
 
-void Lattice::CountDelannoy()
-{
+void Lattice::CountDelannoy() {
     CountFirstRowAndStart();
     CountInterior<false>();
 }
 
-void Lattice::CountSchroeder()
-{
+void Lattice::CountSchroeder() {
     CountFirstRowAndStart();
     CountInterior<true>();
 }
 
-void Lattice::Count()
-{
+void Lattice::Count() {
     if (SchroederMode) {
         CountSchroeder();
     } else {

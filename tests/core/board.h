@@ -10,8 +10,7 @@ namespace trassola::testing {
 // A grid written as ASCII art, top row (y = SizeY) first, one character per crossing:
 // '.' open, 'x' blocked. The size follows from the art: SizeX = columns - 1,
 // SizeY = rows - 1. Everything outside the art is open.
-inline Lattice LatticeFromBoard(const std::vector<std::string> &rows, bool schroeder = false)
-{
+inline Lattice LatticeFromBoard(const std::vector<std::string> &rows, bool schroeder = false) {
     Lattice lattice;
     lattice.ResetCrossings();
     const int sizeY = static_cast<int>(rows.size()) - 1;
@@ -29,8 +28,7 @@ inline Lattice LatticeFromBoard(const std::vector<std::string> &rows, bool schro
     return lattice;
 }
 
-inline Lattice OpenLattice(int sizeX, int sizeY, bool schroeder = false)
-{
+inline Lattice OpenLattice(int sizeX, int sizeY, bool schroeder = false) {
     Lattice lattice;
     lattice.ResetCrossings();
     lattice.SetSize(sizeX, sizeY);

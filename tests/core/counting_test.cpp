@@ -15,8 +15,7 @@ using trassola::testing::OpenLattice;
 
 namespace {
 
-std::int64_t CountOf(Lattice lattice)
-{
+std::int64_t CountOf(Lattice lattice) {
     lattice.Count();
     return lattice.GoalPaths();
 }
@@ -33,27 +32,23 @@ struct OpenCase {
 
 class OpenGridCount : public ::testing::TestWithParam<OpenCase> {};
 
-TEST_P(OpenGridCount, MatchesKnownValue)
-{
+TEST_P(OpenGridCount, MatchesKnownValue) {
     const OpenCase &c = GetParam();
     EXPECT_EQ(CountOf(OpenLattice(c.sizeX, c.sizeY, c.schroeder)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Known, OpenGridCount,
-    ::testing::Values(OpenCase{"D1x1", 1, 1, false, 3}, OpenCase{"D2x2", 2, 2, false, 13},
-                      OpenCase{"D3x3", 3, 3, false, 63}, OpenCase{"D4x4", 4, 4, false, 321},
-                      OpenCase{"D5x4", 5, 4, false, 681},
-                      OpenCase{"D10x10", 10, 10, false, 8097453},
-                      OpenCase{"D25x1", 25, 1, false, 51}, OpenCase{"D1x25", 1, 25, false, 51},
-                      OpenCase{"D25x25", 25, 25, false, 1569245074591690083},
-                      OpenCase{"S1x1", 1, 1, true, 2}, OpenCase{"S2x2", 2, 2, true, 6},
-                      OpenCase{"S3x3", 3, 3, true, 22}, OpenCase{"S4x4", 4, 4, true, 90},
-                      OpenCase{"S10x10", 10, 10, true, 1037718},
-                      OpenCase{"S3x1", 3, 1, true, 6},
-                      OpenCase{"S25x24", 25, 24, true, 69728474940096224},
-                      OpenCase{"S25x25", 25, 25, true, 85249942588971314},
-                      OpenCase{"S1x3", 1, 3, true, 0}),
+    ::testing::Values(
+        OpenCase{"D1x1", 1, 1, false, 3}, OpenCase{"D2x2", 2, 2, false, 13},
+        OpenCase{"D3x3", 3, 3, false, 63}, OpenCase{"D4x4", 4, 4, false, 321},
+        OpenCase{"D5x4", 5, 4, false, 681}, OpenCase{"D10x10", 10, 10, false, 8097453},
+        OpenCase{"D25x1", 25, 1, false, 51}, OpenCase{"D1x25", 1, 25, false, 51},
+        OpenCase{"D25x25", 25, 25, false, 1569245074591690083}, OpenCase{"S1x1", 1, 1, true, 2},
+        OpenCase{"S2x2", 2, 2, true, 6}, OpenCase{"S3x3", 3, 3, true, 22},
+        OpenCase{"S4x4", 4, 4, true, 90}, OpenCase{"S10x10", 10, 10, true, 1037718},
+        OpenCase{"S3x1", 3, 1, true, 6}, OpenCase{"S25x24", 25, 24, true, 69728474940096224},
+        OpenCase{"S25x25", 25, 25, true, 85249942588971314}, OpenCase{"S1x3", 1, 3, true, 0}),
     [](const auto &row) { return std::string(row.param.name); });
 
 struct BoardCase {
@@ -65,8 +60,7 @@ struct BoardCase {
 
 class BlockedGridCount : public ::testing::TestWithParam<BoardCase> {};
 
-TEST_P(BlockedGridCount, MatchesKnownValue)
-{
+TEST_P(BlockedGridCount, MatchesKnownValue) {
     const BoardCase &c = GetParam();
     EXPECT_EQ(CountOf(LatticeFromBoard(c.board, c.schroeder)), c.expected);
 }
@@ -77,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"GoalBlockedDelannoy", {"....x", ".....", ".....", ".....", "....."}, false, 0},
         BoardCase{"GoalBlockedSchroeder", {"....x", ".....", ".....", ".....", "....."}, true, 0},
         // The start always counts 1, whatever its flag.
-        BoardCase{"StartBlockedDelannoy", {".....", ".....", ".....", ".....", "x...."}, false, 321},
+        BoardCase{
+            "StartBlockedDelannoy", {".....", ".....", ".....", ".....", "x...."}, false, 321},
         BoardCase{"StartBlockedSchroeder", {".....", ".....", ".....", ".....", "x...."}, true, 90},
         BoardCase{"OnlyTheDiagonalStep", {"x.", ".x"}, false, 1},
         BoardCase{"CentreOf2x2", {"...", ".x.", "..."}, false, 4},
@@ -92,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 __extension__ typedef unsigned __int128 Wide;
 
-Wide Binomial(int n, int k)
-{
+Wide Binomial(int n, int k) {
     if (k < 0 || k > n) {
         return 0;
     }
@@ -105,8 +99,7 @@ Wide Binomial(int n, int k)
 }
 
 // D(m, n) = sum over k of C(m, k) C(n, k) 2^k.
-Wide DelannoyClosedForm(int m, int n)
-{
+Wide DelannoyClosedForm(int m, int n) {
     Wide sum = 0;
     for (int k = 0; k <= std::min(m, n); ++k) {
         sum += Binomial(m, k) * Binomial(n, k) * (Wide{1} << k);
@@ -116,15 +109,14 @@ Wide DelannoyClosedForm(int m, int n)
 
 // Paths with x >= y throughout, for m >= n:
 // sum over k = 0..n of C(m+n-k, k) (m-n+1)/(m-k+1) C(m+n-2k, n-k); every term is whole.
-Wide SchroederClosedForm(int m, int n)
-{
+Wide SchroederClosedForm(int m, int n) {
     if (n > m) {
         return 0;
     }
     Wide sum = 0;
     for (int k = 0; k <= n; ++k) {
-        const Wide numerator = Binomial(m + n - k, k) * static_cast<Wide>(m - n + 1) *
-                               Binomial(m + n - 2 * k, n - k);
+        const Wide numerator =
+            Binomial(m + n - k, k) * static_cast<Wide>(m - n + 1) * Binomial(m + n - 2 * k, n - k);
         const auto denominator = static_cast<Wide>(m - k + 1);
         EXPECT_EQ(numerator % denominator, Wide{0});
         sum += numerator / denominator;
@@ -132,8 +124,7 @@ Wide SchroederClosedForm(int m, int n)
     return sum;
 }
 
-TEST(ClosedForm, EveryOpenSizeInBothFamilies)
-{
+TEST(ClosedForm, EveryOpenSizeInBothFamilies) {
     for (int m = 1; m <= MaxSize; ++m) {
         for (int n = 1; n <= MaxSize; ++n) {
             SCOPED_TRACE(std::to_string(m) + " x " + std::to_string(n));
@@ -150,8 +141,7 @@ TEST(ClosedForm, EveryOpenSizeInBothFamilies)
 
 // Walks every path by the three steps from (x, y) and counts those that reach (tx, ty)
 // through open, admissible crossings. Knows nothing of the count's table or its order.
-std::int64_t EnumeratePaths(const Lattice &lattice, int x, int y, int tx, int ty)
-{
+std::int64_t EnumeratePaths(const Lattice &lattice, int x, int y, int tx, int ty) {
     if (x > tx || y > ty) {
         return 0;
     }
@@ -166,8 +156,7 @@ std::int64_t EnumeratePaths(const Lattice &lattice, int x, int y, int tx, int ty
            EnumeratePaths(lattice, x + 1, y + 1, tx, ty);
 }
 
-TEST(BruteForce, RandomBlocksOnSmallGrids)
-{
+TEST(BruteForce, RandomBlocksOnSmallGrids) {
     constexpr unsigned FirstSeed = 20261215;
     constexpr unsigned Cases = 4000;
     for (unsigned seed = FirstSeed; seed < FirstSeed + Cases; ++seed) {
@@ -197,8 +186,7 @@ TEST(BruteForce, RandomBlocksOnSmallGrids)
 
 // ---- State across changes -----------------------------------------------------------------
 
-TEST(State, FreshLatticeIsAllBlockedUntilReset)
-{
+TEST(State, FreshLatticeIsAllBlockedUntilReset) {
     Lattice lattice;
     EXPECT_EQ(lattice.SizeX(), 0);
     EXPECT_EQ(lattice.SizeY(), 0);
@@ -216,8 +204,7 @@ TEST(State, FreshLatticeIsAllBlockedUntilReset)
     EXPECT_EQ(lattice.GoalPaths(), 321);
 }
 
-TEST(State, ResetFreesTheWholeTableAndKeepsSizeAndMode)
-{
+TEST(State, ResetFreesTheWholeTableAndKeepsSizeAndMode) {
     Lattice lattice = OpenLattice(3, 2, true);
     lattice.ToggleCrossing(25, 25);
     lattice.ToggleCrossing(1, 1);
@@ -234,8 +221,7 @@ TEST(State, ResetFreesTheWholeTableAndKeepsSizeAndMode)
     EXPECT_TRUE(lattice.SchroederMode);
 }
 
-TEST(State, BlocksOutsideTheGridSurviveShrinkingAndReturnOnGrowing)
-{
+TEST(State, BlocksOutsideTheGridSurviveShrinkingAndReturnOnGrowing) {
     Lattice lattice = OpenLattice(4, 4);
     lattice.ToggleCrossing(4, 4);
     lattice.SetSize(3, 3);
@@ -245,8 +231,7 @@ TEST(State, BlocksOutsideTheGridSurviveShrinkingAndReturnOnGrowing)
     EXPECT_EQ(CountOf(lattice), 0);
 }
 
-TEST(State, EntriesOutsideTheGridKeepTheirLastCount)
-{
+TEST(State, EntriesOutsideTheGridKeepTheirLastCount) {
     Lattice lattice = OpenLattice(4, 4);
     lattice.Count();
     lattice.SetSize(2, 2);
@@ -257,15 +242,14 @@ TEST(State, EntriesOutsideTheGridKeepTheirLastCount)
     EXPECT_EQ(lattice.At(3, 1).Paths, 7);
 }
 
-TEST(State, NoValueOfAnEarlierCountOrModeSurvivesInsideTheGrid)
-{
+TEST(State, NoValueOfAnEarlierCountOrModeSurvivesInsideTheGrid) {
     Lattice lattice = OpenLattice(5, 5);
     lattice.Count();
     lattice.ToggleCrossing(2, 1);
     lattice.SchroederMode = true;
     lattice.Count();
-    Lattice fresh = LatticeFromBoard({"......", "......", "......", "......", "..x...", "......"},
-                                     true);
+    Lattice fresh =
+        LatticeFromBoard({"......", "......", "......", "......", "..x...", "......"}, true);
     fresh.Count();
     for (int x = 0; x <= 5; ++x) {
         for (int y = 0; y <= 5; ++y) {
@@ -276,8 +260,7 @@ TEST(State, NoValueOfAnEarlierCountOrModeSurvivesInsideTheGrid)
     EXPECT_EQ(lattice.At(2, 1).Paths, 0);
 }
 
-TEST(State, GoalFollowsTheSize)
-{
+TEST(State, GoalFollowsTheSize) {
     Lattice lattice = OpenLattice(5, 4);
     EXPECT_EQ(lattice.Goal(), (trassola::GoalPoint{5, 4}));
     lattice.SetSize(25, 1);
@@ -285,15 +268,14 @@ TEST(State, GoalFollowsTheSize)
 }
 
 // The window relies on this as its second line of defence against sizes typed in.
-TEST(State, SizeIsClampedIntoTheTable)
-{
+TEST(State, SizeIsClampedIntoTheTable) {
     struct Case {
         int x, y, expectedX, expectedY;
         bool accepted;
     };
-    for (const Case &c : {Case{1, 25, 1, 25, true}, Case{0, 26, 1, 25, false},
-                          Case{-3, 30, 1, 25, false}, Case{INT32_MIN, INT32_MAX, 1, 25, false},
-                          Case{26, 0, 25, 1, false}}) {
+    for (const Case &c :
+         {Case{1, 25, 1, 25, true}, Case{0, 26, 1, 25, false}, Case{-3, 30, 1, 25, false},
+          Case{INT32_MIN, INT32_MAX, 1, 25, false}, Case{26, 0, 25, 1, false}}) {
         Lattice lattice;
         lattice.ResetCrossings();
         EXPECT_EQ(lattice.SetSize(c.x, c.y), c.accepted);
@@ -305,8 +287,7 @@ TEST(State, SizeIsClampedIntoTheTable)
     }
 }
 
-TEST(State, ToggleOutsideTheTableChangesNothing)
-{
+TEST(State, ToggleOutsideTheTableChangesNothing) {
     Lattice lattice = OpenLattice(4, 4);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {26, 3}, {3, 26}, {INT32_MIN, INT32_MAX}}) {
         EXPECT_FALSE(lattice.ToggleCrossing(x, y));

@@ -12,20 +12,18 @@ using trassola::RoundHalfEven;
 
 namespace {
 
-TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
-{
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     struct Case {
         double in, out;
     };
-    for (const Case &c : {Case{0.49, 0}, Case{0.5, 0}, Case{0.51, 1}, Case{1.5, 2}, Case{2.5, 2},
-                          Case{-0.5, 0}, Case{-1.5, -2}, Case{-0.51, -1}, Case{3.0, 3},
-                          Case{-1.0, -1}}) {
+    for (const Case &c :
+         {Case{0.49, 0}, Case{0.5, 0}, Case{0.51, 1}, Case{1.5, 2}, Case{2.5, 2}, Case{-0.5, 0},
+          Case{-1.5, -2}, Case{-0.51, -1}, Case{3.0, 3}, Case{-1.0, -1}}) {
         EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
     }
 }
 
-TEST(Geometry, CellsAndCrossingPixels)
-{
+TEST(Geometry, CellsAndCrossingPixels) {
     const Geometry four(600, 600, 4, 4);
     EXPECT_EQ(four.CellWidth(), 100);
     EXPECT_EQ(four.CellHeight(), 100);
@@ -52,8 +50,7 @@ struct ClickCase {
 
 class ClickMapping : public ::testing::TestWithParam<ClickCase> {};
 
-TEST_P(ClickMapping, SelectsTheNearestCrossingOrNone)
-{
+TEST_P(ClickMapping, SelectsTheNearestCrossingOrNone) {
     const ClickCase &c = GetParam();
     EXPECT_EQ(Geometry(600, 600, c.sizeX, c.sizeY).CrossingAt(c.px, c.py), c.expected);
 }
@@ -81,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &row) { return std::string(row.param.name); });
 
 // Every drawn crossing is selected by a click on its own pixel, whatever the size.
-TEST(ClickMapping, InvertsCrossingPixelOnEverySize)
-{
+TEST(ClickMapping, InvertsCrossingPixelOnEverySize) {
     for (int sx = 1; sx <= trassola::MaxSize; ++sx) {
         for (int sy = 1; sy <= trassola::MaxSize; ++sy) {
             const Geometry g(600, 600, sx, sy);
@@ -97,8 +93,7 @@ TEST(ClickMapping, InvertsCrossingPixelOnEverySize)
     }
 }
 
-TEST(ClickMapping, DegenerateAreaSelectsNothing)
-{
+TEST(ClickMapping, DegenerateAreaSelectsNothing) {
     EXPECT_EQ(Geometry(10, 600, 25, 4).CrossingAt(5, 300), std::nullopt);
     EXPECT_EQ(Geometry(0, 0, 4, 4).CrossingAt(0, 0), std::nullopt);
 }

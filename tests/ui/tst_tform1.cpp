@@ -1,0 +1,241 @@
+#include "formfixture.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QtTest>
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countIsDotsBeforeTheFirstRefresh();
+    void startsAt4x4DelannoyWith321();
+    void layoutMatchesTheStoredForm_data();
+    void layoutMatchesTheStoredForm();
+    void windowIsFixedCentredAndWhite();
+    void familySwitchesRecountAtOnce();
+    void sizeChangeRecountsAndMovesTheGoal();
+    void arrowsNeverLeaveTheRange();
+    void typedTextNeverPutsABadSizeIntoTheTable_data();
+    void typedTextNeverPutsABadSizeIntoTheTable();
+    void refusedCharactersBeepAndLeaveTheText();
+    void restoreFromMinimisedKeepsTheState();
+    void showingAgainAfterAHideStartsAfresh();
+};
+
+void TestTForm1::countIsDotsBeforeTheFirstRefresh() {
+    TForm1 form;
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("..."));
+}
+
+void TestTForm1::startsAt4x4DelannoyWith321() {
+    ShownForm f;
+    QCOMPARE(f.count->text(), QStringLiteral("321"));
+    QCOMPARE(f.spinX->text(), QStringLiteral("4"));
+    QCOMPARE(f.spinY->text(), QStringLiteral("4"));
+    QVERIFY(f.delannoy->isChecked());
+    QVERIFY(!f.schroeder->isChecked());
+    QCOMPARE(f.spinX->maximum(), 25);
+    QCOMPARE(f.spinY->maximum(), 25);
+    QCOMPARE(f.form.LatticeState().Goal(), (trassola::GoalPoint{4, 4}));
+}
+
+void TestTForm1::layoutMatchesTheStoredForm_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 184, 600) << QString();
+    QTest::newRow("PaintBox1") << "PaintBox1" << QRect(184, 0, 600, 600) << QString();
+    QTest::newRow("Label2") << "Label2" << QRect(24, 28, 66, 16) << QStringLiteral("Größe X =");
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(104, 24, 57, 26) << QStringLiteral("4");
+    QTest::newRow("Label3") << "Label3" << QRect(24, 60, 66, 16) << QStringLiteral("Größe Y =");
+    QTest::newRow("SpinEdit2") << "SpinEdit2" << QRect(104, 56, 57, 26) << QStringLiteral("4");
+    QTest::newRow("Label4") << "Label4" << QRect(16, 104, 98, 16)
+                            << QStringLiteral("Mögliche Wege");
+    QTest::newRow("Label7") << "Label7" << QRect(24, 200, 139, 64)
+                            << QStringLiteral("Setzen und Löschen \nvon gesperrten \n"
+                                              "Wegkreuzungen\nmit linkem Mausklick");
+    QTest::newRow("Button2") << "Button2" << QRect(24, 280, 137, 25)
+                             << QStringLiteral("Zurücksetzen");
+    QTest::newRow("RadioButton1") << "RadioButton1" << QRect(24, 320, 129, 17)
+                                  << QStringLiteral("Delannoy-Wege");
+    QTest::newRow("RadioButton2") << "RadioButton2" << QRect(24, 344, 137, 17)
+                                  << QStringLiteral("Schröder-Wege");
+}
+
+void TestTForm1::layoutMatchesTheStoredForm() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    ShownForm f;
+    QWidget *control = f.form.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    const QString shown = control->property("text").toString();
+    QCOMPARE(shown, text);
+    // The count label is the only one sized to its text.
+    QVERIFY(f.count->pos() == QPoint(24, 128));
+    QCOMPARE(f.count->width(), f.count->sizeHint().width());
+}
+
+void TestTForm1::windowIsFixedCentredAndWhite() {
+    ShownForm f;
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Trassola"));
+    QCOMPARE(f.form.size(), QSize(784, 600));
+    QCOMPARE(f.form.minimumSize(), QSize(784, 600));
+    QCOMPARE(f.form.maximumSize(), QSize(784, 600));
+    const Qt::WindowFlags flags = f.form.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.form.font().pixelSize(), 13);
+    QCOMPARE(f.form.font().families().value(0), QStringLiteral("Verdana"));
+    const QRect screen = f.form.screen()->availableGeometry();
+    QCOMPARE(f.form.geometry().center(), screen.center());
+    // The panel shows the form's white background.
+    const QImage panel = f.form.grab(QRect(2, 400, 180, 190)).toImage();
+    QCOMPARE(panel.pixelColor(90, 100), QColor(Qt::white));
+
+    // Tab walks the panel in the stored order.
+    f.spinX->setFocus(Qt::TabFocusReason);
+    for (const char *next : {"SpinEdit2", "Button2", "RadioButton1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+}
+
+void TestTForm1::familySwitchesRecountAtOnce() {
+    ShownForm f;
+    QSignalSpy paints(f.area, &PaintBox::paint);
+    ShownForm::Select(f.schroeder);
+    QVERIFY(f.schroeder->isChecked());
+    QCOMPARE(f.count->text(), QStringLiteral("90"));
+    QVERIFY(f.form.LatticeState().SchroederMode);
+    ShownForm::Select(f.delannoy);
+    QCOMPARE(f.count->text(), QStringLiteral("321"));
+    QVERIFY(!f.form.LatticeState().SchroederMode);
+    // Selecting the button that is already checked changes nothing.
+    ShownForm::Select(f.delannoy);
+    QCOMPARE(f.count->text(), QStringLiteral("321"));
+}
+
+void TestTForm1::sizeChangeRecountsAndMovesTheGoal() {
+    ShownForm f;
+    ShownForm::Type(f.spinX, QStringLiteral("5"));
+    QCOMPARE(f.count->text(), QStringLiteral("681"));
+    QCOMPARE(f.form.LatticeState().Goal(), (trassola::GoalPoint{5, 4}));
+    ShownForm::Select(f.schroeder);
+    ShownForm::Type(f.spinY, QStringLiteral("6"));
+    QCOMPARE(f.count->text(), QStringLiteral("0")); // the goal lies above the diagonal
+    ShownForm::Type(f.spinX, QStringLiteral("25"));
+    ShownForm::Type(f.spinY, QStringLiteral("25"));
+    QCOMPARE(f.count->text(), QStringLiteral("85249942588971314"));
+    ShownForm::Select(f.delannoy);
+    QCOMPARE(f.count->text(), QStringLiteral("1569245074591690083"));
+    QVERIFY(f.count->geometry().right() < 184);
+}
+
+void TestTForm1::arrowsNeverLeaveTheRange() {
+    ShownForm f;
+    f.spinX->setFocus();
+    QSignalSpy changes(f.spinX, &SpinEdit::changed);
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(f.spinX, Qt::Key_Up);
+    }
+    QCOMPARE(f.spinX->text(), QStringLiteral("25"));
+    QCOMPARE(changes.count(), 21); // 5..25, then nothing more
+    QCOMPARE(f.form.LatticeState().SizeX(), 25);
+
+    // The arrow buttons, clicked near the spinner's right edge.
+    const QPoint up(f.spinY->width() - 6, 5);
+    const QPoint down(f.spinY->width() - 6, f.spinY->height() - 5);
+    QTest::mouseClick(f.spinY, Qt::LeftButton, {}, up);
+    QCOMPARE(f.spinY->text(), QStringLiteral("5"));
+    for (int i = 0; i < 8; ++i) {
+        QTest::mouseClick(f.spinY, Qt::LeftButton, {}, down);
+    }
+    QCOMPARE(f.spinY->text(), QStringLiteral("1"));
+    QCOMPARE(f.form.LatticeState().SizeY(), 1);
+    QCOMPARE(f.count->text(), QStringLiteral("51")); // 25 x 1
+}
+
+void TestTForm1::typedTextNeverPutsABadSizeIntoTheTable_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sizeWhileTyping");
+    QTest::addColumn<QString>("textAfterLeaving");
+
+    QTest::newRow("in range") << "7" << 7 << "7";
+    QTest::newRow("empty") << "" << 1 << "1";
+    QTest::newRow("only a plus") << "+" << 1 << "1";
+    QTest::newRow("only a minus") << "-" << 1 << "1";
+    QTest::newRow("signed") << "+12" << 12 << "12";
+    QTest::newRow("above the range") << "30" << 25 << "25";
+    QTest::newRow("zero") << "0" << 1 << "1";
+    QTest::newRow("negative") << "-7" << 1 << "1";
+    QTest::newRow("beyond 32 bits") << "99999999999" << 1 << "1";
+    QTest::newRow("largest int") << "2147483647" << 25 << "25";
+    QTest::newRow("decimal") << "4.5" << 1 << "1";
+}
+
+void TestTForm1::typedTextNeverPutsABadSizeIntoTheTable() {
+    QFETCH(QString, typed);
+    QFETCH(int, sizeWhileTyping);
+    QFETCH(QString, textAfterLeaving);
+
+    ShownForm f;
+    // Every intermediate text, keystroke by keystroke, must leave the size in 1..25.
+    QObject::connect(f.spinX, &SpinEdit::changed, &f.form, [&f] {
+        const int sizeX = f.form.LatticeState().SizeX();
+        QVERIFY2(sizeX >= 1 && sizeX <= 25, qPrintable(QString::number(sizeX)));
+    });
+    ShownForm::Type(f.spinX, typed, false);
+    QCOMPARE(f.spinX->text(), typed);
+    QCOMPARE(f.form.LatticeState().SizeX(), sizeWhileTyping);
+
+    QTest::keyClick(f.spinX, Qt::Key_Tab);
+    QVERIFY(!f.spinX->hasFocus());
+    QCOMPARE(f.spinX->text(), textAfterLeaving);
+    QCOMPARE(f.form.LatticeState().SizeX(), textAfterLeaving.toInt());
+    QCOMPARE(f.form.LatticeState().SizeY(), 4);
+}
+
+void TestTForm1::refusedCharactersBeepAndLeaveTheText() {
+    ShownForm f;
+    QSignalSpy refused(f.spinX, &SpinEdit::inputRefused);
+    QSignalSpy changes(f.spinX, &SpinEdit::changed);
+    f.spinX->setFocus();
+    QTest::keyClicks(f.spinX, QStringLiteral("a x!"));
+    QCOMPARE(refused.count(), 4);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(f.spinX->text(), QStringLiteral("4"));
+    QCOMPARE(f.count->text(), QStringLiteral("321"));
+}
+
+void TestTForm1::restoreFromMinimisedKeepsTheState() {
+    ShownForm f;
+    ShownForm::Type(f.spinX, QStringLiteral("5"));
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    // notify() delivers the event as it is; sendEvent() would clear the spontaneous flag.
+    qApp->notify(&f.form, &restored);
+    QCOMPARE(f.form.LatticeState().SizeX(), 5);
+    QCOMPARE(f.count->text(), QStringLiteral("681"));
+}
+
+void TestTForm1::showingAgainAfterAHideStartsAfresh() {
+    ShownForm f;
+    ShownForm::Type(f.spinX, QStringLiteral("5"));
+    f.form.hide();
+    f.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QCOMPARE(f.form.LatticeState().SizeX(), 4);
+    QCOMPARE(f.spinX->text(), QStringLiteral("4"));
+    QCOMPARE(f.form.grab().isNull(), false); // a paint runs the refresh
+    QCOMPARE(f.count->text(), QStringLiteral("321"));
+}
+
+QTEST_MAIN(TestTForm1)
+#include "tst_tform1.moc"

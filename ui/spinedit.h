@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// A spin edit whose value is whatever integer its text holds.
+//
+// Unlike QSpinBox it keeps no value of its own beside the text: a text that is not a
+// 32-bit integer (empty, only a sign, a decimal number) reads as minimum(), and a typed
+// number outside minimum()..maximum() reads as typed until the field loses the focus,
+// when it is set back to the nearest bound. The arrow buttons, the arrow keys, Page Up
+// and Page Down and the wheel never leave the range. changed() is raised on every change
+// of the text, whether typed, stepped or set. Of the printable characters only digits,
+// "+", "-" and the locale's decimal separator can be typed; any other is refused with a
+// beep.
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY changed USER true)
+
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    // Changing a bound leaves the text alone, even when it now lies outside the range.
+    void setMinimum(int minimum);
+    void setMaximum(int maximum);
+
+    int value() const;
+    // Shows value clamped to minimum()..maximum().
+    void setValue(int value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+    QSize sizeHint() const override;
+
+signals:
+    void changed();
+    // A typed character was refused (and the beep sounded).
+    void inputRefused();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool isAccepted(QChar c) const;
+    QString textFor(qint64 value) const;
+
+    int minimum_ = 0;
+    int maximum_ = 99;
+};

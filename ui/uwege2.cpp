@@ -1,0 +1,98 @@
+#include "uwege2.h"
+
+#include "ui_uwege2.h"
+
+#include <QFont>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+// Every change the user makes ends in one refresh, PaintBox1Paint: it reads the family
+// from the radio buttons, recounts through Button1Click (which also shows the count) and
+// draws the whole lattice afresh. The drawing area's own paint requests run the same
+// refresh, so the count and the picture can never disagree with the state.
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+
+    // The form's font: Verdana at 13 pixels, DejaVu Sans where Verdana is not installed.
+    QFont formFont(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    formFont.setPixelSize(13);
+    setFont(formFont);
+
+    if (const QScreen *screen = this->screen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
+
+    connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
+    connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // A radio button counts as clicked when it becomes the checked one.
+    for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                PaintBox1Paint();
+            }
+        });
+    }
+    connect(ui->PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
+    connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent *event) {
+    // Qt also sends (spontaneous) show events when the window is restored from being
+    // minimised; only a real showing starts afresh.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::FormShow() {
+    lattice_.ResetCrossings();
+    lattice_.SetSize(4, 4);
+    // Show the size that is in use, also when the window is shown again after a hide;
+    // the first paint follows, so no refresh here.
+    for (SpinEdit *spinner : {ui->SpinEdit1, ui->SpinEdit2}) {
+        const QSignalBlocker quiet(spinner);
+        spinner->setMaximum(trassola::MaxSize);
+        spinner->setValue(4);
+    }
+}
+
+void TForm1::SpinEdit1Change() {
+    // A typed value outside 1..25 is clamped at once; the spinner itself sets it back
+    // when it loses the focus.
+    lattice_.SetSize(ui->SpinEdit1->value(), ui->SpinEdit2->value());
+    PaintBox1Paint();
+}
+
+void TForm1::Button2Click() {
+    lattice_.ResetCrossings();
+    PaintBox1Paint();
+}
+
+void TForm1::PaintBox1Paint() {
+    lattice_.SchroederMode = ui->RadioButton2->isChecked();
+    Button1Click();
+    DrawLattice();
+}
+
+void TForm1::Button1Click() {
+    lattice_.Count();
+    ui->Label1->setText(QString::number(lattice_.GoalPaths()));
+    ui->Label1->adjustSize();
+}
+
+void TForm1::DrawLattice() {}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
