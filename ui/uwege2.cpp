@@ -2,6 +2,9 @@
 
 #include "ui_uwege2.h"
 
+#include "geometry.h"
+#include "latticepicture.h"
+
 #include <QFont>
 #include <QScreen>
 #include <QShowEvent>
@@ -93,6 +96,22 @@ void TForm1::Button1Click() {
     ui->Label1->adjustSize();
 }
 
-void TForm1::DrawLattice() {}
+void TForm1::DrawLattice() {
+    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(lattice_, ui->PaintBox1->size()));
+}
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
+    // Every button and modifier toggles alike. A click that maps outside the table (in
+    // the outer margins) is ignored; one inside the table but outside the grid flips that
+    // hidden crossing, which shows once the grid grows over it.
+    const QSize area = ui->PaintBox1->size();
+    const trassola::Geometry geometry(area.width(), area.height(), lattice_.SizeX(),
+                                      lattice_.SizeY());
+    const std::optional<trassola::CrossingIndex> crossing =
+        geometry.CrossingAt(position.x(), position.y());
+    if (!crossing) {
+        return;
+    }
+    lattice_.ToggleCrossing(crossing->x, crossing->y);
+    PaintBox1Paint();
+}

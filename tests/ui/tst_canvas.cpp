@@ -1,0 +1,108 @@
+#include "canvas.h"
+
+#include <QtTest>
+
+// Reads a canvas back as text: '#' for pen, 'o' for brush, '.' for untouched.
+static QStringList Picture(const QImage &image) {
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            row += p == qRgb(0, 0, 0) ? u'#' : p == qRgb(255, 0, 0) ? u'o' : u'.';
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+static QImage Blank(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineLeavesOutItsEndPixel_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QStringList>("picture");
+
+        QTest::newRow("east") << QPoint(1, 1) << QPoint(5, 1)
+                              << QStringList{".....", ".####", ".....", "....."};
+        QTest::newRow("west") << QPoint(4, 1) << QPoint(0, 1)
+                              << QStringList{".....", ".####", ".....", "....."};
+        QTest::newRow("north") << QPoint(2, 3) << QPoint(2, 0)
+                               << QStringList{".....", "..#..", "..#..", "..#.."};
+        QTest::newRow("north-east")
+            << QPoint(0, 3) << QPoint(3, 0) << QStringList{".....", "..#..", ".#...", "#...."};
+        QTest::newRow("shallow") << QPoint(0, 3) << QPoint(4, 1)
+                                 << QStringList{".....", ".....", "..##.", "##..."};
+        QTest::newRow("empty") << QPoint(2, 2) << QPoint(2, 2)
+                               << QStringList{".....", ".....", ".....", "....."};
+    }
+
+    void lineLeavesOutItsEndPixel() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QStringList, picture);
+        QImage image = Blank(5, 4);
+        Canvas canvas(image);
+        canvas.MoveTo(from.x(), from.y());
+        canvas.LineTo(to.x(), to.y());
+        QCOMPARE(Picture(image), picture);
+    }
+
+    void linesContinueFromTheEnd() {
+        QImage image = Blank(5, 4);
+        Canvas canvas(image);
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(3, 0);
+        canvas.LineTo(3, 3);
+        QCOMPARE(Picture(image), (QStringList{"####.", "...#.", "...#.", "....."}));
+    }
+
+    void linesAreClippedToTheImage() {
+        QImage image = Blank(3, 3);
+        Canvas canvas(image);
+        canvas.MoveTo(-5, 1);
+        canvas.LineTo(100, 1);
+        QCOMPARE(Picture(image), (QStringList{"...", "###", "..."}));
+    }
+
+    // A marker's circle: 17 pixels across, outline in the pen colour, inside in the brush.
+    void markerCoversExactlySeventeenPixels() {
+        QImage image = Blank(21, 21);
+        Canvas canvas(image);
+        canvas.BrushColor = qRgb(255, 0, 0);
+        canvas.Ellipse(10 - 8, 10 - 8, 10 + 9, 10 + 9);
+        const QStringList expected{".....................", // 0
+                                   ".....................", // 1
+                                   "........#####........", // 2: the top row, py - 8
+                                   "......##ooooo##......", //
+                                   "....##ooooooooo##....", //
+                                   "....#ooooooooooo#....", //
+                                   "...#ooooooooooooo#...", //
+                                   "...#ooooooooooooo#...", //
+                                   "..#ooooooooooooooo#..", //
+                                   "..#ooooooooooooooo#..", //
+                                   "..#ooooooooooooooo#..", // 10: the centre row, px - 8 .. px + 8
+                                   "..#ooooooooooooooo#..", //
+                                   "..#ooooooooooooooo#..", //
+                                   "...#ooooooooooooo#...", //
+                                   "...#ooooooooooooo#...", //
+                                   "....#ooooooooooo#....", //
+                                   "....##ooooooooo##....", //
+                                   "......##ooooo##......", //
+                                   "........#####........", // 18: the bottom row, py + 8
+                                   ".....................", //
+                                   "....................."};
+        QCOMPARE(Picture(image), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCanvas)
+#include "tst_canvas.moc"

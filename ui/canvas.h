@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+
+// A raster surface with the drawing operations the lattice needs, with exact pixel rules:
+//
+// - LineTo(x, y) draws a one-pixel line from the current position to (x, y) in the pen
+//   colour, leaving out the end pixel, and moves the current position there.
+// - Ellipse(x1, y1, x2, y2) fills the ellipse inscribed in the rectangle from (x1, y1) to
+//   (x2, y2), right and bottom bounds excluded, with the brush colour and outlines it in
+//   the pen colour: the outline is every pixel of the ellipse with a horizontal or
+//   vertical neighbour outside it.
+//
+// Pixels outside the image are clipped. The image must be Format_RGB32.
+class Canvas {
+public:
+    explicit Canvas(QImage &image);
+
+    QRgb PenColor = qRgb(0, 0, 0);
+    QRgb BrushColor = qRgb(255, 255, 255);
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Ellipse(int x1, int y1, int x2, int y2);
+
+private:
+    void Plot(int x, int y, QRgb color) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+            reinterpret_cast<QRgb *>(bits_ + y * stride_)[x] = color;
+        }
+    }
+
+    uchar *bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+    int penX_ = 0;
+    int penY_ = 0;
+};

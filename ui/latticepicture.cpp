@@ -1,0 +1,82 @@
+#include "latticepicture.h"
+
+#include "canvas.h"
+#include "geometry.h"
+
+namespace {
+
+// A marker is a circle of 17 × 17 pixels centred on its crossing.
+constexpr int MarkerRadius = 8;
+
+class LatticePainter {
+public:
+    LatticePainter(const trassola::Lattice &lattice, QImage &image)
+        : lattice_(lattice)
+        , geometry_(image.width(), image.height(), lattice.SizeX(), lattice.SizeY())
+        , canvas_(image) {}
+
+    void DrawSquares() {
+        for (int x = 0; x < lattice_.SizeX(); ++x) {
+            for (int y = 0; y < lattice_.SizeY(); ++y) {
+                DrawEdge(x, y, x + 1, y);         // bottom
+                DrawEdge(x, y, x, y + 1);         // left
+                DrawEdge(x + 1, y, x + 1, y + 1); // right
+                DrawEdge(x, y + 1, x + 1, y + 1); // top
+                DrawEdge(x, y, x + 1, y + 1);     // diagonal
+            }
+        }
+    }
+
+    void DrawMarkers() {
+        canvas_.PenColor = LatticeColors::Black;
+        canvas_.BrushColor = LatticeColors::Green;
+        const trassola::GoalPoint goal = lattice_.Goal();
+        DrawMarker(static_cast<int>(goal.x), static_cast<int>(goal.y));
+
+        canvas_.BrushColor = LatticeColors::Red;
+        for (int x = 0; x <= lattice_.SizeX(); ++x) {
+            for (int y = 0; y <= lattice_.SizeY(); ++y) {
+                if (!lattice_.At(x, y).Open && !(lattice_.SchroederMode && x < y)) {
+                    DrawMarker(x, y);
+                }
+            }
+        }
+
+        canvas_.BrushColor = LatticeColors::Yellow;
+        DrawMarker(0, 0);
+    }
+
+private:
+    void DrawEdge(int ax, int ay, int bx, int by) {
+        if (lattice_.SchroederMode && (ax < ay || bx < by)) {
+            return;
+        }
+        const bool reachable = lattice_.At(ax, ay).Paths != 0 && lattice_.At(bx, by).Paths != 0;
+        canvas_.PenColor = reachable ? LatticeColors::Black : LatticeColors::LightGrey;
+        const trassola::PixelPoint a = geometry_.CrossingPixel(ax, ay);
+        const trassola::PixelPoint b = geometry_.CrossingPixel(bx, by);
+        canvas_.MoveTo(a.x, a.y);
+        canvas_.LineTo(b.x, b.y);
+    }
+
+    void DrawMarker(int x, int y) {
+        const trassola::PixelPoint p = geometry_.CrossingPixel(x, y);
+        canvas_.Ellipse(p.x - MarkerRadius, p.y - MarkerRadius, p.x + MarkerRadius + 1,
+                        p.y + MarkerRadius + 1);
+    }
+
+    const trassola::Lattice &lattice_;
+    trassola::Geometry geometry_;
+    Canvas canvas_;
+};
+
+} // namespace
+
+QImage PaintLattice(const trassola::Lattice &lattice, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(LatticeColors::White);
+    LatticePainter painter(lattice, image);
+    painter.DrawSquares();
+    painter.DrawMarkers();
+    return image;
+}
