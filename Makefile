@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test screenshot clean
 
 all: build
 
@@ -24,6 +24,9 @@ run: build
 # Headless: window tests use Qt's offscreen platform, real-window tests their own Xvfb.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+
+screenshot: build
+	sh scripts/screenshot.sh $(BUILD_DIR) docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD_DIR)
