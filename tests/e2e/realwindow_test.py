@@ -1,0 +1,291 @@
+#!/usr/bin/python3
+"""End-to-end test of the real program in a real X server.
+
+Starts a private Xvfb display, runs the real `trassola` binary on it, and acts only
+through real X input (xdotool). After every step it reads the count from the window's
+accessibility interface (AT-SPI) and checks pixels of a screenshot (ImageMagick `import`)
+at positions computed from the drawing geometry.
+
+Run it inside its own D-Bus session, which carries the accessibility bus:
+    dbus-run-session -- /usr/bin/python3 realwindow_test.py PATH/TO/trassola
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import pyatspi
+
+PROGRAM = None
+
+BLACK = (0, 0, 0)
+GREY = (224, 224, 224)
+WHITE = (255, 255, 255)
+RED = (255, 0, 0)
+GREEN = (0, 255, 0)
+YELLOW = (255, 255, 0)
+
+AREA_LEFT = 184  # the drawing area's left edge inside the window
+AREA_SIZE = 600
+
+
+def delannoy(m, n):
+    from math import comb
+    return sum(comb(m, k) * comb(n, k) * 2**k for k in range(min(m, n) + 1))
+
+
+class Screen:
+    """A screenshot of the whole display as raw RGB."""
+
+    def __init__(self, display):
+        ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True).stdout
+        # P6\n<w> <h>\n<max>\n<data>
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while ppm[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[pos:end])
+            pos = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        assert fields[3] == b"255", "expected 8 bits a sample"
+        self.data = ppm[pos + 1:]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+
+class RealWindowTest(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.xvfb = None
+        cls.app = None
+        try:
+            cls._start()
+        except BaseException:
+            cls._stop()
+            raise
+
+    @classmethod
+    def _start(cls):
+        read_fd, write_fd = os.pipe()
+        cls.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            cls.display = ":" + pipe.readline().strip()
+        env = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        cls.env = env
+        os.environ["DISPLAY"] = cls.display
+        # Bring up the accessibility bus before the program looks for it.
+        pyatspi.Registry.getDesktop(0)
+        cls.app = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.DEVNULL)
+        window = cls.xdotool("search", "--sync", "--onlyvisible", "--name", "^Trassola$")
+        cls.window = window.split()[0]
+        geometry = dict(line.split("=") for line in
+                        cls.xdotool("getwindowgeometry", "--shell", cls.window).split())
+        cls.left, cls.top = int(geometry["X"]), int(geometry["Y"])
+        cls.count_label = cls.find_count_label()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._stop()
+
+    @classmethod
+    def _stop(cls):
+        for process in (cls.app, cls.xvfb):
+            if process and process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+    # ---- the real window --------------------------------------------------------------
+
+    @classmethod
+    def xdotool(cls, *args):
+        return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
+                              env=dict(os.environ, DISPLAY=cls.display), timeout=30).stdout
+
+    @classmethod
+    def find_count_label(cls):
+        """The label that follows "Mögliche Wege" in the panel."""
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is None or app.name != "Trassola":
+                    continue
+                labels = pyatspi.findAllDescendants(
+                    app, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL)
+                names = [label.name for label in labels]
+                if "Mögliche Wege" in names:
+                    return labels[names.index("Mögliche Wege") + 1]
+            time.sleep(0.1)
+        raise AssertionError("the count label did not appear on the accessibility bus")
+
+    def shown_count(self):
+        return self.count_label.name
+
+    def wait_for_count(self, expected):
+        deadline = time.monotonic() + 10
+        while self.shown_count() != expected and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(self.shown_count(), expected)
+        # Let the window's last paint reach the X server before the screenshot.
+        subprocess.run(["xdotool", "sync"], env=self.env, capture_output=True)
+        time.sleep(0.1)
+
+    def click_window(self, x, y, button=1):
+        self.xdotool("mousemove", str(self.left + x), str(self.top + y), "click", str(button))
+
+    def click_area(self, x, y, button=1):
+        self.click_window(AREA_LEFT + x, y, button)
+
+    def type_into_spinner(self, top, text):
+        self.click_window(104 + 20, top + 13)
+        self.xdotool("key", "ctrl+a")
+        if text:
+            self.xdotool("type", "--delay", "20", text)
+        else:
+            self.xdotool("key", "Delete")
+
+    def screen(self):
+        return Screen(self.display)
+
+    # ---- geometry of the drawing area, for reading pixels back --------------------------
+
+    def crossing(self, size, x, y):
+        sx, sy = size
+        cell_w, cell_h = AREA_SIZE // (sx + 2), AREA_SIZE // (sy + 2)
+        return (x + 1) * cell_w, AREA_SIZE - (y + 1) * cell_h
+
+    def area_pixel(self, screen, point):
+        return screen.pixel(self.left + AREA_LEFT + point[0], self.top + point[1])
+
+    def midpoint(self, size, a, b):
+        pa, pb = self.crossing(size, *a), self.crossing(size, *b)
+        return (pa[0] + pb[0]) // 2, (pa[1] + pb[1]) // 2
+
+    def assert_marker(self, screen, size, crossing, color):
+        self.assertEqual(self.area_pixel(screen, self.crossing(size, *crossing)), color,
+                         f"marker at {crossing}")
+
+    def assert_segment(self, screen, size, a, b, color):
+        self.assertEqual(self.area_pixel(screen, self.midpoint(size, a, b)), color,
+                         f"segment {a}-{b}")
+
+    def area_has(self, screen, color):
+        for y in range(0, AREA_SIZE):
+            for x in range(0, AREA_SIZE):
+                if self.area_pixel(screen, (x, y)) == color:
+                    return True
+        return False
+
+    # ---- the scenario -----------------------------------------------------------------
+
+    def test_scenario(self):
+        four = (4, 4)
+
+        with self.subTest("start"):
+            self.wait_for_count("321")
+            s = self.screen()
+            self.assertEqual(self.area_pixel(s, (100, 500)), YELLOW)
+            self.assertEqual(self.area_pixel(s, (500, 100)), GREEN)
+            self.assert_segment(s, four, (1, 1), (2, 2), BLACK)
+            self.assert_segment(s, four, (3, 0), (3, 1), BLACK)
+
+        with self.subTest("block (2, 2) and free it"):
+            self.click_area(300, 300)
+            self.wait_for_count("152")
+            s = self.screen()
+            self.assertEqual(self.area_pixel(s, (300, 300)), RED)
+            self.assert_segment(s, four, (2, 2), (3, 2), GREY)
+            self.assert_segment(s, four, (1, 1), (2, 2), GREY)
+            self.assert_segment(s, four, (1, 1), (2, 1), BLACK)
+            self.click_area(300, 300, button=3)
+            self.wait_for_count("321")
+            s = self.screen()
+            self.assert_segment(s, four, (2, 2), (3, 2), BLACK)
+            self.assertFalse(self.area_has(s, RED))
+
+        with self.subTest("Schröder mode"):
+            self.click_window(24 + 7, 344 + 8)
+            self.wait_for_count("90")
+            s = self.screen()
+            self.assert_segment(s, four, (0, 0), (0, 1), WHITE)
+            self.assert_segment(s, four, (0, 0), (1, 1), BLACK)
+            self.click_window(24 + 7, 320 + 8)
+            self.wait_for_count("321")
+
+        with self.subTest("size by arrow"):
+            self.click_window(104 + 57 - 6, 24 + 6)  # SpinEdit1's up arrow
+            self.wait_for_count("681")
+            s = self.screen()
+            self.assert_marker(s, (5, 4), (5, 4), GREEN)
+            self.assertEqual(self.crossing((5, 4), 5, 4), (510, 100))
+
+        with self.subTest("size by typing"):
+            self.type_into_spinner(56, "7")
+            self.xdotool("key", "Tab")
+            self.wait_for_count(str(delannoy(5, 7)))
+            s = self.screen()
+            self.assert_marker(s, (5, 7), (5, 7), GREEN)
+            self.assert_segment(s, (5, 7), (4, 6), (5, 7), BLACK)
+
+        with self.subTest("typed size out of range"):
+            self.type_into_spinner(24, "30")
+            self.wait_for_count(str(delannoy(25, 7)))
+            self.xdotool("key", "Tab")
+            self.wait_for_count(str(delannoy(25, 7)))
+            spin_x = pyatspi.findDescendant(
+                self.count_label.parent,
+                lambda node: node is not None and node.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+            self.assertEqual(spin_x.queryText().getText(0, -1), "25")
+            s = self.screen()
+            self.assert_marker(s, (25, 7), (25, 7), GREEN)
+            self.assertEqual(self.crossing((25, 7), 25, 7), (572, 72))
+
+        with self.subTest("reset"):
+            size = (25, 7)
+            target = self.crossing(size, 10, 3)
+            self.click_area(*target)
+            self.wait_for_count(str(self._count_with_block(25, 7, (10, 3))))
+            self.assertEqual(self.area_pixel(self.screen(), target), RED)
+            self.click_window(24 + 68, 280 + 12)  # "Zurücksetzen"
+            self.wait_for_count(str(delannoy(25, 7)))
+            s = self.screen()
+            self.assertFalse(self.area_has(s, RED))
+            self.assert_segment(s, size, (10, 3), (11, 3), BLACK)
+
+    @staticmethod
+    def _count_with_block(m, n, blocked):
+        paths = {}
+        for x in range(m + 1):
+            for y in range(n + 1):
+                if (x, y) == (0, 0):
+                    paths[x, y] = 1
+                elif (x, y) == blocked:
+                    paths[x, y] = 0
+                else:
+                    paths[x, y] = (paths.get((x - 1, y), 0) + paths.get((x, y - 1), 0)
+                                   + paths.get((x - 1, y - 1), 0))
+        return paths[m, n]
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
