@@ -30,3 +30,26 @@ screenshot: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The whole project built with AddressSanitizer and UndefinedBehaviorSanitizer, and every
+# test run on that build. Any finding aborts the test that hit it. (No strict_string_checks:
+# libxkbcommon-x11 hands strndup() buffers that are not NUL-terminated, which is allowed.)
+SANITIZE_DIR ?= build-sanitize
+SANITIZER_ENV = \
+	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: test-sanitize
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRASSOLA_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+
+# A long run of the randomized model check: make soak [SOAK_EVENTS=n] [SOAK_SEED=n]
+SOAK_EVENTS ?= 1000000
+SOAK_SEED ?= $(shell date +%s)
+.PHONY: soak
+soak: build
+	QT_QPA_PLATFORM=offscreen TRASSOLA_EVENTS=$(SOAK_EVENTS) TRASSOLA_SEED=$(SOAK_SEED) \
+		$(BUILD_DIR)/tests/ui/tst_modelcheck

@@ -91,13 +91,29 @@ class RealWindowTest(unittest.TestCase):
         os.environ["DISPLAY"] = cls.display
         # Bring up the accessibility bus before the program looks for it.
         pyatspi.Registry.getDesktop(0)
-        cls.app = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.DEVNULL)
-        window = cls.xdotool("search", "--sync", "--onlyvisible", "--name", "^Trassola$")
-        cls.window = window.split()[0]
+        cls.app_log = tempfile.TemporaryFile()
+        cls.app = subprocess.Popen([PROGRAM], env=env, stderr=cls.app_log)
+        cls.window = cls.wait_for_window()
         geometry = dict(line.split("=") for line in
                         cls.xdotool("getwindowgeometry", "--shell", cls.window).split())
         cls.left, cls.top = int(geometry["X"]), int(geometry["Y"])
         cls.count_label = cls.find_count_label()
+
+    @classmethod
+    def wait_for_window(cls):
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            if cls.app.poll() is not None:
+                cls.app_log.seek(0)
+                raise AssertionError(f"the program ended with {cls.app.returncode}:\n"
+                                     + cls.app_log.read().decode(errors="replace"))
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trassola$"],
+                                   capture_output=True, text=True,
+                                   env=dict(os.environ, DISPLAY=cls.display)).stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        raise AssertionError("the window did not appear")
 
     @classmethod
     def tearDownClass(cls):

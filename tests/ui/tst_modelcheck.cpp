@@ -1,0 +1,316 @@
+// Drives the window with long random sequences of user events and compares it after
+// every event with a small reference model of its own: its own table of blocks, its own
+// reading of the spinners' texts, its own mapping of clicks and its own count (backwards,
+// from the goal to the start).
+//
+//   TRASSOLA_SEED=n      the seed (default 20261215)
+//   TRASSOLA_EVENTS=n    events to run (default 20000; a soak: make soak)
+//
+// On a mismatch it prints the seed, the event number and the last events, and writes the
+// whole sequence to a file.
+
+#include "formfixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace {
+
+struct Model {
+    std::array<std::array<bool, 26>, 26> blocked{};
+    std::array<QString, 2> text{QStringLiteral("4"), QStringLiteral("4")};
+    int sizeX = 4;
+    int sizeY = 4;
+    bool schroeder = false;
+    int focus = 0; // 0 or 1: that spinner has the focus; -1: another control
+
+    // A spinner's text as a number: an optional sign and digits that fit 32 bits, else 1.
+    static int Read(const QString &text) {
+        int i = 0;
+        bool negative = false;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+            negative = text[i] == u'-';
+            ++i;
+        }
+        if (i == text.size()) {
+            return 1;
+        }
+        long long value = 0;
+        for (; i < text.size(); ++i) {
+            if (text[i] < u'0' || text[i] > u'9') {
+                return 1;
+            }
+            value = value * 10 + (text[i].unicode() - u'0');
+            if (value > 2147483648LL) {
+                return 1;
+            }
+        }
+        value = negative ? -value : value;
+        return value > 2147483647LL ? 1 : static_cast<int>(value);
+    }
+
+    static int Clamp(long long v) { return static_cast<int>(std::min(25LL, std::max(1LL, v))); }
+
+    void ApplySizes() {
+        sizeX = Clamp(Read(text[0]));
+        sizeY = Clamp(Read(text[1]));
+    }
+
+    void SetText(int spinner, const QString &t) {
+        text[static_cast<std::size_t>(spinner)] = t;
+        ApplySizes();
+    }
+
+    // Leaving a spinner sets its text back into 1..25.
+    void MoveFocus(int to) {
+        if (focus >= 0 && focus != to) {
+            SetText(focus, QString::number(Clamp(Read(text[static_cast<std::size_t>(focus)]))));
+        }
+        focus = to;
+    }
+
+    void Step(int spinner, int steps) {
+        SetText(spinner,
+                QString::number(Clamp(Read(text[static_cast<std::size_t>(spinner)]) + steps)));
+    }
+
+    void Click(int px, int py) {
+        const int cellW = 600 / (sizeX + 2);
+        const int cellH = 600 / (sizeY + 2);
+        const long x = std::lrint(px / static_cast<double>(cellW) - 1.0); // halves to even
+        const long y = sizeY - std::lrint(py / static_cast<double>(cellH) - 1.0);
+        if (x >= 0 && x <= 25 && y >= 0 && y <= 25) {
+            auto &b = blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            b = !b;
+        }
+    }
+
+    void Show() {
+        blocked = {};
+        text = {QStringLiteral("4"), QStringLiteral("4")};
+        ApplySizes();
+    }
+
+    long long Count() const {
+        // Paths from each crossing to the goal, filled from the goal backwards.
+        std::array<std::array<long long, 27>, 27> toGoal{};
+        for (int x = sizeX; x >= 0; --x) {
+            for (int y = sizeY; y >= 0; --y) {
+                const bool start = x == 0 && y == 0;
+                const bool passable =
+                    start || (!blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] &&
+                              !(schroeder && x < y));
+                auto at = [&](int i, int j) {
+                    return toGoal[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                };
+                long long &here = toGoal[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+                if (!passable) {
+                    here = 0;
+                } else if (x == sizeX && y == sizeY) {
+                    here = 1;
+                } else {
+                    here = at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1);
+                }
+            }
+        }
+        return toGoal[0][0];
+    }
+};
+
+int EnvOr(const char *name, int fallback) {
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+} // namespace
+
+class TestModelCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomEventsAgreeWithTheModel();
+};
+
+void TestModelCheck::randomEventsAgreeWithTheModel() {
+    const auto seed = static_cast<unsigned>(EnvOr("TRASSOLA_SEED", 20261215));
+    const int events = EnvOr("TRASSOLA_EVENTS", 20000);
+    qInfo("seed %u, %d events", seed, events);
+    std::mt19937 random(seed);
+    const auto pick = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+
+    ShownForm f;
+    Model model;
+    std::array<SpinEdit *, 2> spinners{f.spinX, f.spinY};
+    QStringList log;
+
+    const auto fail = [&](int n, const QString &what) {
+        const QString path =
+            QDir::temp().filePath(QStringLiteral("trassola-modelcheck-%1.log").arg(seed));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            file.write(log.join(u'\n').toUtf8());
+        }
+        const QString message =
+            QStringLiteral("seed %1, after event %2: %3\nlast events:\n  %4\nall events: %5")
+                .arg(seed)
+                .arg(n)
+                .arg(what, log.mid(std::max<qsizetype>(0, log.size() - 40)).join(u"\n  "), path);
+        QFAIL(qPrintable(message));
+    };
+
+    static const QString Alphabet = QStringLiteral("0123456789012345+-.aZ x");
+    static const std::array<Qt::MouseButton, 5> Buttons{
+        Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+    for (int n = 1; n <= events; ++n) {
+        const int kind = pick(0, 199);
+        if (kind < 80) {
+            const QPoint at(pick(0, 599), pick(0, 599));
+            const Qt::MouseButton button = Buttons[static_cast<std::size_t>(pick(0, 4))];
+            const Qt::KeyboardModifiers modifiers(pick(0, 15) << 25); // Shift, Ctrl, Alt, Meta
+            log << QStringLiteral("mouse-down %1 at (%2, %3) modifiers %4")
+                       .arg(int(button))
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(int(modifiers));
+            QTest::mouseClick(f.area, button, modifiers, at);
+            model.Click(at.x(), at.y());
+        } else if (kind < 110) {
+            const int s = pick(0, 1);
+            const bool up = pick(0, 1) == 1;
+            SpinEdit *spin = spinners[static_cast<std::size_t>(s)];
+            log << QStringLiteral("arrow button %1 of spinner %2")
+                       .arg(up ? "up" : "down")
+                       .arg(s + 1);
+            const QPoint at(spin->width() - 6, up ? 5 : spin->height() - 5);
+            QTest::mouseClick(spin, Qt::LeftButton, {}, at);
+            model.MoveFocus(s);
+            model.Step(s, up ? 1 : -1);
+        } else if (kind < 135) {
+            const int s = pick(0, 1);
+            static const std::array<std::pair<Qt::Key, int>, 4> Keys{{{Qt::Key_Up, 1},
+                                                                      {Qt::Key_Down, -1},
+                                                                      {Qt::Key_PageUp, 10},
+                                                                      {Qt::Key_PageDown, -10}}};
+            const auto [key, steps] = Keys[static_cast<std::size_t>(pick(0, 3))];
+            SpinEdit *spin = spinners[static_cast<std::size_t>(s)];
+            log << QStringLiteral("key %1 in spinner %2").arg(steps).arg(s + 1);
+            spin->setFocus(Qt::OtherFocusReason);
+            model.MoveFocus(s);
+            QTest::keyClick(spin, key);
+            model.Step(s, steps);
+        } else if (kind < 175) {
+            const int s = pick(0, 1);
+            QString typed;
+            for (int i = pick(0, 6); i > 0; --i) {
+                typed += Alphabet[pick(0, static_cast<int>(Alphabet.size()) - 1)];
+            }
+            if (pick(0, 9) == 0) {
+                typed = QString::number(pick(-100000, 100000) * 100000LL);
+            }
+            const int leave = pick(0, 2); // stay, Tab, or click "Zurücksetzen"'s neighbour
+            SpinEdit *spin = spinners[static_cast<std::size_t>(s)];
+            log << QStringLiteral("type \"%1\" into spinner %2, then %3")
+                       .arg(typed)
+                       .arg(s + 1)
+                       .arg(leave == 0   ? "stay"
+                            : leave == 1 ? "Tab"
+                                         : "click a radio button");
+            spin->setFocus(Qt::OtherFocusReason);
+            model.MoveFocus(s);
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(spin, Qt::Key_Delete);
+            model.SetText(s, QString());
+            QString kept;
+            for (const QChar c : typed) {
+                QTest::keyClick(spin, c.toLatin1());
+                if (c.isDigit() || c == u'+' || c == u'-' || c == u'.') {
+                    kept += c;
+                    model.SetText(s, kept);
+                }
+            }
+            if (leave == 1) {
+                QTest::keyClick(spin, Qt::Key_Tab);
+                model.MoveFocus(s == 0 ? 1 : -1);
+            } else if (leave == 2) {
+                QRadioButton *radio = model.schroeder ? f.schroeder : f.delannoy;
+                ShownForm::Select(radio); // already checked: only the focus moves
+                model.MoveFocus(-1);
+            }
+        } else if (kind < 188) {
+            const bool schroeder = pick(0, 1) == 1;
+            log << QStringLiteral("select %1").arg(schroeder ? "Schröder" : "Delannoy");
+            ShownForm::Select(schroeder ? f.schroeder : f.delannoy);
+            model.MoveFocus(-1);
+            model.schroeder = schroeder;
+        } else if (kind < 195) {
+            log << QStringLiteral("Zurücksetzen");
+            QTest::mouseClick(f.reset, Qt::LeftButton);
+            model.MoveFocus(-1);
+            model.blocked = {};
+        } else if (kind < 197) {
+            log << QStringLiteral("hide and show");
+            f.form.hide();
+            // Let the hidden window lose the activation before it is shown again.
+            (void)QTest::qWaitFor([&] { return !f.form.isActiveWindow(); });
+            model.MoveFocus(model.focus); // leaving the window keeps the focus widget
+            if (model.focus >= 0) {
+                const auto i = static_cast<std::size_t>(model.focus);
+                model.SetText(model.focus,
+                              QString::number(Model::Clamp(Model::Read(model.text[i]))));
+            }
+            f.form.show();
+            // The offscreen platform keeps the window as its focus window across the hide,
+            // so the application is never told that it became active again.
+            QApplication::setActiveWindow(&f.form);
+            if (!QTest::qWaitForWindowExposed(&f.form) ||
+                !QTest::qWaitFor([&] { return f.form.isActiveWindow(); })) {
+                fail(n, QStringLiteral("the window did not come back"));
+                return;
+            }
+            model.Show();
+            // The shown window refreshes with its first paint.
+            const QString settled = QString::number(model.Count());
+            (void)QTest::qWaitFor([&] { return f.count->text() == settled; });
+        } else {
+            const QSize attempt(pick(0, 2000), pick(0, 2000));
+            log << QStringLiteral("resize to %1 x %2").arg(attempt.width()).arg(attempt.height());
+            f.form.resize(attempt);
+            QCoreApplication::processEvents();
+        }
+
+        const trassola::Lattice &state = f.form.LatticeState();
+        const QString expected = QString::number(model.Count());
+        if (f.count->text() != expected) {
+            fail(n, QStringLiteral("count %1, model %2").arg(f.count->text(), expected));
+            return;
+        }
+        if (state.SizeX() < 1 || state.SizeX() > 25 || state.SizeY() < 1 || state.SizeY() > 25 ||
+            state.SizeX() != model.sizeX || state.SizeY() != model.sizeY) {
+            fail(n, QStringLiteral("size %1 x %2, model %3 x %4")
+                        .arg(state.SizeX())
+                        .arg(state.SizeY())
+                        .arg(model.sizeX)
+                        .arg(model.sizeY));
+            return;
+        }
+        if (f.spinX->text() != model.text[0] || f.spinY->text() != model.text[1]) {
+            fail(n, QStringLiteral("spinners \"%1\", \"%2\", model \"%3\", \"%4\"")
+                        .arg(f.spinX->text(), f.spinY->text(), model.text[0], model.text[1]));
+            return;
+        }
+        if (f.area->size() != QSize(600, 600)) {
+            fail(n, QStringLiteral("the drawing area is no longer 600 x 600"));
+            return;
+        }
+    }
+}
+
+QTEST_MAIN(TestModelCheck)
+#include "tst_modelcheck.moc"
