@@ -43,12 +43,16 @@ template <bool Schroeder> void Lattice::CountInterior() {
         c.Paths = (!Schroeder && c.Open) ? crossings_[0][y - 1].Paths : 0;
     }
     for (std::size_t x = 1; x <= sx; ++x) {
-        for (std::size_t y = 1; y <= sy; ++y) {
-            Crossing &c = crossings_[x][y];
-            const bool admissible = c.Open && (!Schroeder || x >= y);
-            c.Paths = admissible ? crossings_[x - 1][y].Paths + crossings_[x][y - 1].Paths +
-                                       crossings_[x - 1][y - 1].Paths
-                                 : 0;
+        // Schröder paths stay on or below the diagonal: rows above x are unreachable.
+        const std::size_t lastRow = Schroeder ? std::min(x, sy) : sy;
+        const auto &left = crossings_[x - 1];
+        auto &column = crossings_[x];
+        for (std::size_t y = 1; y <= lastRow; ++y) {
+            const std::int64_t sum = left[y].Paths + column[y - 1].Paths + left[y - 1].Paths;
+            column[y].Paths = column[y].Open ? sum : 0;
+        }
+        for (std::size_t y = lastRow + 1; y <= sy; ++y) {
+            column[y].Paths = 0;
         }
     }
 }

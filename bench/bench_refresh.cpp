@@ -1,0 +1,66 @@
+// The whole refresh of the shown window (read the family, count, set the label, render the
+// picture, copy it to the drawing area) and the mouse path from a click to the new picture.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "paintbox.h"
+#include "spinedit.h"
+#include "uwege2.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Window {
+    TForm1 form;
+    Window(int size, bool schroeder) {
+        form.show();
+        (void)QTest::qWaitForWindowExposed(&form);
+        form.findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->setChecked(schroeder);
+        form.findChild<SpinEdit *>(QStringLiteral("SpinEdit1"))->setValue(size);
+        form.findChild<SpinEdit *>(QStringLiteral("SpinEdit2"))->setValue(size);
+        QCoreApplication::processEvents();
+    }
+};
+
+void Refresh(benchmark::State &state) {
+    Window w(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        w.form.PaintBox1Paint();
+    }
+}
+BENCHMARK(Refresh)
+    ->ArgNames({"size", "schroeder"})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Args({25, 0})
+    ->Args({25, 1});
+
+// One click on the centre crossing, through a real mouse event to the updated picture.
+void Click(benchmark::State &state) {
+    Window w(static_cast<int>(state.range(0)), false);
+    auto *area = w.form.findChild<PaintBox *>(QStringLiteral("PaintBox1"));
+    for (auto _ : state) {
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(300, 300));
+    }
+}
+BENCHMARK(Click)->ArgName("size")->Arg(4)->Arg(25);
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
