@@ -53,3 +53,8 @@ SOAK_SEED ?= $(shell date +%s)
 soak: build
 	QT_QPA_PLATFORM=offscreen TRASSOLA_EVENTS=$(SOAK_EVENTS) TRASSOLA_SEED=$(SOAK_SEED) \
 		$(BUILD_DIR)/tests/ui/tst_modelcheck
+
+# Every benchmark with median, min and max (see docs/performance.md). Not part of `make test`.
+.PHONY: bench
+bench: build
+	/usr/bin/python3 bench/run_all.py $(BUILD_DIR)

@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+"""Runs every benchmark and prints one table of median, min and max.
+
+    run_all.py BUILD_DIR [--repetitions N]
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def google_benchmark(binary, repetitions):
+    out = subprocess.run([binary, f"--benchmark_repetitions={repetitions}",
+                          "--benchmark_format=json", "--benchmark_min_time=0.2"],
+                         check=True, capture_output=True, text=True,
+                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+    runs = {}
+    for entry in json.loads(out)["benchmarks"]:
+        if entry.get("run_type") == "iteration":
+            unit = {"ns": 1, "us": 1e3, "ms": 1e6}[entry["time_unit"]]
+            runs.setdefault(entry["run_name"], []).append(entry["real_time"] * unit)
+    return runs
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--repetitions", type=int, default=10)
+    args = parser.parse_args()
+
+    print("| benchmark | median | min | max |")
+    print("|---|---:|---:|---:|")
+    for name in ("bench_count", "bench_refresh"):
+        for run, times in google_benchmark(os.path.join(args.build, "bench", name),
+                                           args.repetitions).items():
+            def show(ns):
+                return f"{ns / 1000:.3f} µs" if ns < 1e6 else f"{ns / 1e6:.3f} ms"
+            print(f"| {run} | {show(statistics.median(times))} | {show(min(times))} "
+                  f"| {show(max(times))} |")
+    sys.stdout.flush()
+    subprocess.run(["dbus-run-session", "--", "/usr/bin/python3",
+                    os.path.join(HERE, "startup_memory.py"),
+                    os.path.join(args.build, "app", "trassola")], check=True,
+                   stderr=subprocess.DEVNULL)
+
+
+if __name__ == "__main__":
+    main()

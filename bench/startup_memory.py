@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""Start-up time and memory of the real program in a private Xvfb display.
+
+    startup_memory.py PATH/TO/trassola [--runs N] [--refreshes N]
+
+Start-up: wall time from spawning the process to its exit right after the first painted
+frame (TRASSOLA_EXIT_AFTER_FIRST_FRAME), so it includes loading, the window, the first
+refresh and a short tear-down. Memory: peak and current resident set of a normal run
+after start-up, after 100 real mouse clicks on one crossing (each click is a toggle and
+one full refresh) and after N more.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import time
+
+
+def read_status(pid):
+    fields = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            key, _, value = line.partition(":")
+            if key in ("VmHWM", "VmRSS"):
+                fields[key] = int(value.split()[0])  # kB
+    return fields
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        display = ":" + pipe.readline().strip()
+    return xvfb, display
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--refreshes", type=int, default=10000)
+    args = parser.parse_args()
+
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    try:
+        # One unmeasured run warms the page cache.
+        subprocess.run([args.program], env=dict(env, TRASSOLA_EXIT_AFTER_FIRST_FRAME="1"),
+                       check=True, stderr=subprocess.DEVNULL, timeout=60)
+        times = []
+        for _ in range(args.runs):
+            # No timeout here: waiting with one polls in steps of up to 50 ms.
+            begin = time.monotonic()
+            subprocess.run([args.program], env=dict(env, TRASSOLA_EXIT_AFTER_FIRST_FRAME="1"),
+                           check=True, stderr=subprocess.DEVNULL)
+            times.append((time.monotonic() - begin) * 1000)
+        print(f"startup_ms median {statistics.median(times):.1f} min {min(times):.1f} "
+              f"max {max(times):.1f} runs {len(times)}")
+
+        app = subprocess.Popen([args.program], env=env, stderr=subprocess.DEVNULL)
+        xdo = dict(env)
+        window = ""
+        for _ in range(300):
+            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trassola$"],
+                                    env=xdo, capture_output=True, text=True).stdout.split()
+            if window:
+                break
+            time.sleep(0.05)
+        time.sleep(1.0)
+        after_start = read_status(app.pid)
+        geometry = dict(line.split("=") for line in subprocess.run(
+            ["xdotool", "getwindowgeometry", "--shell", window[0]], env=xdo,
+            capture_output=True, text=True, check=True).stdout.split())
+        x = int(geometry["X"]) + 184 + 300
+        y = int(geometry["Y"]) + 300
+
+        def clicks(count):
+            # An even count leaves the crossing as it was; every click is one refresh.
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat",
+                            str(count), "--delay", "1", "1"], env=xdo, check=True)
+            time.sleep(1.5)
+            return read_status(app.pid)
+
+        warm = clicks(100)
+        after_refreshes = clicks(args.refreshes)
+        app.terminate()
+        app.wait(timeout=10)
+        print(f"rss_kb_after_startup {after_start['VmRSS']} peak {after_start['VmHWM']}")
+        print(f"rss_kb_after_100_refreshes {warm['VmRSS']} peak {warm['VmHWM']}")
+        print(f"rss_kb_after_{args.refreshes}_more_refreshes {after_refreshes['VmRSS']} "
+              f"peak {after_refreshes['VmHWM']}")
+        print(f"rss_growth_kb_over_{args.refreshes}_refreshes "
+              f"{after_refreshes['VmRSS'] - warm['VmRSS']}")
+    finally:
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    main()
