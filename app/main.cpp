@@ -8,14 +8,12 @@ namespace {
 
 // For the start-up benchmark: with TRASSOLA_EXIT_AFTER_FIRST_FRAME set, the program ends
 // as soon as the drawing area has been painted and the frame handed to the window system.
-class ExitAfterFirstFrame : public QObject
-{
+class ExitAfterFirstFrame : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && watched->objectName() == u"PaintBox1") {
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
@@ -25,8 +23,7 @@ protected:
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trassola"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trassola"));

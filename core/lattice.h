@@ -73,13 +73,30 @@ public:
     // Paths at the goal as of the last count.
     std::int64_t GoalPaths() const { return crossings_[Index(sizeX_)][Index(sizeY_)].Paths; }
 
+    // The count the other way round: for every crossing of the grid in use, the paths from
+    // it onward to the goal under the same family and blocks (a blocked goal leaves 0
+    // everywhere; the start's own flag is ignored, as in the forward count).
+    void CountToGoal();
+    // As of the last CountToGoal; (x, y) must lie in the grid in use.
+    std::int64_t PathsToGoal(int x, int y) const { return toGoal_[Index(x)][Index(y)]; }
+    // Paths from the start to the goal that pass (x, y): at most GoalPaths(), so the
+    // product cannot overflow. Needs a current Count and CountToGoal.
+    std::int64_t PathsThrough(int x, int y) const { return At(x, y).Paths * PathsToGoal(x, y); }
+    // How much GoalPaths() would grow if (x, y) alone were opened: the paths into it from
+    // its predecessors times the paths from it onward. 0 for an open crossing, the start,
+    // or one the family excludes. Needs a current Count and CountToGoal.
+    std::int64_t GainIfFreed(int x, int y) const;
+
 private:
     static bool InRange(int v) { return v >= 0 && v <= MaxSize; }
     static std::size_t Index(int v) { return static_cast<std::size_t>(v); }
     void CountFirstRowAndStart();
     template <bool Schroeder> void CountInterior();
 
+    bool Admissible(std::size_t x, std::size_t y) const;
+
     CrossingTable crossings_{};
+    std::array<std::array<std::int64_t, TableSize>, TableSize> toGoal_{};
     int sizeX_ = 0;
     int sizeY_ = 0;
     GoalPoint goal_{};

@@ -8,6 +8,7 @@ PaintBox::PaintBox(QWidget *parent)
     : QWidget(parent) {
     // Every pixel comes from the surface; nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void PaintBox::Draw(QPoint topLeft, const QImage &picture) {
@@ -45,4 +46,12 @@ void PaintBox::paintEvent(QPaintEvent *event) {
 
 void PaintBox::mousePressEvent(QMouseEvent *event) {
     emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent *event) {
+    emit mouseMove(event->position().toPoint());
+}
+
+void PaintBox::leaveEvent(QEvent *) {
+    emit mouseLeave();
 }

@@ -7,7 +7,8 @@
 //
 // paint() is raised whenever the area must be redrawn; the owner answers with Draw().
 // mouseDown() is raised for every button press with the button, the modifiers and the
-// pixel position relative to the area's top-left corner.
+// pixel position relative to the area's top-left corner; mouseMove() for every move of the
+// pointer over the area, pressed or not, and mouseLeave() when it leaves the area.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -25,10 +26,14 @@ public:
 signals:
     void paint();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void mouseMove(QPoint position);
+    void mouseLeave();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     QImage surface_;

@@ -13,7 +13,8 @@
 // Every change the user makes ends in one refresh, PaintBox1Paint: it reads the family
 // from the radio buttons, recounts through Button1Click (which also shows the count) and
 // draws the whole lattice afresh. The drawing area's own paint requests run the same
-// refresh, so the count and the picture can never disagree with the state.
+// refresh, so the count and the picture can never disagree with the state. The figures of
+// the crossing under the pointer follow in the same refresh.
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
@@ -46,7 +47,21 @@ TForm1::TForm1(QWidget *parent)
         });
     }
     connect(ui->PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
+    // A press also tells where the pointer is (a touch has no moves before it); this runs
+    // before the handler, whose refresh then shows the new figures.
+    connect(ui->PaintBox1, &PaintBox::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
+                hovered_ = CrossingUnder(position);
+            });
     connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(ui->PaintBox1, &PaintBox::mouseMove, this, [this](QPoint position) {
+        hovered_ = CrossingUnder(position);
+        ShowCrossingInfo();
+    });
+    connect(ui->PaintBox1, &PaintBox::mouseLeave, this, [this] {
+        hovered_.reset();
+        ShowCrossingInfo();
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -88,6 +103,7 @@ void TForm1::PaintBox1Paint() {
     lattice_.SchroederMode = ui->RadioButton2->isChecked();
     Button1Click();
     DrawLattice();
+    ShowCrossingInfo();
 }
 
 void TForm1::Button1Click() {
@@ -104,14 +120,44 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint p
     // Every button and modifier toggles alike. A click that maps outside the table (in
     // the outer margins) is ignored; one inside the table but outside the grid flips that
     // hidden crossing, which shows once the grid grows over it.
-    const QSize area = ui->PaintBox1->size();
-    const trassola::Geometry geometry(area.width(), area.height(), lattice_.SizeX(),
-                                      lattice_.SizeY());
-    const std::optional<trassola::CrossingIndex> crossing =
-        geometry.CrossingAt(position.x(), position.y());
+    const std::optional<trassola::CrossingIndex> crossing = CrossingUnder(position);
     if (!crossing) {
         return;
     }
     lattice_.ToggleCrossing(crossing->x, crossing->y);
     PaintBox1Paint();
+}
+
+std::optional<trassola::CrossingIndex> TForm1::CrossingUnder(QPoint position) const {
+    const QSize area = ui->PaintBox1->size();
+    const trassola::Geometry geometry(area.width(), area.height(), lattice_.SizeX(),
+                                      lattice_.SizeY());
+    return geometry.CrossingAt(position.x(), position.y());
+}
+
+void TForm1::ShowCrossingInfo() {
+    QString info;
+    if (hovered_ && lattice_.InGrid(hovered_->x, hovered_->y) &&
+        !(lattice_.SchroederMode && hovered_->x < hovered_->y)) {
+        const int x = hovered_->x;
+        const int y = hovered_->y;
+        lattice_.CountToGoal();
+        info = QStringLiteral("Kreuzung (%1, %2)\n").arg(x).arg(y);
+        if (!lattice_.At(x, y).Open && !(x == 0 && y == 0)) {
+            info += QStringLiteral("gesperrt\nFreigeben: +%1 Wege").arg(lattice_.GainIfFreed(x, y));
+        } else {
+            const qint64 through = lattice_.PathsThrough(x, y);
+            const qint64 total = lattice_.GoalPaths();
+            info += QStringLiteral("Wege bis hierher: %1\nWege hindurch: %2 von %3")
+                        .arg(lattice_.At(x, y).Paths)
+                        .arg(through)
+                        .arg(total);
+            if (total > 0) {
+                const QString share = QString::number(
+                    100.0 * static_cast<double>(through) / static_cast<double>(total), 'f', 1);
+                info += QStringLiteral(" (%1 %)").arg(QString(share).replace(u'.', u','));
+            }
+        }
+    }
+    ui->Label5->setText(info);
 }

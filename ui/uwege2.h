@@ -1,10 +1,12 @@
 #pragma once
 
+#include "geometry.h"
 #include "lattice.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -36,7 +38,11 @@ protected:
 
 private:
     void DrawLattice();
+    std::optional<trassola::CrossingIndex> CrossingUnder(QPoint position) const;
+    // The figures of the crossing under the pointer in Label5; empty without one.
+    void ShowCrossingInfo();
 
     std::unique_ptr<Ui::TForm1> ui;
     trassola::Lattice lattice_;
+    std::optional<trassola::CrossingIndex> hovered_;
 };
