@@ -161,17 +161,7 @@ TEST(BruteForce, RandomBlocksOnSmallGrids) {
     constexpr unsigned Cases = 4000;
     for (unsigned seed = FirstSeed; seed < FirstSeed + Cases; ++seed) {
         std::mt19937 random(seed);
-        Lattice lattice;
-        lattice.ResetCrossings();
-        lattice.SetSize(std::uniform_int_distribution(1, 5)(random),
-                        std::uniform_int_distribution(1, 5)(random));
-        lattice.SchroederMode = random() % 2 == 1;
-        // Block crossings anywhere near the grid, inside and outside it.
-        const int blocks = std::uniform_int_distribution(0, 12)(random);
-        for (int i = 0; i < blocks; ++i) {
-            lattice.ToggleCrossing(std::uniform_int_distribution(0, 6)(random),
-                                   std::uniform_int_distribution(0, 6)(random));
-        }
+        Lattice lattice = trassola::testing::RandomLattice(random, 5, 6, 12);
         lattice.Count();
         SCOPED_TRACE("seed " + std::to_string(seed));
         // Every crossing of the grid, not only the goal, holds its own number of paths.

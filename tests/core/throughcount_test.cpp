@@ -62,15 +62,7 @@ TEST(ThroughCount, RandomBlocksAgainstBruteForce) {
     constexpr unsigned FirstSeed = 7000;
     for (unsigned seed = FirstSeed; seed < FirstSeed + 1500; ++seed) {
         std::mt19937 random(seed);
-        Lattice l;
-        l.ResetCrossings();
-        l.SetSize(std::uniform_int_distribution(1, 4)(random),
-                  std::uniform_int_distribution(1, 4)(random));
-        l.SchroederMode = random() % 2 == 1;
-        for (int i = std::uniform_int_distribution(0, 8)(random); i > 0; --i) {
-            l.ToggleCrossing(std::uniform_int_distribution(0, 4)(random),
-                             std::uniform_int_distribution(0, 4)(random));
-        }
+        Lattice l = trassola::testing::RandomLattice(random, 4, 4, 8);
         l.Count();
         l.CountToGoal();
         SCOPED_TRACE("seed " + std::to_string(seed));
