@@ -14,6 +14,10 @@ struct CrossingIndex {
     int x = 0;
     int y = 0;
     friend bool operator==(const CrossingIndex &, const CrossingIndex &) = default;
+    // Column first, then row (for ordered containers).
+    friend bool operator<(const CrossingIndex &a, const CrossingIndex &b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    }
 };
 
 // Rounds to the nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2,

@@ -3,10 +3,14 @@
 #include "canvas.h"
 #include "geometry.h"
 
+#include <QPainter>
+
 namespace {
 
 // A marker is a circle of 17 × 17 pixels centred on its crossing.
 constexpr int MarkerRadius = 8;
+// The cursor's ring stays clear of the marker it surrounds.
+constexpr int CursorRadius = 12;
 
 class LatticePainter {
 public:
@@ -46,6 +50,29 @@ public:
         DrawMarker(0, 0);
     }
 
+    void DrawPath(QImage &image, std::span<const trassola::CrossingIndex> path) const {
+        if (path.size() < 2) {
+            return;
+        }
+        QPolygon line;
+        for (const trassola::CrossingIndex c : path) {
+            const trassola::PixelPoint p = geometry_.CrossingPixel(c.x, c.y);
+            line << QPoint(p.x, p.y);
+        }
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor::fromRgb(LatticeColors::Blue), 3, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.drawPolyline(line);
+    }
+
+    void DrawCursor(QImage &image, trassola::CrossingIndex cursor) const {
+        const trassola::PixelPoint p = geometry_.CrossingPixel(cursor.x, cursor.y);
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor::fromRgb(LatticeColors::Blue), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPoint(p.x, p.y), CursorRadius, CursorRadius);
+    }
+
 private:
     void DrawEdge(int ax, int ay, int bx, int by) {
         if (lattice_.SchroederMode && (ax < ay || bx < by)) {
@@ -72,11 +99,15 @@ private:
 
 } // namespace
 
-QImage PaintLattice(const trassola::Lattice &lattice, QSize size) {
+QImage PaintLattice(const trassola::Lattice &lattice, QSize size, const LatticeOverlay &overlay) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(LatticeColors::White);
     LatticePainter painter(lattice, image);
     painter.DrawSquares();
+    painter.DrawPath(image, overlay.path);
     painter.DrawMarkers();
+    if (overlay.cursor) {
+        painter.DrawCursor(image, *overlay.cursor);
+    }
     return image;
 }

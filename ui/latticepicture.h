@@ -1,9 +1,13 @@
 #pragma once
 
+#include "geometry.h"
 #include "lattice.h"
 
 #include <QImage>
 #include <QSize>
+
+#include <optional>
+#include <span>
 
 namespace LatticeColors {
 inline constexpr QRgb Black = 0xff000000;
@@ -12,6 +16,7 @@ inline constexpr QRgb Green = 0xff00ff00;
 inline constexpr QRgb Red = 0xffff0000;
 inline constexpr QRgb Yellow = 0xffffff00;
 inline constexpr QRgb White = 0xffffffff;
+inline constexpr QRgb Blue = 0xff0000ff;
 } // namespace LatticeColors
 
 // The picture of the grid in use, on white, in an area of the given size: every unit
@@ -20,4 +25,13 @@ inline constexpr QRgb White = 0xffffffff;
 // the blocked crossings (red) and the start marker (yellow), in that order. In Schröder
 // mode nothing with an end above the diagonal is drawn, segments nor blocks; the goal is
 // drawn wherever it lies. Reads the lattice as last counted.
-QImage PaintLattice(const trassola::Lattice &lattice, QSize size);
+//
+// The overlay adds a path (a blue line 3 pixels wide over the segments, under the markers)
+// and a cursor crossing (a blue ring around it, over everything).
+struct LatticeOverlay {
+    std::span<const trassola::CrossingIndex> path;
+    std::optional<trassola::CrossingIndex> cursor;
+};
+
+QImage PaintLattice(const trassola::Lattice &lattice, QSize size,
+                    const LatticeOverlay &overlay = {});

@@ -55,3 +55,21 @@ void PaintBox::mouseMoveEvent(QMouseEvent *event) {
 void PaintBox::leaveEvent(QEvent *) {
     emit mouseLeave();
 }
+
+void PaintBox::keyPressEvent(QKeyEvent *event) {
+    event->ignore();
+    emit keyDown(event);
+    if (!event->isAccepted()) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PaintBox::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
+}

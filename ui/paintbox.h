@@ -9,6 +9,8 @@
 // mouseDown() is raised for every button press with the button, the modifiers and the
 // pixel position relative to the area's top-left corner; mouseMove() for every move of the
 // pointer over the area, pressed or not, and mouseLeave() when it leaves the area.
+// keyDown() hands on every key pressed while the area has the focus; a receiver that does
+// not accept the event leaves it to the window. Gaining or losing the focus repaints.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -28,12 +30,16 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void mouseMove(QPoint position);
     void mouseLeave();
+    void keyDown(QKeyEvent *event);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QImage surface_;

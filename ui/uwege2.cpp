@@ -5,20 +5,38 @@
 #include "geometry.h"
 #include "latticepicture.h"
 
+#include "randompath.h"
+
+#include <QClipboard>
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+
+#include <algorithm>
+#include <random>
+
+// The random paths' generator, seeded afresh for every window.
+class RandomSource : public std::mt19937_64 {
+public:
+    RandomSource()
+        : std::mt19937_64(std::random_device{}()) {}
+};
 
 // Every change the user makes ends in one refresh, PaintBox1Paint: it reads the family
 // from the radio buttons, recounts through Button1Click (which also shows the count) and
 // draws the whole lattice afresh. The drawing area's own paint requests run the same
 // refresh, so the count and the picture can never disagree with the state. The figures of
-// the crossing under the pointer follow in the same refresh.
+// the crossing under the pointer, the random path and the keyboard's cursor follow in the
+// same refresh; a change of size, family or blocks drops the random path.
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TForm1>()) {
+    , ui(std::make_unique<Ui::TForm1>())
+    , random_(std::make_unique<RandomSource>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -42,6 +60,7 @@ TForm1::TForm1(QWidget *parent)
     for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) {
+                randomPath_.clear();
                 PaintBox1Paint();
             }
         });
@@ -54,6 +73,11 @@ TForm1::TForm1(QWidget *parent)
                 hovered_ = CrossingUnder(position);
             });
     connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(ui->PaintBox1, &PaintBox::keyDown, this, &TForm1::PaintBox1KeyDown);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    // A spinner that has the focus copies its own text instead.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &TForm1::CopyPicture);
     connect(ui->PaintBox1, &PaintBox::mouseMove, this, [this](QPoint position) {
         hovered_ = CrossingUnder(position);
         ShowCrossingInfo();
@@ -78,6 +102,7 @@ void TForm1::showEvent(QShowEvent *event) {
 void TForm1::FormShow() {
     lattice_.ResetCrossings();
     lattice_.SetSize(4, 4);
+    randomPath_.clear();
     // Show the size that is in use, also when the window is shown again after a hide;
     // the first paint follows, so no refresh here.
     for (SpinEdit *spinner : {ui->SpinEdit1, ui->SpinEdit2}) {
@@ -90,12 +115,18 @@ void TForm1::FormShow() {
 void TForm1::SpinEdit1Change() {
     // A typed value outside 1..25 is clamped at once; the spinner itself sets it back
     // when it loses the focus.
+    const int oldX = lattice_.SizeX();
+    const int oldY = lattice_.SizeY();
     lattice_.SetSize(ui->SpinEdit1->value(), ui->SpinEdit2->value());
+    if (lattice_.SizeX() != oldX || lattice_.SizeY() != oldY) {
+        randomPath_.clear();
+    }
     PaintBox1Paint();
 }
 
 void TForm1::Button2Click() {
     lattice_.ResetCrossings();
+    randomPath_.clear();
     PaintBox1Paint();
 }
 
@@ -113,7 +144,11 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::DrawLattice() {
-    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(lattice_, ui->PaintBox1->size()));
+    LatticeOverlay overlay{randomPath_, std::nullopt};
+    if (ui->PaintBox1->hasFocus()) {
+        overlay.cursor = CursorCrossing();
+    }
+    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(lattice_, ui->PaintBox1->size(), overlay));
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
@@ -124,8 +159,67 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint p
     if (!crossing) {
         return;
     }
-    lattice_.ToggleCrossing(crossing->x, crossing->y);
+    ToggleCrossing(*crossing);
+}
+
+void TForm1::ToggleCrossing(trassola::CrossingIndex crossing) {
+    lattice_.ToggleCrossing(crossing.x, crossing.y);
+    randomPath_.clear();
+    // The keyboard goes on from the crossing last toggled.
+    if (lattice_.InGrid(crossing.x, crossing.y)) {
+        cursor_ = crossing;
+    }
     PaintBox1Paint();
+}
+
+trassola::CrossingIndex TForm1::CursorCrossing() const {
+    return {std::clamp(cursor_.x, 0, lattice_.SizeX()), std::clamp(cursor_.y, 0, lattice_.SizeY())};
+}
+
+void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return;
+    }
+    trassola::CrossingIndex moved = CursorCrossing();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --moved.x;
+        break;
+    case Qt::Key_Right:
+        ++moved.x;
+        break;
+    case Qt::Key_Up:
+        ++moved.y;
+        break;
+    case Qt::Key_Down:
+        --moved.y;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        ToggleCrossing(CursorCrossing());
+        return;
+    default:
+        return;
+    }
+    event->accept();
+    cursor_ = moved;
+    cursor_ = CursorCrossing();
+    PaintBox1Paint();
+}
+
+void TForm1::Button3Click() {
+    // The count is current: every change has refreshed.
+    if (lattice_.GoalPaths() == 0) {
+        return;
+    }
+    randomPath_ = trassola::RandomPath(lattice_, *random_);
+    PaintBox1Paint();
+}
+
+void TForm1::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(ui->PaintBox1->Surface());
 }
 
 std::optional<trassola::CrossingIndex> TForm1::CrossingUnder(QPoint position) const {

@@ -1,0 +1,185 @@
+#include "formfixture.h"
+#include "geometry.h"
+#include "latticepicture.h"
+
+#include <QClipboard>
+#include <QtTest>
+
+// The random path, the keyboard and copying the picture.
+class TestExtras : public QObject {
+    Q_OBJECT
+
+private:
+    static QImage Shown(PaintBox *area) {
+        return area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QPoint PixelOf(const ShownForm &f, trassola::CrossingIndex c) {
+        const trassola::Geometry g(f.area->width(), f.area->height(), f.form.LatticeState().SizeX(),
+                                   f.form.LatticeState().SizeY());
+        const trassola::PixelPoint p = g.CrossingPixel(c.x, c.y);
+        return {p.x, p.y};
+    }
+
+    static int BluePixels(const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixel(x, y) == LatticeColors::Blue;
+            }
+        }
+        return n;
+    }
+
+    static QPushButton *RandomButton(ShownForm &f) {
+        return f.form.findChild<QPushButton *>(QStringLiteral("Button3"));
+    }
+
+    // Checks the path on show: a path of the grid from start to goal, drawn blue and three
+    // pixels wide along every step, under the start and goal markers.
+    static void VerifyPathDrawn(const ShownForm &f) {
+        const auto &path = f.form.RandomPathShown();
+        QVERIFY(path.size() >= 2);
+        QCOMPARE(path.front(), (trassola::CrossingIndex{0, 0}));
+        QCOMPARE(path.back(), (trassola::CrossingIndex{f.form.LatticeState().SizeX(),
+                                                       f.form.LatticeState().SizeY()}));
+        const QImage image = Shown(f.area);
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            const int dx = path[k].x - path[k - 1].x;
+            const int dy = path[k].y - path[k - 1].y;
+            QVERIFY((dx == 1 && dy == 0) || (dx == 0 && dy == 1) || (dx == 1 && dy == 1));
+            QVERIFY(f.form.LatticeState().At(path[k].x, path[k].y).Open);
+            const QPoint mid = (PixelOf(f, path[k - 1]) + PixelOf(f, path[k])) / 2;
+            QCOMPARE(image.pixel(mid), LatticeColors::Blue);
+            const QPoint across = dy == 0 ? QPoint(0, 1) : QPoint(1, 0);
+            QCOMPARE(image.pixel(mid + across), LatticeColors::Blue);
+            QCOMPARE(image.pixel(mid - across), LatticeColors::Blue);
+            if (dx == 0 || dy == 0) {
+                QVERIFY(image.pixel(mid + 2 * across) != LatticeColors::Blue);
+                QVERIFY(image.pixel(mid - 2 * across) != LatticeColors::Blue);
+            }
+        }
+        QCOMPARE(image.pixel(PixelOf(f, path.front())), LatticeColors::Yellow);
+        QCOMPARE(image.pixel(PixelOf(f, path.back())), LatticeColors::Green);
+    }
+
+private slots:
+    void randomPathIsDrawnAndStaysUntilAChange() {
+        ShownForm f;
+        QCOMPARE(RandomButton(f)->text(), QStringLiteral("Zufälliger Weg"));
+        QCOMPARE(RandomButton(f)->geometry(), QRect(24, 368, 137, 25));
+        QCOMPARE(BluePixels(Shown(f.area)), 0);
+        QTest::mouseClick(RandomButton(f), Qt::LeftButton);
+        VerifyPathDrawn(f);
+        const auto first = f.form.RandomPathShown();
+
+        // Paints, hovering and selecting the family already selected keep it.
+        f.area->repaint();
+        QTest::mouseMove(f.area, QPoint(300, 300));
+        ShownForm::Select(f.delannoy);
+        QCOMPARE(f.form.RandomPathShown(), first);
+
+        // New presses draw new paths.
+        bool changed = false;
+        for (int i = 0; i < 10 && !changed; ++i) {
+            QTest::mouseClick(RandomButton(f), Qt::LeftButton);
+            changed = f.form.RandomPathShown() != first;
+        }
+        QVERIFY(changed);
+        VerifyPathDrawn(f);
+    }
+
+    void anyChangeDropsThePath_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("block") << 0;
+        QTest::newRow("size") << 1;
+        QTest::newRow("family") << 2;
+        QTest::newRow("reset") << 3;
+    }
+
+    void anyChangeDropsThePath() {
+        QFETCH(int, change);
+        ShownForm f;
+        QTest::mouseClick(RandomButton(f), Qt::LeftButton);
+        QVERIFY(!f.form.RandomPathShown().empty());
+        switch (change) {
+        case 0:
+            QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(300, 200));
+            break;
+        case 1:
+            ShownForm::Type(f.spinY, QStringLiteral("5"));
+            break;
+        case 2:
+            ShownForm::Select(f.schroeder);
+            break;
+        default:
+            QTest::mouseClick(f.reset, Qt::LeftButton);
+        }
+        QVERIFY(f.form.RandomPathShown().empty());
+        QCOMPARE(BluePixels(Shown(f.area)), 0);
+    }
+
+    void noPathWhenTheCountIsZero() {
+        ShownForm f;
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(500, 100)); // the goal
+        QCOMPARE(f.count->text(), QStringLiteral("0"));
+        QTest::mouseClick(RandomButton(f), Qt::LeftButton);
+        QVERIFY(f.form.RandomPathShown().empty());
+        QCOMPARE(BluePixels(Shown(f.area)), 0);
+    }
+
+    void keyboardFromTabToToggle() {
+        ShownForm f;
+        QCOMPARE(BluePixels(Shown(f.area)), 0); // no focus, no ring
+        RandomButton(f)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(RandomButton(f), Qt::Key_Tab);
+        QVERIFY(f.area->hasFocus());
+        QImage image = Shown(f.area);
+        QVERIFY(BluePixels(image) > 0);
+        QCOMPARE(image.pixel(100 + 12, 500), LatticeColors::Blue); // the ring around (0, 0)
+        QCOMPARE(image.pixel(100, 500), LatticeColors::Yellow);
+
+        for (Qt::Key key :
+             {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up}) {
+            QTest::keyClick(f.area, key);
+        }
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{2, 2}));
+        QTest::keyClick(f.area, Qt::Key_Space);
+        QCOMPARE(f.count->text(), QStringLiteral("152"));
+        image = Shown(f.area);
+        QCOMPARE(image.pixel(300, 300), LatticeColors::Red);
+        QCOMPARE(image.pixel(300, 300 - 12), LatticeColors::Blue);
+        QTest::keyClick(f.area, Qt::Key_Return);
+        QCOMPARE(f.count->text(), QStringLiteral("321"));
+        QTest::keyClick(f.area, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f.count->text(), QStringLiteral("152"));
+
+        // The cursor stays inside a grid that shrinks.
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(f.area, Qt::Key_Right);
+        }
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{4, 2}));
+        f.spinX->setValue(3);
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{3, 2}));
+
+        // Leaving the area takes the ring away.
+        f.reset->setFocus(Qt::TabFocusReason);
+        QCOMPARE(BluePixels(Shown(f.area)), 0);
+    }
+
+    void copyPutsThePictureOnTheClipboard() {
+        ShownForm f;
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseClick(RandomButton(f), Qt::LeftButton); // the button keeps the focus
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(RandomButton(f), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied.size(), QSize(600, 600));
+        QCOMPARE(copied, Shown(f.area));
+        QVERIFY(BluePixels(copied) > 0);
+    }
+};
+
+QTEST_MAIN(TestExtras)
+#include "tst_extras.moc"
