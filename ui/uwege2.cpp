@@ -4,7 +4,6 @@
 
 #include "geometry.h"
 #include "latticepicture.h"
-
 #include "randompath.h"
 
 #include <QClipboard>
@@ -65,6 +64,11 @@ TForm1::TForm1(QWidget *parent)
             }
         });
     }
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    // A spinner that has the focus copies its own text instead.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &TForm1::CopyPicture);
+
     connect(ui->PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
     // A press also tells where the pointer is (a touch has no moves before it); this runs
     // before the handler, whose refresh then shows the new figures.
@@ -73,11 +77,6 @@ TForm1::TForm1(QWidget *parent)
                 hovered_ = CrossingUnder(position);
             });
     connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
-    connect(ui->PaintBox1, &PaintBox::keyDown, this, &TForm1::PaintBox1KeyDown);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    // A spinner that has the focus copies its own text instead.
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-            &TForm1::CopyPicture);
     connect(ui->PaintBox1, &PaintBox::mouseMove, this, [this](QPoint position) {
         hovered_ = CrossingUnder(position);
         ShowCrossingInfo();
@@ -86,6 +85,7 @@ TForm1::TForm1(QWidget *parent)
         hovered_.reset();
         ShowCrossingInfo();
     });
+    connect(ui->PaintBox1, &PaintBox::keyDown, this, &TForm1::PaintBox1KeyDown);
 }
 
 TForm1::~TForm1() = default;
@@ -205,7 +205,7 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     }
     event->accept();
     cursor_ = moved;
-    cursor_ = CursorCrossing();
+    cursor_ = CursorCrossing(); // never beyond the grid's edge
     PaintBox1Paint();
 }
 

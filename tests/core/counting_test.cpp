@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -29,6 +31,11 @@ struct OpenCase {
     bool schroeder;
     std::int64_t expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OpenCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class OpenGridCount : public ::testing::TestWithParam<OpenCase> {};
 
@@ -57,6 +64,11 @@ struct BoardCase {
     bool schroeder;
     std::int64_t expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BoardCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class BlockedGridCount : public ::testing::TestWithParam<BoardCase> {};
 

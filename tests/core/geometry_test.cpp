@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 using trassola::CrossingIndex;
@@ -47,6 +49,11 @@ struct ClickCase {
     int sizeX, sizeY, px, py;
     std::optional<CrossingIndex> expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ClickCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ClickMapping : public ::testing::TestWithParam<ClickCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <map>
 #include <vector>
@@ -39,6 +41,11 @@ struct UniformCase {
     std::vector<std::string> board;
     bool schroeder;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const UniformCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class RandomPathUniform : public ::testing::TestWithParam<UniformCase> {};
 
