@@ -161,9 +161,9 @@ class RealWindowTest(unittest.TestCase):
         while self.shown_count() != expected and time.monotonic() < deadline:
             time.sleep(0.05)
         self.assertEqual(self.shown_count(), expected)
-        # Let the window's last paint reach the X server before the screenshot.
-        subprocess.run(["xdotool", "sync"], env=self.env, capture_output=True)
-        time.sleep(0.1)
+        # The count is answered from the program's event loop once the refresh, and so the
+        # repaint, has run; a moment more lets the frame reach the X server's screen.
+        time.sleep(0.25)
 
     def click_window(self, x, y, button=1):
         self.xdotool("mousemove", str(self.left + x), str(self.top + y), "click", str(button))
