@@ -1,4 +1,7 @@
-// Drives the window with long random sequences of user events and compares it after
+// Drives the window with long random sequences of user events (clicks with any button
+// anywhere on the drawing area, spinner arrows and keys, typed text with and without
+// leaving the field, the family, "Zurücksetzen", hide and show, resize attempts, the
+// keyboard in the drawing area, "Zufälliger Weg" and pointer moves) and compares it after
 // every event with a small reference model of its own: its own table of blocks, its own
 // reading of the spinners' texts, its own mapping of clicks and its own count (backwards,
 // from the goal to the start).
@@ -26,7 +29,9 @@ struct Model {
     int sizeX = 4;
     int sizeY = 4;
     bool schroeder = false;
-    int focus = 0; // 0 or 1: that spinner has the focus; -1: another control
+    int focus = 0;   // 0 or 1: that spinner has the focus; -1: another control
+    int cursorX = 0; // the keyboard's crossing, kept inside the grid when used
+    int cursorY = 0;
 
     // A spinner's text as a number: an optional sign and digits that fit 32 bits, else 1.
     static int Read(const QString &text) {
@@ -84,9 +89,25 @@ struct Model {
         const long x = std::lrint(px / static_cast<double>(cellW) - 1.0); // halves to even
         const long y = sizeY - std::lrint(py / static_cast<double>(cellH) - 1.0);
         if (x >= 0 && x <= 25 && y >= 0 && y <= 25) {
-            auto &b = blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-            b = !b;
+            Toggle(static_cast<int>(x), static_cast<int>(y));
         }
+    }
+
+    void Toggle(int x, int y) {
+        auto &b = blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        b = !b;
+        if (x <= sizeX && y <= sizeY) { // the keyboard goes on from there
+            cursorX = x;
+            cursorY = y;
+        }
+    }
+
+    int CursorX() const { return std::min(cursorX, sizeX); }
+    int CursorY() const { return std::min(cursorY, sizeY); }
+
+    void MoveCursor(int dx, int dy) {
+        cursorX = std::max(0, std::min(CursorX() + dx, sizeX));
+        cursorY = std::max(0, std::min(CursorY() + dy, sizeY));
     }
 
     void Show() {
@@ -169,7 +190,7 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
     static const std::array<Qt::MouseButton, 5> Buttons{
         Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
     for (int n = 1; n <= events; ++n) {
-        const int kind = pick(0, 199);
+        const int kind = pick(0, 239);
         if (kind < 80) {
             const QPoint at(pick(0, 599), pick(0, 599));
             const Qt::MouseButton button = Buttons[static_cast<std::size_t>(pick(0, 4))];
@@ -278,11 +299,44 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             // The shown window refreshes with its first paint.
             const QString settled = QString::number(model.Count());
             (void)QTest::qWaitFor([&] { return f.count->text() == settled; });
-        } else {
+        } else if (kind < 200) {
             const QSize attempt(pick(0, 2000), pick(0, 2000));
             log << QStringLiteral("resize to %1 x %2").arg(attempt.width()).arg(attempt.height());
             f.form.resize(attempt);
             QCoreApplication::processEvents();
+        } else if (kind < 215) {
+            static const std::array<Qt::Key, 6> Keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                                     Qt::Key_Down, Qt::Key_Space, Qt::Key_Return};
+            const Qt::Key key = Keys[static_cast<std::size_t>(pick(0, 5))];
+            log << QStringLiteral("Tab into the drawing area, key %1").arg(int(key));
+            f.area->setFocus(Qt::TabFocusReason);
+            model.MoveFocus(-1);
+            QTest::keyClick(f.area, key);
+            switch (key) {
+            case Qt::Key_Left:
+                model.MoveCursor(-1, 0);
+                break;
+            case Qt::Key_Right:
+                model.MoveCursor(1, 0);
+                break;
+            case Qt::Key_Up:
+                model.MoveCursor(0, 1);
+                break;
+            case Qt::Key_Down:
+                model.MoveCursor(0, -1);
+                break;
+            default:
+                model.Toggle(model.CursorX(), model.CursorY());
+            }
+        } else if (kind < 222) {
+            log << QStringLiteral("Zufälliger Weg");
+            QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
+                              Qt::LeftButton);
+            model.MoveFocus(-1);
+        } else {
+            const QPoint at(pick(-20, 619), pick(-20, 619));
+            log << QStringLiteral("pointer to (%1, %2)").arg(at.x()).arg(at.y());
+            QTest::mouseMove(f.area, at);
         }
 
         const trassola::Lattice &state = f.form.LatticeState();
@@ -303,6 +357,14 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
         if (f.spinX->text() != model.text[0] || f.spinY->text() != model.text[1]) {
             fail(n, QStringLiteral("spinners \"%1\", \"%2\", model \"%3\", \"%4\"")
                         .arg(f.spinX->text(), f.spinY->text(), model.text[0], model.text[1]));
+            return;
+        }
+        if (f.form.CursorCrossing() != trassola::CrossingIndex{model.CursorX(), model.CursorY()}) {
+            fail(n, QStringLiteral("cursor (%1, %2), model (%3, %4)")
+                        .arg(f.form.CursorCrossing().x)
+                        .arg(f.form.CursorCrossing().y)
+                        .arg(model.CursorX())
+                        .arg(model.CursorY()));
             return;
         }
         if (f.area->size() != QSize(600, 600)) {
