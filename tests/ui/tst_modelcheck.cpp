@@ -192,7 +192,10 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
     for (int n = 1; n <= events; ++n) {
         const int kind = pick(0, 239);
         if (kind < 80) {
-            const QPoint at(pick(0, 599), pick(0, 599));
+            QPoint at(pick(0, 599), pick(0, 599));
+            while (at.isNull()) { // QTest reads (0, 0) as "the widget's centre"
+                at = QPoint(pick(0, 599), pick(0, 599));
+            }
             const Qt::MouseButton button = Buttons[static_cast<std::size_t>(pick(0, 4))];
             const Qt::KeyboardModifiers modifiers(pick(0, 15) << 25); // Shift, Ctrl, Alt, Meta
             log << QStringLiteral("mouse-down %1 at (%2, %3) modifiers %4")
