@@ -88,7 +88,15 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->PaintBox1, &PaintBox::keyDown, this, &TForm1::PaintBox1KeyDown);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls outlive this destructor: QWidget's deletes them afterwards and, for a
+    // window still shown, hides it first, which can take the focus from a spinner and so
+    // change its text. Nothing they raise then may reach the handlers of a window whose
+    // own members are gone.
+    for (QObject *control : findChildren<QObject *>()) {
+        control->disconnect(this);
+    }
+}
 
 void TForm1::showEvent(QShowEvent *event) {
     // Qt also sends (spontaneous) show events when the window is restored from being

@@ -22,6 +22,7 @@ private slots:
     void refusedCharactersBeepAndLeaveTheText();
     void restoreFromMinimisedKeepsTheState();
     void showingAgainAfterAHideStartsAfresh();
+    void closingWhileEditingASpinnerIsSafe();
 };
 
 void TestTForm1::countIsDotsBeforeTheFirstRefresh() {
@@ -235,6 +236,17 @@ void TestTForm1::showingAgainAfterAHideStartsAfresh() {
     QCOMPARE(f.spinX->text(), QStringLiteral("4"));
     QCOMPARE(f.form.grab().isNull(), false); // a paint runs the refresh
     QCOMPARE(f.count->text(), QStringLiteral("321"));
+}
+
+// The window is destroyed while shown and a spinner still holds a typed value out of
+// range: hiding it takes the focus from the spinner, which sets its text back into range.
+// That change must not reach the half-destroyed window (the sanitizer build catches it).
+void TestTForm1::closingWhileEditingASpinnerIsSafe() {
+    auto *f = new ShownForm;
+    ShownForm::Type(f->spinX, QStringLiteral("30"), false);
+    QVERIFY(f->spinX->hasFocus());
+    QCOMPARE(f->form.LatticeState().SizeX(), 25);
+    delete f;
 }
 
 QTEST_MAIN(TestTForm1)
