@@ -71,19 +71,20 @@ bool Lattice::Admissible(std::size_t x, std::size_t y) const {
     return (x == 0 && y == 0) || (crossings_[x][y].Open && !(SchroederMode && x < y));
 }
 
-void Lattice::CountToGoal() {
+std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
-    for (std::size_t x = sx + 1; x-- > 0;) {
-        for (std::size_t y = sy + 1; y-- > 0;) {
-            std::int64_t onward = 0;
-            if (x == sx && y == sy) {
-                onward = 1;
-            } else {
-                onward = (x < sx ? toGoal_[x + 1][y] : 0) + (y < sy ? toGoal_[x][y + 1] : 0) +
-                         (x < sx && y < sy ? toGoal_[x + 1][y + 1] : 0);
-            }
-            toGoal_[x][y] = Admissible(x, y) ? onward : 0;
+    if (x == sx && y == sy) {
+        return 1;
+    }
+    return (x < sx ? toGoal_[x + 1][y] : 0) + (y < sy ? toGoal_[x][y + 1] : 0) +
+           (x < sx && y < sy ? toGoal_[x + 1][y + 1] : 0);
+}
+
+void Lattice::CountToGoal() {
+    for (std::size_t x = Index(sizeX_) + 1; x-- > 0;) {
+        for (std::size_t y = Index(sizeY_) + 1; y-- > 0;) {
+            toGoal_[x][y] = Admissible(x, y) ? Onward(x, y) : 0;
         }
     }
 }
@@ -97,14 +98,7 @@ std::int64_t Lattice::GainIfFreed(int x, int y) const {
     const std::int64_t into = (cx > 0 ? crossings_[cx - 1][cy].Paths : 0) +
                               (cy > 0 ? crossings_[cx][cy - 1].Paths : 0) +
                               (cx > 0 && cy > 0 ? crossings_[cx - 1][cy - 1].Paths : 0);
-    const std::size_t sx = Index(sizeX_);
-    const std::size_t sy = Index(sizeY_);
-    const std::int64_t onward = (x == sizeX_ && y == sizeY_)
-                                    ? 1
-                                    : (cx < sx ? toGoal_[cx + 1][cy] : 0) +
-                                          (cy < sy ? toGoal_[cx][cy + 1] : 0) +
-                                          (cx < sx && cy < sy ? toGoal_[cx + 1][cy + 1] : 0);
-    return into * onward;
+    return into * Onward(cx, cy);
 }
 
 void Lattice::Count() {

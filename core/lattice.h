@@ -94,6 +94,8 @@ private:
     template <bool Schroeder> void CountInterior();
 
     bool Admissible(std::size_t x, std::size_t y) const;
+    // Paths onward from (x, y) through its successors' PathsToGoal; 1 at the goal itself.
+    std::int64_t Onward(std::size_t x, std::size_t y) const;
 
     CrossingTable crossings_{};
     std::array<std::array<std::int64_t, TableSize>, TableSize> toGoal_{};

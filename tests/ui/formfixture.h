@@ -1,8 +1,11 @@
 #pragma once
 
+#include "geometry.h"
 #include "paintbox.h"
 #include "spinedit.h"
 #include "uwege2.h"
+
+#include <QImage>
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,3 +48,30 @@ struct ShownForm {
         }
     }
 };
+
+// What the drawing area shows, read back from the widget.
+inline QImage Shown(PaintBox *area) {
+    return area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where crossing (x, y) of the current grid is drawn in the area.
+inline QPoint PixelOf(const ShownForm &f, int x, int y) {
+    const trassola::Geometry g(f.area->width(), f.area->height(), f.form.LatticeState().SizeX(),
+                               f.form.LatticeState().SizeY());
+    const trassola::PixelPoint p = g.CrossingPixel(x, y);
+    return {p.x, p.y};
+}
+
+inline QPoint PixelOf(const ShownForm &f, trassola::CrossingIndex c) {
+    return PixelOf(f, c.x, c.y);
+}
+
+inline int CountPixels(const QImage &image, QRgb color) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += image.pixel(x, y) == color;
+        }
+    }
+    return n;
+}

@@ -12,13 +12,6 @@ private:
         return f.form.findChild<QLabel *>(QStringLiteral("Label5"));
     }
 
-    static QPoint PixelOf(ShownForm &f, int x, int y) {
-        const trassola::Geometry g(f.area->width(), f.area->height(), f.form.LatticeState().SizeX(),
-                                   f.form.LatticeState().SizeY());
-        const trassola::PixelPoint p = g.CrossingPixel(x, y);
-        return {p.x, p.y};
-    }
-
     static QString Hover(ShownForm &f, int x, int y) {
         QTest::mouseMove(f.area, PixelOf(f, x, y) + QPoint(3, -2)); // near, not on, the crossing
         return Info(f)->text();

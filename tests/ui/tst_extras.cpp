@@ -10,27 +10,6 @@ class TestExtras : public QObject {
     Q_OBJECT
 
 private:
-    static QImage Shown(PaintBox *area) {
-        return area->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    static QPoint PixelOf(const ShownForm &f, trassola::CrossingIndex c) {
-        const trassola::Geometry g(f.area->width(), f.area->height(), f.form.LatticeState().SizeX(),
-                                   f.form.LatticeState().SizeY());
-        const trassola::PixelPoint p = g.CrossingPixel(c.x, c.y);
-        return {p.x, p.y};
-    }
-
-    static int BluePixels(const QImage &image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                n += image.pixel(x, y) == LatticeColors::Blue;
-            }
-        }
-        return n;
-    }
-
     static QPushButton *RandomButton(ShownForm &f) {
         return f.form.findChild<QPushButton *>(QStringLiteral("Button3"));
     }
@@ -68,7 +47,7 @@ private slots:
         ShownForm f;
         QCOMPARE(RandomButton(f)->text(), QStringLiteral("Zufälliger Weg"));
         QCOMPARE(RandomButton(f)->geometry(), QRect(24, 368, 137, 25));
-        QCOMPARE(BluePixels(Shown(f.area)), 0);
+        QCOMPARE(CountPixels(Shown(f.area), LatticeColors::Blue), 0);
         QTest::mouseClick(RandomButton(f), Qt::LeftButton);
         VerifyPathDrawn(f);
         const auto first = f.form.RandomPathShown();
@@ -116,7 +95,7 @@ private slots:
             QTest::mouseClick(f.reset, Qt::LeftButton);
         }
         QVERIFY(f.form.RandomPathShown().empty());
-        QCOMPARE(BluePixels(Shown(f.area)), 0);
+        QCOMPARE(CountPixels(Shown(f.area), LatticeColors::Blue), 0);
     }
 
     void noPathWhenTheCountIsZero() {
@@ -125,17 +104,17 @@ private slots:
         QCOMPARE(f.count->text(), QStringLiteral("0"));
         QTest::mouseClick(RandomButton(f), Qt::LeftButton);
         QVERIFY(f.form.RandomPathShown().empty());
-        QCOMPARE(BluePixels(Shown(f.area)), 0);
+        QCOMPARE(CountPixels(Shown(f.area), LatticeColors::Blue), 0);
     }
 
     void keyboardFromTabToToggle() {
         ShownForm f;
-        QCOMPARE(BluePixels(Shown(f.area)), 0); // no focus, no ring
+        QCOMPARE(CountPixels(Shown(f.area), LatticeColors::Blue), 0); // no focus, no ring
         RandomButton(f)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(RandomButton(f), Qt::Key_Tab);
         QVERIFY(f.area->hasFocus());
         QImage image = Shown(f.area);
-        QVERIFY(BluePixels(image) > 0);
+        QVERIFY(CountPixels(image, LatticeColors::Blue) > 0);
         QCOMPARE(image.pixel(100 + 12, 500), LatticeColors::Blue); // the ring around (0, 0)
         QCOMPARE(image.pixel(100, 500), LatticeColors::Yellow);
 
@@ -164,7 +143,7 @@ private slots:
 
         // Leaving the area takes the ring away.
         f.reset->setFocus(Qt::TabFocusReason);
-        QCOMPARE(BluePixels(Shown(f.area)), 0);
+        QCOMPARE(CountPixels(Shown(f.area), LatticeColors::Blue), 0);
     }
 
     void copyPutsThePictureOnTheClipboard() {
@@ -177,7 +156,7 @@ private slots:
             QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied.size(), QSize(600, 600));
         QCOMPARE(copied, Shown(f.area));
-        QVERIFY(BluePixels(copied) > 0);
+        QVERIFY(CountPixels(copied, LatticeColors::Blue) > 0);
     }
 };
 

@@ -6,21 +6,6 @@
 
 namespace {
 
-// What the drawing area shows, read back from the widget.
-QImage Shown(PaintBox *area) {
-    return area->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-trassola::Geometry GeometryOf(const ShownForm &f) {
-    return {f.area->width(), f.area->height(), f.form.LatticeState().SizeX(),
-            f.form.LatticeState().SizeY()};
-}
-
-QPoint PixelOf(const ShownForm &f, int x, int y) {
-    const trassola::PixelPoint p = GeometryOf(f).CrossingPixel(x, y);
-    return {p.x, p.y};
-}
-
 QRgb MarkerColor(const ShownForm &f, const QImage &image, int x, int y) {
     return image.pixel(PixelOf(f, x, y));
 }
@@ -28,16 +13,6 @@ QRgb MarkerColor(const ShownForm &f, const QImage &image, int x, int y) {
 // The colour halfway along the segment between two crossings.
 QRgb SegmentColor(const ShownForm &f, const QImage &image, int ax, int ay, int bx, int by) {
     return image.pixel((PixelOf(f, ax, ay) + PixelOf(f, bx, by)) / 2);
-}
-
-int CountPixels(const QImage &image, QRgb color) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            n += image.pixel(x, y) == color;
-        }
-    }
-    return n;
 }
 
 void Click(const ShownForm &f, QPoint at, Qt::MouseButton button = Qt::LeftButton,

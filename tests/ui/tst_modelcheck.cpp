@@ -71,9 +71,13 @@ struct Model {
     }
 
     // Leaving a spinner sets its text back into 1..25.
+    void Leave(int spinner) {
+        SetText(spinner, QString::number(Clamp(Read(text[static_cast<std::size_t>(spinner)]))));
+    }
+
     void MoveFocus(int to) {
         if (focus >= 0 && focus != to) {
-            SetText(focus, QString::number(Clamp(Read(text[static_cast<std::size_t>(focus)]))));
+            Leave(focus);
         }
         focus = to;
     }
@@ -283,11 +287,9 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             f.form.hide();
             // Let the hidden window lose the activation before it is shown again.
             (void)QTest::qWaitFor([&] { return !f.form.isActiveWindow(); });
-            model.MoveFocus(model.focus); // leaving the window keeps the focus widget
+            // The hidden window takes the focus from its spinner, which keeps it for later.
             if (model.focus >= 0) {
-                const auto i = static_cast<std::size_t>(model.focus);
-                model.SetText(model.focus,
-                              QString::number(Model::Clamp(Model::Read(model.text[i]))));
+                model.Leave(model.focus);
             }
             f.form.show();
             // The offscreen platform keeps the window as its focus window across the hide,
