@@ -4,7 +4,45 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 namespace {
+
+// While the application object connects to the display, Qt's own messages are held
+// back: without a usable display Qt ends with a fatal message about reinstalling, which
+// helps nobody. Then one line says what is missing and the program exits with status 1.
+// Once connected, the held messages go out as usual.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void HoldDuringStartUp(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) {
+        std::fputs("Trassola braucht eine grafische Anzeige: DISPLAY oder WAYLAND_DISPLAY "
+                   "setzen. / Trassola needs a graphical display: set DISPLAY or "
+                   "WAYLAND_DISPLAY.\n",
+                   stderr);
+    } else {
+        std::fprintf(stderr,
+                     "Trassola braucht eine grafische Anzeige: QT_QPA_PLATFORM=%s ist nicht "
+                     "nutzbar. / Trassola needs a graphical display: QT_QPA_PLATFORM=%s "
+                     "cannot be used.\n",
+                     platform.constData(), platform.constData());
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 // For the start-up benchmark: with TRASSOLA_EXIT_AFTER_FIRST_FRAME set, the program ends
 // as soon as the drawing area has been painted and the frame handed to the window system.
@@ -24,7 +62,14 @@ protected:
 } // namespace
 
 int main(int argc, char *argv[]) {
+    previousHandler = qInstallMessageHandler(HoldDuringStartUp);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
     QApplication::setApplicationName(QStringLiteral("Trassola"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trassola"));
     QApplication::setDesktopFileName(QStringLiteral("org.trassola.Trassola"));

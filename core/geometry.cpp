@@ -25,7 +25,9 @@ std::optional<CrossingIndex> Geometry::CrossingAt(int px, int py) const {
         return std::nullopt;
     }
     const double column = RoundHalfEven(px / static_cast<double>(cellWidth) - 1.0);
-    const double rowFromTop = RoundHalfEven(py / static_cast<double>(cellHeight) - 1.0);
+    const int remainder = height_ - (sizeY_ + 2) * cellHeight;
+    const double rowFromTop =
+        RoundHalfEven((static_cast<double>(py) - remainder) / cellHeight - 1.0);
     const double row = sizeY_ - rowFromTop;
     if (column < 0.0 || column > MaxSize || row < 0.0 || row > MaxSize) {
         return std::nullopt;

@@ -45,10 +45,12 @@ public:
     }
 
     // The crossing nearest to pixel (px, py): column Round(px / CellWidth - 1), row
-    // SizeY - Round(py / CellHeight - 1), halves to even. Rows are counted from the top,
-    // so when the height is not a multiple of SizeY + 2 the band that selects a row sits
-    // the remainder above the drawn row. Empty when the crossing falls outside the
-    // 26 × 26 table, or when a cell is less than one pixel wide.
+    // SizeY - Round((py - rem) / CellHeight - 1) with rem = height - (SizeY + 2) *
+    // CellHeight, halves to even. Rows are drawn from the bottom, so the rows' bands are
+    // shifted down by the remainder that the truncating division leaves at the top: every
+    // pixel less than half a cell from a drawn crossing selects that crossing. Empty when
+    // the crossing falls outside the 26 × 26 table, or when a cell is less than one pixel
+    // wide.
     std::optional<CrossingIndex> CrossingAt(int px, int py) const;
 
 private:

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // A marker is a circle of 17 × 17 pixels centred on its crossing.
@@ -97,9 +99,119 @@ private:
     Canvas canvas_;
 };
 
+// The same picture at a device pixel ratio other than 1, drawn with QPainter in device
+// pixels. Lines of an odd width lie on pixel centres and those of an even width on pixel
+// edges, so horizontal and vertical ones cover whole pixels.
+class ScaledLatticePainter {
+public:
+    ScaledLatticePainter(const trassola::Lattice &lattice, QImage &image, QSize logical,
+                         qreal ratio)
+        : lattice_(lattice)
+        , geometry_(logical.width(), logical.height(), lattice.SizeX(), lattice.SizeY())
+        , painter_(&image)
+        , ratio_(ratio)
+        , lineWidth_(std::max(1, qRound(ratio)))
+        , offset_(lineWidth_ % 2 == 1 ? 0.5 : 0.0) {
+        painter_.setRenderHint(QPainter::Antialiasing);
+    }
+
+    void DrawSquares() {
+        for (int x = 0; x < lattice_.SizeX(); ++x) {
+            for (int y = 0; y < lattice_.SizeY(); ++y) {
+                DrawEdge(x, y, x + 1, y);
+                DrawEdge(x, y, x, y + 1);
+                DrawEdge(x + 1, y, x + 1, y + 1);
+                DrawEdge(x, y + 1, x + 1, y + 1);
+                DrawEdge(x, y, x + 1, y + 1);
+            }
+        }
+    }
+
+    void DrawPath(std::span<const trassola::CrossingIndex> path) {
+        if (path.size() < 2) {
+            return;
+        }
+        QPolygonF line;
+        for (const trassola::CrossingIndex c : path) {
+            line << At(c.x, c.y);
+        }
+        painter_.setPen(QPen(QColor::fromRgb(LatticeColors::Blue), 3 * lineWidth_, Qt::SolidLine,
+                             Qt::RoundCap, Qt::RoundJoin));
+        painter_.drawPolyline(line);
+    }
+
+    void DrawMarkers() {
+        const trassola::GoalPoint goal = lattice_.Goal();
+        DrawMarker(static_cast<int>(goal.x), static_cast<int>(goal.y), LatticeColors::Green);
+        for (int x = 0; x <= lattice_.SizeX(); ++x) {
+            for (int y = 0; y <= lattice_.SizeY(); ++y) {
+                if (!lattice_.At(x, y).Open && !(lattice_.SchroederMode && x < y)) {
+                    DrawMarker(x, y, LatticeColors::Red);
+                }
+            }
+        }
+        DrawMarker(0, 0, LatticeColors::Yellow);
+    }
+
+    void DrawCursor(trassola::CrossingIndex cursor) {
+        painter_.setPen(QPen(QColor::fromRgb(LatticeColors::Blue), 2 * lineWidth_));
+        painter_.setBrush(Qt::NoBrush);
+        const qreal radius = CursorRadius * ratio_;
+        painter_.drawEllipse(At(cursor.x, cursor.y), radius, radius);
+    }
+
+private:
+    QPointF At(int x, int y) const {
+        const trassola::PixelPoint p = geometry_.CrossingPixel(x, y);
+        return {qRound(p.x * ratio_) + offset_, qRound(p.y * ratio_) + offset_};
+    }
+
+    void DrawEdge(int ax, int ay, int bx, int by) {
+        if (lattice_.SchroederMode && (ax < ay || bx < by)) {
+            return;
+        }
+        const bool reachable = lattice_.At(ax, ay).Paths != 0 && lattice_.At(bx, by).Paths != 0;
+        painter_.setPen(QPen(QColor::fromRgb(reachable ? LatticeColors::Black
+                                                       : LatticeColors::LightGrey),
+                             lineWidth_, Qt::SolidLine, Qt::SquareCap));
+        painter_.drawLine(At(ax, ay), At(bx, by));
+    }
+
+    void DrawMarker(int x, int y, QRgb fill) {
+        // The outline's outer edge where the 17-pixel marker ends, scaled.
+        const qreal radius = (MarkerRadius + 0.5) * ratio_ - lineWidth_ / 2.0;
+        painter_.setPen(QPen(QColor::fromRgb(LatticeColors::Black), lineWidth_));
+        painter_.setBrush(QColor::fromRgb(fill));
+        painter_.drawEllipse(At(x, y), radius, radius);
+    }
+
+    const trassola::Lattice &lattice_;
+    trassola::Geometry geometry_;
+    QPainter painter_;
+    qreal ratio_;
+    int lineWidth_;
+    qreal offset_;
+};
+
 } // namespace
 
-QImage PaintLattice(const trassola::Lattice &lattice, QSize size, const LatticeOverlay &overlay) {
+QImage PaintLattice(const trassola::Lattice &lattice, QSize size, const LatticeOverlay &overlay,
+                    qreal devicePixelRatio) {
+    if (devicePixelRatio != 1.0) {
+        QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+        image.fill(LatticeColors::White);
+        {
+            ScaledLatticePainter painter(lattice, image, size, devicePixelRatio);
+            painter.DrawSquares();
+            painter.DrawPath(overlay.path);
+            painter.DrawMarkers();
+            if (overlay.cursor) {
+                painter.DrawCursor(*overlay.cursor);
+            }
+        }
+        image.setDevicePixelRatio(devicePixelRatio);
+        return image;
+    }
     QImage image(size, QImage::Format_RGB32);
     image.fill(LatticeColors::White);
     LatticePainter painter(lattice, image);

@@ -33,5 +33,10 @@ struct LatticeOverlay {
     std::optional<trassola::CrossingIndex> cursor;
 };
 
+// size is in logical pixels. At a device pixel ratio of 1 the picture is drawn pixel by
+// pixel with the exact rules of Canvas. At any other ratio it is drawn at the device's
+// resolution (the image carries the ratio): every crossing on a whole device pixel, lines
+// round(ratio) device pixels wide and anti-aliased, so that they are crisp and of one
+// width, and markers, path and ring scaled to match.
 QImage PaintLattice(const trassola::Lattice &lattice, QSize size,
-                    const LatticeOverlay &overlay = {});
+                    const LatticeOverlay &overlay = {}, qreal devicePixelRatio = 1.0);

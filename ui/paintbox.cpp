@@ -1,22 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paintbox.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// Screen readers see the area as a canvas, not as a plain client area.
+QAccessibleInterface *PaintBoxAccessible(const QString &className, QObject *object) {
+    if (className == u"PaintBox" && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Canvas);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PaintBox::PaintBox(QWidget *parent)
     : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(PaintBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     // Every pixel comes from the surface; nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
 void PaintBox::Draw(QPoint topLeft, const QImage &picture) {
-    if (topLeft.isNull() && picture.size() == size()) {
+    if (topLeft.isNull() && picture.deviceIndependentSize().toSize() == size()) {
         surface_ = picture; // shared, not copied
     } else {
-        if (surface_.size() != size()) {
-            QImage resized(size(), QImage::Format_RGB32);
+        const qreal ratio = picture.devicePixelRatio();
+        if (surface_.deviceIndependentSize().toSize() != size() ||
+            surface_.devicePixelRatio() != ratio) {
+            QImage resized(size() * ratio, QImage::Format_RGB32);
+            resized.setDevicePixelRatio(ratio);
             resized.fill(Qt::white);
             QPainter(&resized).drawImage(0, 0, surface_);
             surface_ = std::move(resized);
@@ -41,10 +63,15 @@ void PaintBox::paintEvent(QPaintEvent *event) {
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    painter.drawImage(event->rect(), surface_, event->rect());
+    // A surface drawn for this device pixel ratio maps pixel for pixel.
+    painter.drawImage(QPointF(0, 0), surface_);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event) {
+    if (focusVisible_) {
+        focusVisible_ = false;
+        update();
+    }
     emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
@@ -57,15 +84,29 @@ void PaintBox::leaveEvent(QEvent *) {
 }
 
 void PaintBox::keyPressEvent(QKeyEvent *event) {
+    // The handler's own refresh already shows the ring when it uses the key.
+    const bool wasVisible = focusVisible_;
+    focusVisible_ = true;
     event->ignore();
-    emit keyDown(event);
+    if (keyHandler_) {
+        keyHandler_(event);
+    }
     if (!event->isAccepted()) {
+        focusVisible_ = wasVisible;
         QWidget::keyPressEvent(event);
+    } else if (!wasVisible) {
+        update();
     }
 }
 
 void PaintBox::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
+    // A window that becomes active again keeps what was shown before.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        focusVisible_ = true;
+    } else if (event->reason() == Qt::MouseFocusReason) {
+        focusVisible_ = false;
+    }
     update();
 }
 

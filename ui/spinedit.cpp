@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 SpinEdit::SpinEdit(QWidget *parent)
     : QAbstractSpinBox(parent) {
@@ -24,9 +25,23 @@ void SpinEdit::setMaximum(int maximum) {
 }
 
 int SpinEdit::value() const {
+    const QString t = text();
     bool ok = false;
-    const int parsed = text().toInt(&ok, 10);
-    return ok ? parsed : minimum_;
+    const int parsed = t.toInt(&ok, 10);
+    if (ok) {
+        return parsed;
+    }
+    // A sign and ASCII digits that do not fit 32 bits: a number far beyond the range.
+    const qsizetype digitsFrom = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
+    const bool allDigits =
+        t.size() > digitsFrom && std::all_of(t.cbegin() + digitsFrom, t.cend(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        });
+    if (allDigits) {
+        return t.startsWith(u'-') ? std::numeric_limits<int>::min()
+                                  : std::numeric_limits<int>::max();
+    }
+    return minimum_;
 }
 
 QString SpinEdit::textFor(qint64 value) const {
@@ -62,33 +77,53 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
 }
 
 bool SpinEdit::isAccepted(QChar c) const {
-    return c.isDigit() || c == u'+' || c == u'-' || locale().decimalPoint() == QString(c);
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+           locale().decimalPoint() == QString(c);
+}
+
+void SpinEdit::refuse() const {
+    // Signals are not const; refusing input changes no state of the field.
+    emit const_cast<SpinEdit *>(this)->inputRefused();
+    QApplication::beep();
+}
+
+void SpinEdit::commit() {
+    setValue(value());
 }
 
 QValidator::State SpinEdit::validate(QString &input, int &) const {
     // Never Acceptable: the base class would then try to interpret the text as a value of
     // its own, and this class has none beside the text.
+    // The line edit asks this for every insertion that did not come through
+    // keyPressEvent's own check (a paste, a drop, an input method), so the beep is here.
     const bool allAccepted =
         std::all_of(input.cbegin(), input.cend(), [this](QChar c) { return isAccepted(c); });
-    return allAccepted ? QValidator::Intermediate : QValidator::Invalid;
+    if (!allAccepted) {
+        refuse();
+        return QValidator::Invalid;
+    }
+    return QValidator::Intermediate;
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
     const bool command =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && typed.size() == 1 && typed.front().isPrint() && !isAccepted(typed.front())) {
+    if (!command && !typed.isEmpty() && typed.front().isPrint() &&
+        !std::all_of(typed.cbegin(), typed.cend(), [this](QChar c) { return isAccepted(c); })) {
         event->accept();
-        emit inputRefused();
-        QApplication::beep();
+        refuse();
         return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        commit();
     }
     QAbstractSpinBox::keyPressEvent(event);
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent *event) {
     QAbstractSpinBox::focusOutEvent(event);
-    setValue(value());
+    commit();
 }
 
 QSize SpinEdit::sizeHint() const {

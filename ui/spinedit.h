@@ -4,14 +4,16 @@
 
 // A spin edit whose value is whatever integer its text holds.
 //
-// Unlike QSpinBox it keeps no value of its own beside the text: a text that is not a
-// 32-bit integer (empty, only a sign, a decimal number) reads as minimum(), and a typed
-// number outside minimum()..maximum() reads as typed until the field loses the focus,
-// when it is set back to the nearest bound. The arrow buttons, the arrow keys, Page Up
-// and Page Down and the wheel never leave the range. changed() is raised on every change
-// of the text, whether typed, stepped or set. Of the printable characters only digits,
-// "+", "-" and the locale's decimal separator can be typed; any other is refused with a
-// beep.
+// Unlike QSpinBox it keeps no value of its own beside the text: a text that is not an
+// integer (empty, only a sign, a decimal number) reads as minimum(); a number reads as
+// itself, one beyond 32 bits as the nearest 32-bit bound (so far above the range still
+// means the maximum). A typed number outside minimum()..maximum() reads as typed until the
+// field loses the focus or Enter is pressed, when it is set back to the nearest bound. The
+// arrow buttons, the arrow keys, Page Up and Page Down and the wheel never leave the
+// range. changed() is raised on every change of the text, whether typed, stepped or set.
+// Of the printable characters only the ASCII digits 0-9, "+", "-" and the locale's
+// decimal separator are taken, typed or pasted; any other input (digits of other scripts
+// included, since the value is read in ASCII) is refused whole with a beep.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -37,7 +39,7 @@ public:
 
 signals:
     void changed();
-    // A typed character was refused (and the beep sounded).
+    // Typed or pasted input was refused (and the beep sounded).
     void inputRefused();
 
 protected:
@@ -47,6 +49,9 @@ protected:
 
 private:
     bool isAccepted(QChar c) const;
+    // Sets the text back into the range, as leaving the field does.
+    void commit();
+    void refuse() const;
     QString textFor(qint64 value) const;
 
     int minimum_ = 0;

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <random>
@@ -46,11 +47,8 @@ TForm1::TForm1(QWidget *parent)
     QFont formFont(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     formFont.setPixelSize(13);
     setFont(formFont);
-
-    if (const QScreen *screen = this->screen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
-    }
+    FitLabels();
+    PlaceOnScreen();
 
     connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
@@ -70,22 +68,17 @@ TForm1::TForm1(QWidget *parent)
             &TForm1::CopyPicture);
 
     connect(ui->PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
-    // A press also tells where the pointer is (a touch has no moves before it); this runs
-    // before the handler, whose refresh then shows the new figures.
-    connect(ui->PaintBox1, &PaintBox::mouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
-                hovered_ = CrossingUnder(position);
-            });
     connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
     connect(ui->PaintBox1, &PaintBox::mouseMove, this, [this](QPoint position) {
-        hovered_ = CrossingUnder(position);
+        pointer_ = position;
+        keyboardDrives_ = false;
         ShowCrossingInfo();
     });
     connect(ui->PaintBox1, &PaintBox::mouseLeave, this, [this] {
-        hovered_.reset();
+        pointer_.reset();
         ShowCrossingInfo();
     });
-    connect(ui->PaintBox1, &PaintBox::keyDown, this, &TForm1::PaintBox1KeyDown);
+    ui->PaintBox1->SetKeyHandler([this](QKeyEvent *event) { PaintBox1KeyDown(event); });
 }
 
 TForm1::~TForm1() {
@@ -103,8 +96,84 @@ void TForm1::showEvent(QShowEvent *event) {
     // minimised; only a real showing starts afresh.
     if (!event->spontaneous()) {
         FormShow();
+        // The window system's frame is known only once the window is shown.
+        QTimer::singleShot(0, this, &TForm1::PlaceOnScreen);
     }
     QWidget::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange) {
+        FitLabels();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::PlaceOnScreen() {
+    const QScreen *screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (isVisible() && available.contains(frame)) {
+        return; // shown where it fits: the user may have moved it
+    }
+    const QSize framed = size().grownBy(margins);
+    // Along each axis: centred where it fits, else from the available area's start.
+    const auto start = [](int from, int length, int room) {
+        return length <= room ? from + (room - length) / 2 : from;
+    };
+    const QPoint frameTopLeft(start(available.left(), framed.width(), available.width()),
+                              start(available.top(), framed.height(), available.height()));
+    setGeometry(QRect(frameTopLeft + QPoint(margins.left(), margins.top()), size()));
+}
+
+void TForm1::FitLabels() {
+    // Each fixed label may grow right and down up to its neighbours: the spinners at
+    // x = 104, the panel's edge, "Zurücksetzen" at y = 280. A font whose text needs more
+    // than that (wide line spacing) is set smaller for that label alone.
+    struct Room {
+        QLabel *label;
+        QRect stored;
+        int right;
+        int bottom;
+    };
+    static const QRect Label2Stored(24, 28, 66, 16), Label3Stored(24, 60, 66, 16),
+        Label4Stored(16, 104, 98, 16), Label7Stored(24, 200, 139, 64);
+    constexpr int SmallestPixelSize = 9;
+    for (const Room &room : {Room{ui->Label2, Label2Stored, 102, 50},
+                             Room{ui->Label3, Label3Stored, 102, 82},
+                             Room{ui->Label4, Label4Stored, 182, 126},
+                             Room{ui->Label7, Label7Stored, 182, 278}}) {
+        QLabel *label = room.label;
+        const QSize room_(room.right - room.stored.left(), room.bottom - room.stored.top());
+        label->setFont(QFont()); // the form's font again
+        QFont font = label->font();
+        QSize needed;
+        for (;;) {
+            needed = QFontMetrics(font)
+                         .boundingRect(QRect(QPoint(0, 0), room_),
+                                       int(label->alignment()) | Qt::TextShowMnemonic,
+                                       label->text())
+                         .size();
+            const int pixelSize =
+                font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+            if ((needed.width() <= room_.width() && needed.height() <= room_.height()) ||
+                pixelSize <= SmallestPixelSize) {
+                break;
+            }
+            font.setPixelSize(pixelSize - 1);
+        }
+        if (font != label->font()) {
+            label->setFont(font);
+        }
+        label->setGeometry(QRect(room.stored.topLeft(),
+                                 room.stored.size().expandedTo(needed).boundedTo(room_)));
+    }
 }
 
 void TForm1::FormShow() {
@@ -140,9 +209,16 @@ void TForm1::Button2Click() {
 
 void TForm1::PaintBox1Paint() {
     lattice_.SchroederMode = ui->RadioButton2->isChecked();
+    // The ring appearing (by Tab or a key) hands the figures to the keyboard.
+    const bool ring = ui->PaintBox1->FocusVisible();
+    if (ring && !ringShown_) {
+        keyboardDrives_ = true;
+    }
+    ringShown_ = ring;
     Button1Click();
     DrawLattice();
     ShowCrossingInfo();
+    DescribeForAccessibility();
 }
 
 void TForm1::Button1Click() {
@@ -153,18 +229,22 @@ void TForm1::Button1Click() {
 
 void TForm1::DrawLattice() {
     LatticeOverlay overlay{randomPath_, std::nullopt};
-    if (ui->PaintBox1->hasFocus()) {
+    if (ui->PaintBox1->FocusVisible()) {
         overlay.cursor = CursorCrossing();
     }
-    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(lattice_, ui->PaintBox1->size(), overlay));
+    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(lattice_, ui->PaintBox1->size(), overlay,
+                                                   ui->PaintBox1->devicePixelRatioF()));
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
+    pointer_ = position;
+    keyboardDrives_ = false;
     // Every button and modifier toggles alike. A click that maps outside the table (in
     // the outer margins) is ignored; one inside the table but outside the grid flips that
     // hidden crossing, which shows once the grid grows over it.
     const std::optional<trassola::CrossingIndex> crossing = CrossingUnder(position);
     if (!crossing) {
+        ShowCrossingInfo();
         return;
     }
     ToggleCrossing(*crossing);
@@ -181,7 +261,13 @@ void TForm1::ToggleCrossing(trassola::CrossingIndex crossing) {
 }
 
 trassola::CrossingIndex TForm1::CursorCrossing() const {
-    return {std::clamp(cursor_.x, 0, lattice_.SizeX()), std::clamp(cursor_.y, 0, lattice_.SizeY())};
+    const int x = std::clamp(cursor_.x, 0, lattice_.SizeX());
+    int y = std::clamp(cursor_.y, 0, lattice_.SizeY());
+    // In Schröder mode only crossings on or below the diagonal are drawn.
+    if (lattice_.SchroederMode) {
+        y = std::min(y, x);
+    }
+    return {x, y};
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
@@ -206,14 +292,19 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        keyboardDrives_ = true;
         ToggleCrossing(CursorCrossing());
         return;
     default:
         return;
     }
     event->accept();
-    cursor_ = moved;
-    cursor_ = CursorCrossing(); // never beyond the grid's edge
+    keyboardDrives_ = true;
+    // A step off the grid, or above the diagonal in Schröder mode, stays where it is.
+    if (lattice_.InGrid(moved.x, moved.y) && !(lattice_.SchroederMode && moved.x < moved.y)) {
+        cursor_ = moved;
+    }
+    cursor_ = CursorCrossing();
     PaintBox1Paint();
 }
 
@@ -227,7 +318,8 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(ui->PaintBox1->Surface());
+    QGuiApplication::clipboard()->setImage(
+        PaintLattice(lattice_, ui->PaintBox1->size(), LatticeOverlay{randomPath_, std::nullopt}));
 }
 
 std::optional<trassola::CrossingIndex> TForm1::CrossingUnder(QPoint position) const {
@@ -238,11 +330,17 @@ std::optional<trassola::CrossingIndex> TForm1::CrossingUnder(QPoint position) co
 }
 
 void TForm1::ShowCrossingInfo() {
+    std::optional<trassola::CrossingIndex> shown;
+    if (keyboardDrives_ && ui->PaintBox1->FocusVisible()) {
+        shown = CursorCrossing();
+    } else if (pointer_) {
+        shown = CrossingUnder(*pointer_);
+    }
     QString info;
-    if (hovered_ && lattice_.InGrid(hovered_->x, hovered_->y) &&
-        !(lattice_.SchroederMode && hovered_->x < hovered_->y)) {
-        const int x = hovered_->x;
-        const int y = hovered_->y;
+    if (shown && lattice_.InGrid(shown->x, shown->y) &&
+        !(lattice_.SchroederMode && shown->x < shown->y)) {
+        const int x = shown->x;
+        const int y = shown->y;
         lattice_.CountToGoal();
         info = QStringLiteral("Kreuzung (%1, %2)\n").arg(x).arg(y);
         if (!lattice_.At(x, y).Open && !(x == 0 && y == 0)) {
@@ -262,4 +360,17 @@ void TForm1::ShowCrossingInfo() {
         }
     }
     ui->Label5->setText(info);
+}
+
+void TForm1::DescribeForAccessibility() {
+    ui->Label1->setAccessibleName(tr("Mögliche Wege: %1").arg(lattice_.GoalPaths()));
+    const trassola::CrossingIndex ring = CursorCrossing();
+    ui->PaintBox1->setAccessibleDescription(
+        tr("%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6")
+            .arg(lattice_.SizeX())
+            .arg(lattice_.SizeY())
+            .arg(lattice_.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"))
+            .arg(ring.x)
+            .arg(ring.y)
+            .arg(lattice_.At(ring.x, ring.y).Open ? QString() : tr(", gesperrt")));
 }

@@ -38,28 +38,46 @@ public slots:
     void Button2Click();
     void PaintBox1Paint();
     void Button1Click();
+    // Also where the pointer is: a touch has no moves before it.
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                             QPoint position);
+    // Accepts the keys it uses; the others go on to the window.
     void PaintBox1KeyDown(QKeyEvent *event);
     // "Zufälliger Weg": shows a new path drawn uniformly among those counted.
     void Button3Click();
-    // Copies the picture of the drawing area, as drawn, to the clipboard.
+    // Copies the picture of the drawing area to the clipboard as it shows at a device
+    // pixel ratio of 1, with a random path on show but without the keyboard's ring.
     void CopyPicture();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void DrawLattice();
+    // Centres the window on its screen, or puts it at the available area's top-left
+    // corner along an axis where it does not fit, frame included.
+    void PlaceOnScreen();
+    // Grows the panel's fixed labels where the font needs more room than the stored
+    // layout gives, so no text is cut off whatever sans font is installed.
+    void FitLabels();
     std::optional<trassola::CrossingIndex> CrossingUnder(QPoint position) const;
     // Flips one crossing, as a click on it does, and refreshes.
     void ToggleCrossing(trassola::CrossingIndex crossing);
-    // The figures of the crossing under the pointer in Label5; empty without one.
+    // The figures in Label5 of the crossing under the pointer, or of the ring's crossing
+    // while the keyboard drives the area; empty without one.
     void ShowCrossingInfo();
+    // The accessible texts that follow the state.
+    void DescribeForAccessibility();
 
     std::unique_ptr<Ui::TForm1> ui;
     trassola::Lattice lattice_;
-    std::optional<trassola::CrossingIndex> hovered_;
+    // Where the pointer is over the area, in logical pixels; mapped afresh at every
+    // refresh, since the grid under it may have changed.
+    std::optional<QPoint> pointer_;
+    // Whether the keyboard or the pointer last worked the area.
+    bool keyboardDrives_ = false;
+    bool ringShown_ = false;
     // Shown until the next change of size, family or blocks.
     std::vector<trassola::CrossingIndex> randomPath_;
     trassola::CrossingIndex cursor_{0, 0};

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include <optional>
+#include <utility>
 
 using trassola::CrossingIndex;
 using trassola::Geometry;
@@ -77,10 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"TopEdgeAtFullHeight", 25, 25, 300, 0, std::nullopt},
         ClickCase{"RightEdgeAtFullWidth", 25, 25, 599, 300, std::nullopt},
         ClickCase{"LastCrossingAt25", 25, 25, 572, 28, CrossingIndex{25, 25}},
-        // 600 = 27 * 22 + 6: a row's band lies 6 pixels above where the row is drawn, so a
-        // click nearer to (0, 1) still selects (0, 0), and 6 pixels below (0, 0) is outside.
-        ClickCase{"RowBandShiftedUp", 25, 25, 22, 578 - 16, CrossingIndex{0, 0}},
-        ClickCase{"RowBandEndsAboveTheBottomMargin", 25, 25, 22, 578 + 6, std::nullopt},
+        // 600 = 27 * 22 + 6 and 600 = 21 * 28 + 12: the rows' bands follow the rows as drawn
+        // from the bottom, so a click a few pixels below a crossing selects that crossing,
+        // not the one underneath.
+        ClickCase{"NearerToTheRowAbove", 25, 25, 22, 578 - 16, CrossingIndex{0, 1}},
+        ClickCase{"BelowTheStartMarker", 25, 25, 22, 578 + 5, CrossingIndex{0, 0}},
+        ClickCase{"BelowARedMarkerAt25", 25, 25, 220, 578 - 5 * 22 + 5, CrossingIndex{9, 5}},
+        ClickCase{"ThreeBelowTwoTwoAt4x19", 4, 19, 300, 516 + 3, CrossingIndex{2, 2}},
+        ClickCase{"ThreeAboveTwoTwoAt4x19", 4, 19, 300, 516 - 3, CrossingIndex{2, 2}},
+        ClickCase{"TenBelowTheStartAt25", 25, 25, 22, 578 + 10, CrossingIndex{0, 0}},
+        ClickCase{"TieBelowTheStartRoundsToEvenRow", 25, 25, 22, 578 + 11, std::nullopt},
+        ClickCase{"BottomMarginAt25", 25, 25, 22, 578 + 12, std::nullopt},
         ClickCase{"FarOutside", 4, 4, -100000, 100000, std::nullopt}),
     [](const auto &row) { return std::string(row.param.name); });
 
@@ -94,6 +102,48 @@ TEST(ClickMapping, InvertsCrossingPixelOnEverySize) {
                     const PixelPoint p = g.CrossingPixel(x, y);
                     ASSERT_EQ(g.CrossingAt(p.x, p.y), (CrossingIndex{x, y}))
                         << sx << "x" << sy << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+// Every pixel less than half a cell from a drawn crossing, on both axes, selects that
+// crossing, for every size. Columns and rows are mapped apart, so each axis is walked in
+// full for every size; a few sizes with a remainder at the top are walked in full squares.
+TEST(ClickMapping, EveryPixelNearACrossingSelectsIt) {
+    for (int sx = 1; sx <= trassola::MaxSize; ++sx) {
+        for (int sy = 1; sy <= trassola::MaxSize; ++sy) {
+            const Geometry g(600, 600, sx, sy);
+            const int cw = g.CellWidth();
+            const int ch = g.CellHeight();
+            for (int x = 0; x <= sx; ++x) {
+                for (int y = 0; y <= sy; ++y) {
+                    const PixelPoint p = g.CrossingPixel(x, y);
+                    // Strictly inside half a cell: ties are decided by rounding to even.
+                    for (int d = -(cw - 1) / 2; d <= (cw - 1) / 2; ++d) {
+                        ASSERT_EQ(g.CrossingAt(p.x + d, p.y), (CrossingIndex{x, y}))
+                            << sx << "x" << sy << " at " << x << ", " << y << " dx " << d;
+                    }
+                    for (int d = -(ch - 1) / 2; d <= (ch - 1) / 2; ++d) {
+                        ASSERT_EQ(g.CrossingAt(p.x, p.y + d), (CrossingIndex{x, y}))
+                            << sx << "x" << sy << " at " << x << ", " << y << " dy " << d;
+                    }
+                }
+            }
+        }
+    }
+    for (const auto &[sx, sy] : {std::pair{4, 19}, std::pair{25, 25}, std::pair{7, 13}}) {
+        const Geometry g(600, 600, sx, sy);
+        for (int x = 0; x <= sx; ++x) {
+            for (int y = 0; y <= sy; ++y) {
+                const PixelPoint p = g.CrossingPixel(x, y);
+                for (int dx = -(g.CellWidth() - 1) / 2; dx <= (g.CellWidth() - 1) / 2; ++dx) {
+                    for (int dy = -(g.CellHeight() - 1) / 2; dy <= (g.CellHeight() - 1) / 2;
+                         ++dy) {
+                        ASSERT_EQ(g.CrossingAt(p.x + dx, p.y + dy), (CrossingIndex{x, y}))
+                            << sx << "x" << sy << " at " << x << ", " << y;
+                    }
                 }
             }
         }

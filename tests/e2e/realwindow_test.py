@@ -137,24 +137,29 @@ class RealWindowTest(unittest.TestCase):
                               env=dict(os.environ, DISPLAY=cls.display), timeout=30).stdout
 
     @classmethod
-    def find_count_label(cls):
-        """The label that follows "Mögliche Wege" in the panel."""
+    def find_accessible(cls, role, name_start):
+        """The first node of the program with that role whose name starts so."""
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             desktop = pyatspi.Registry.getDesktop(0)
             for app in desktop:
                 if app is None or app.name != "Trassola":
                     continue
-                labels = pyatspi.findAllDescendants(
-                    app, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL)
-                names = [label.name for label in labels]
-                if "Mögliche Wege" in names:
-                    return labels[names.index("Mögliche Wege") + 1]
+                found = pyatspi.findDescendant(
+                    app, lambda node: node is not None and node.getRole() == role
+                    and node.name.startswith(name_start))
+                if found is not None:
+                    return found
             time.sleep(0.1)
-        raise AssertionError("the count label did not appear on the accessibility bus")
+        raise AssertionError(f"no {role} named {name_start!r}... on the accessibility bus")
+
+    @classmethod
+    def find_count_label(cls):
+        """The count, named for screen readers as "Mögliche Wege: <count>"."""
+        return cls.find_accessible(pyatspi.ROLE_LABEL, "Mögliche Wege: ")
 
     def shown_count(self):
-        return self.count_label.name
+        return self.count_label.name.removeprefix("Mögliche Wege: ")
 
     def wait_for_count(self, expected):
         deadline = time.monotonic() + 10

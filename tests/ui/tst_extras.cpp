@@ -158,6 +158,123 @@ private slots:
         QCOMPARE(copied, Shown(f.area));
         QVERIFY(CountPixels(copied, LatticeColors::Blue) > 0);
     }
+
+    // A click gives the area the focus, committing a spinner's edit first, and shows no
+    // ring; the keyboard then works the area, and Ctrl+C copies the picture.
+    void aClickGivesTheAreaTheFocusWithoutARing() {
+        ShownForm f;
+        ShownForm::Type(f.spinX, QStringLiteral("30"), false);
+        QVERIFY(f.spinX->hasFocus());
+        const QImage before = Shown(f.area);
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(22, 578)); // the start at 25 × 4
+        QVERIFY(f.area->hasFocus());
+        QCOMPARE(f.spinX->text(), QStringLiteral("25"));
+        QCOMPARE(f.form.LatticeState().SizeX(), 25);
+        QVERIFY(!f.area->FocusVisible());
+        // Clicking the start changes nothing visible, focus or not.
+        QCOMPARE(Shown(f.area), before);
+        QCOMPARE(CountPixels(Shown(f.area), LatticeColors::Blue), 0);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(f.form.LatticeState().SizeY(), 4); // the ring moved, not the size
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{0, 1}));
+        QVERIFY(f.area->FocusVisible());
+        QVERIFY(CountPixels(Shown(f.area), LatticeColors::Blue) > 0);
+
+        // A second click hides the ring again.
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(300, 5));
+        QVERIFY(!f.area->FocusVisible());
+        QCOMPARE(CountPixels(Shown(f.area), LatticeColors::Blue), 0);
+    }
+
+    void copyLeavesOutTheRingButKeepsThePath() {
+        ShownForm f;
+        QTest::mouseClick(RandomButton(f), Qt::LeftButton);
+        f.area->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.area, Qt::Key_Right);
+        QVERIFY(f.area->FocusVisible());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = PaintLattice(
+            f.form.LatticeState(), QSize(600, 600),
+            LatticeOverlay{f.form.RandomPathShown(), std::nullopt});
+        QCOMPARE(copied, expected);
+        QVERIFY(Shown(f.area) != copied); // the screen does show the ring
+    }
+
+    void inSchroederModeTheRingStaysOnDrawnCrossings() {
+        ShownForm f;
+        ShownForm::Select(f.schroeder);
+        f.area->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.area, Qt::Key_Up); // (0, 1) lies above the diagonal
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{0, 0}));
+        QTest::keyClick(f.area, Qt::Key_Right);
+        QTest::keyClick(f.area, Qt::Key_Up);
+        QTest::keyClick(f.area, Qt::Key_Up);
+        QTest::keyClick(f.area, Qt::Key_Left);
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{1, 1}));
+        // A ring left above the diagonal by Delannoy mode comes down onto it.
+        ShownForm::Select(f.delannoy);
+        f.area->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.area, Qt::Key_Up);
+        QTest::keyClick(f.area, Qt::Key_Up);
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{1, 3}));
+        ShownForm::Select(f.schroeder);
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{1, 1}));
+        f.area->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.area, Qt::Key_Space);
+        QVERIFY(!f.form.LatticeState().At(1, 1).Open);
+        QVERIFY(f.form.LatticeState().At(1, 3).Open);
+    }
+
+    void figuresFollowTheRingWhileTheKeyboardDrives() {
+        ShownForm f;
+        auto *info = f.form.findChild<QLabel *>(QStringLiteral("Label5"));
+        QTest::mouseMove(f.area, QPoint(5, 5)); // a move to where the pointer is sends none
+        QTest::mouseMove(f.area, QPoint(300, 300));
+        QVERIFY(info->text().startsWith(QStringLiteral("Kreuzung (2, 2)")));
+        f.area->setFocus(Qt::TabFocusReason); // the ring shows at the next paint
+        QTRY_VERIFY(info->text().startsWith(QStringLiteral("Kreuzung (0, 0)")));
+        QTest::keyClick(f.area, Qt::Key_Right);
+        QVERIFY(info->text().startsWith(QStringLiteral("Kreuzung (1, 0)")));
+        // The pointer takes over as soon as it moves.
+        QTest::mouseMove(f.area, QPoint(400, 300));
+        QVERIFY(info->text().startsWith(QStringLiteral("Kreuzung (3, 2)")));
+    }
+
+    // The pointer stays where it is while the grid changes under it.
+    void figuresAreMappedAfreshAtEveryRefresh() {
+        ShownForm f;
+        auto *info = f.form.findChild<QLabel *>(QStringLiteral("Label5"));
+        QTest::mouseMove(f.area, QPoint(5, 5)); // a move to where the pointer is sends none
+        QTest::mouseMove(f.area, QPoint(300, 300));
+        QVERIFY(info->text().startsWith(QStringLiteral("Kreuzung (2, 2)")));
+        f.spinX->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.spinX, Qt::Key_Up); // 5 × 4: x = 300 / 85 - 1 = 2.53
+        QVERIFY2(info->text().startsWith(QStringLiteral("Kreuzung (3, 2)")),
+                 qPrintable(info->text()));
+    }
+
+    // The handlers are the entry points: called directly, each does its whole work.
+    void handlersWorkWhenCalledDirectly() {
+        ShownForm f;
+        auto *info = f.form.findChild<QLabel *>(QStringLiteral("Label5"));
+        f.form.PaintBox1MouseDown(Qt::LeftButton, {}, QPoint(300, 300));
+        QCOMPARE(f.count->text(), QStringLiteral("152"));
+        QVERIFY2(info->text().startsWith(QStringLiteral("Kreuzung (2, 2)\ngesperrt")),
+                 qPrintable(info->text()));
+        // A key the area does not use goes on to the window; one it uses stops there.
+        f.area->setFocus(Qt::TabFocusReason);
+        QKeyEvent unused(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.area, &unused);
+        QVERIFY(!unused.isAccepted());
+        QKeyEvent used(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.area, &used);
+        QVERIFY(used.isAccepted());
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{3, 2}));
+    }
 };
 
 QTEST_MAIN(TestExtras)

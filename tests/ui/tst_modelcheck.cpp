@@ -33,7 +33,8 @@ struct Model {
     int cursorX = 0; // the keyboard's crossing, kept inside the grid when used
     int cursorY = 0;
 
-    // A spinner's text as a number: an optional sign and digits that fit 32 bits, else 1.
+    // A spinner's text as a number: an optional sign and digits; beyond 32 bits the
+    // nearest 32-bit bound; anything else 1.
     static int Read(const QString &text) {
         int i = 0;
         bool negative = false;
@@ -49,13 +50,10 @@ struct Model {
             if (text[i] < u'0' || text[i] > u'9') {
                 return 1;
             }
-            value = value * 10 + (text[i].unicode() - u'0');
-            if (value > 2147483648LL) {
-                return 1;
-            }
+            value = std::min(value * 10 + (text[i].unicode() - u'0'), 1LL << 40);
         }
         value = negative ? -value : value;
-        return value > 2147483647LL ? 1 : static_cast<int>(value);
+        return static_cast<int>(std::clamp(value, -2147483648LL, 2147483647LL));
     }
 
     static int Clamp(long long v) { return static_cast<int>(std::min(25LL, std::max(1LL, v))); }
@@ -84,14 +82,15 @@ struct Model {
 
     void Step(int spinner, int steps) {
         SetText(spinner,
-                QString::number(Clamp(Read(text[static_cast<std::size_t>(spinner)]) + steps)));
+                QString::number(Clamp(1LL * Read(text[static_cast<std::size_t>(spinner)]) + steps)));
     }
 
     void Click(int px, int py) {
         const int cellW = 600 / (sizeX + 2);
         const int cellH = 600 / (sizeY + 2);
         const long x = std::lrint(px / static_cast<double>(cellW) - 1.0); // halves to even
-        const long y = sizeY - std::lrint(py / static_cast<double>(cellH) - 1.0);
+        const int rem = 600 - (sizeY + 2) * cellH; // rows are drawn from the bottom
+        const long y = sizeY - std::lrint((py - rem) / static_cast<double>(cellH) - 1.0);
         if (x >= 0 && x <= 25 && y >= 0 && y <= 25) {
             Toggle(static_cast<int>(x), static_cast<int>(y));
         }
@@ -107,11 +106,20 @@ struct Model {
     }
 
     int CursorX() const { return std::min(cursorX, sizeX); }
-    int CursorY() const { return std::min(cursorY, sizeY); }
+    // In Schröder mode the keyboard stays on or below the diagonal.
+    int CursorY() const { return std::min({cursorY, sizeY, schroeder ? CursorX() : 25}); }
 
+    // A step off the grid, or above the diagonal in Schröder mode, is not taken.
     void MoveCursor(int dx, int dy) {
-        cursorX = std::max(0, std::min(CursorX() + dx, sizeX));
-        cursorY = std::max(0, std::min(CursorY() + dy, sizeY));
+        const int x = CursorX() + dx;
+        const int y = CursorY() + dy;
+        if (x >= 0 && y >= 0 && x <= sizeX && y <= sizeY && !(schroeder && x < y)) {
+            cursorX = x;
+            cursorY = y;
+        } else {
+            cursorX = CursorX();
+            cursorY = CursorY();
+        }
     }
 
     void Show() {
@@ -208,6 +216,7 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
                        .arg(at.y())
                        .arg(int(modifiers));
             QTest::mouseClick(f.area, button, modifiers, at);
+            model.MoveFocus(-1); // the area takes the focus first
             model.Click(at.x(), at.y());
         } else if (kind < 110) {
             const int s = pick(0, 1);
@@ -242,14 +251,15 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             if (pick(0, 9) == 0) {
                 typed = QString::number(pick(-100000, 100000) * 100000LL);
             }
-            const int leave = pick(0, 2); // stay, Tab, or click "Zurücksetzen"'s neighbour
+            const int leave = pick(0, 3); // stay, Tab, click a radio button, or Enter
             SpinEdit *spin = spinners[static_cast<std::size_t>(s)];
             log << QStringLiteral("type \"%1\" into spinner %2, then %3")
                        .arg(typed)
                        .arg(s + 1)
                        .arg(leave == 0   ? "stay"
                             : leave == 1 ? "Tab"
-                                         : "click a radio button");
+                            : leave == 2 ? "click a radio button"
+                                         : "Enter");
             spin->setFocus(Qt::OtherFocusReason);
             model.MoveFocus(s);
             QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
@@ -270,6 +280,9 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
                 QRadioButton *radio = model.schroeder ? f.schroeder : f.delannoy;
                 ShownForm::Select(radio); // already checked: only the focus moves
                 model.MoveFocus(-1);
+            } else if (leave == 3) {
+                QTest::keyClick(spin, Qt::Key_Return);
+                model.Leave(s); // committed; the focus stays
             }
         } else if (kind < 188) {
             const bool schroeder = pick(0, 1) == 1;

@@ -1,5 +1,9 @@
 #include "formfixture.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QFontDatabase>
+
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
@@ -23,6 +27,12 @@ private slots:
     void restoreFromMinimisedKeepsTheState();
     void showingAgainAfterAHideStartsAfresh();
     void closingWhileEditingASpinnerIsSafe();
+    void otherScriptsDigitsAreRefusedTypedOrPasted_data();
+    void otherScriptsDigitsAreRefusedTypedOrPasted();
+    void enterCommitsATypedSize_data();
+    void enterCommitsATypedSize();
+    void labelsShowTheirWholeTextInEveryFont();
+    void controlsAreNamedForScreenReaders();
 };
 
 void TestTForm1::countIsDotsBeforeTheFirstRefresh() {
@@ -74,8 +84,15 @@ void TestTForm1::layoutMatchesTheStoredForm() {
     ShownForm f;
     QWidget *control = f.form.findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    const QString shown = control->property("text").toString();
+    if (qobject_cast<QLabel *>(control) != nullptr) {
+        // A fixed label keeps its place and grows only where the font needs more room.
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QVERIFY(control->width() >= geometry.width() && control->height() >= geometry.height());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    // As shown: a mnemonic's ampersand only underlines the letter after it.
+    const QString shown = control->property("text").toString().remove(u'&');
     QCOMPARE(shown, text);
     // The count label is the only one sized to its text.
     QVERIFY(f.count->pos() == QPoint(24, 128));
@@ -176,7 +193,11 @@ void TestTForm1::typedTextNeverPutsABadSizeIntoTheTable_data() {
     QTest::newRow("above the range") << "30" << 25 << "25";
     QTest::newRow("zero") << "0" << 1 << "1";
     QTest::newRow("negative") << "-7" << 1 << "1";
-    QTest::newRow("beyond 32 bits") << "99999999999" << 1 << "1";
+    QTest::newRow("beyond 32 bits") << "99999999999" << 25 << "25";
+    QTest::newRow("just beyond 32 bits") << "2147483648" << 25 << "25";
+    QTest::newRow("20 digits") << "99999999999999999999" << 25 << "25";
+    QTest::newRow("signed beyond 32 bits") << "+99999999999" << 25 << "25";
+    QTest::newRow("negative beyond 32 bits") << "-99999999999" << 1 << "1";
     QTest::newRow("largest int") << "2147483647" << 25 << "25";
     QTest::newRow("decimal") << "4.5" << 1 << "1";
 }
@@ -247,6 +268,122 @@ void TestTForm1::closingWhileEditingASpinnerIsSafe() {
     QVERIFY(f->spinX->hasFocus());
     QCOMPARE(f->form.LatticeState().SizeX(), 25);
     delete f;
+}
+
+void TestTForm1::otherScriptsDigitsAreRefusedTypedOrPasted_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("Arabic-Indic typed") << QStringLiteral("\u0663") << false << "";
+    QTest::newRow("fullwidth typed") << QStringLiteral("\uff13") << false << "";
+    QTest::newRow("Devanagari typed") << QStringLiteral("\u096d") << false << "";
+    QTest::newRow("Arabic-Indic pasted") << QStringLiteral("1\u0662") << true << "";
+    QTest::newRow("letters pasted") << QStringLiteral("7a") << true << "";
+    QTest::newRow("digits pasted") << QStringLiteral("12") << true << "12";
+    QTest::newRow("50,000 digits pasted") << QString(50000, u'9') << true << "huge";
+}
+
+void TestTForm1::otherScriptsDigitsAreRefusedTypedOrPasted() {
+    QFETCH(QString, input);
+    QFETCH(bool, paste);
+    QFETCH(QString, kept);
+
+    ShownForm f;
+    ShownForm::Type(f.spinX, QString(), false); // empty: reads as 1
+    QSignalSpy refused(f.spinX, &SpinEdit::inputRefused);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(f.spinX, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // QTest types only Latin-1; a keyboard layout of another script sends this.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, input);
+        QCoreApplication::sendEvent(f.spinX, &press);
+    }
+    if (kept.isEmpty()) {
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(f.spinX->text(), QString());
+        QCOMPARE(f.form.LatticeState().SizeX(), 1);
+    } else {
+        QCOMPARE(refused.count(), 0);
+        // What the field shows and the size in use agree.
+        QVERIFY(kept == u"huge" || f.spinX->text() == kept);
+        QCOMPARE(f.form.LatticeState().SizeX(), kept == u"huge" ? 25 : kept.toInt());
+    }
+}
+
+void TestTForm1::enterCommitsATypedSize_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("committed");
+
+    QTest::newRow("26, Return") << "26" << int(Qt::Key_Return) << "25";
+    QTest::newRow("0, keypad Enter") << "0" << int(Qt::Key_Enter) << "1";
+    QTest::newRow("+7, Return") << "+7" << int(Qt::Key_Return) << "7";
+}
+
+void TestTForm1::enterCommitsATypedSize() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, committed);
+
+    ShownForm f;
+    ShownForm::Type(f.spinY, typed, false);
+    QSignalSpy changes(f.spinY, &SpinEdit::changed);
+    QTest::keyClick(f.spinY, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(f.spinY->hasFocus());
+    QCOMPARE(f.spinY->text(), committed);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(f.form.LatticeState().SizeY(), committed.toInt());
+    QCOMPARE(f.count->text(), QString::number(f.form.LatticeState().GoalPaths()));
+}
+
+// Measured, not assumed: with every font family installed here as the form's font, every
+// fixed label of the panel is at least as large as its text needs.
+void TestTForm1::labelsShowTheirWholeTextInEveryFont() {
+    ShownForm f;
+    const QStringList families = QFontDatabase::families(QFontDatabase::Latin);
+    QVERIFY(!families.isEmpty());
+    for (const QString &family : families) {
+        QFont font(family);
+        font.setPixelSize(13);
+        f.form.setFont(font);
+        for (const char *name : {"Label2", "Label3", "Label4", "Label7"}) {
+            auto *label = f.form.findChild<QLabel *>(QLatin1String(name));
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, 1000, 1000), int(label->alignment()) | Qt::TextShowMnemonic,
+                label->text());
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(QStringLiteral("%1 in %2: needs %3 x %4, has %5 x %6")
+                                    .arg(QLatin1String(name), family)
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(label->width())
+                                    .arg(label->height())));
+            // Never into a neighbour.
+            QVERIFY(label->geometry().right() < 184 && label->geometry().bottom() < 280);
+        }
+        QVERIFY(f.form.findChild<QLabel *>(QStringLiteral("Label2"))->geometry().right() < 104);
+    }
+}
+
+void TestTForm1::controlsAreNamedForScreenReaders() {
+    ShownForm f;
+    const auto nameOf = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(f.spinX), QStringLiteral("Größe X ="));
+    QCOMPARE(nameOf(f.spinY), QStringLiteral("Größe Y ="));
+    QCOMPARE(nameOf(f.count), QStringLiteral("Mögliche Wege: 321"));
+    QCOMPARE(nameOf(f.area), QStringLiteral("Gitter"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.area)->role(), QAccessible::Canvas);
+    ShownForm::Select(f.schroeder);
+    QCOMPARE(nameOf(f.count), QStringLiteral("Mögliche Wege: 90"));
+    // Alt and the underlined letter reach the spinner.
+    f.reset->setFocus();
+    QTest::keyClick(&f.form, Qt::Key_Y, Qt::AltModifier);
+    QVERIFY(f.spinY->hasFocus());
 }
 
 QTEST_MAIN(TestTForm1)
