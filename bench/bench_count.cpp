@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one count takes, per family and size, open and with a few blocks.
 #include "lattice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole refresh of the shown window (read the family, count, set the label, render the
 // picture, copy it to the drawing area) and the mouse path from a click to the new picture.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark and prints one table of median, min and max.
 
     run_all.py BUILD_DIR [--repetitions N]

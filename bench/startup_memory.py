@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and memory of the real program in a private Xvfb display.
 
     startup_memory.py PATH/TO/trassola [--runs N] [--refreshes N]

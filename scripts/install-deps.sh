@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Trassola need,
 # and only those that are missing, so a second run costs a few dpkg queries.
 set -eu
@@ -13,6 +14,8 @@ PACKAGES="
     libgmock-dev
     libbenchmark-dev
     fonts-dejavu-core
+    fonts-urw-base35
+    appstream
     desktop-file-utils
     xvfb
     xauth

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot of the real program in a private Xvfb display:
 #   scripts/screenshot.sh [BUILD_DIR] [OUT.png]
 # It sets a 6 x 5 grid, blocks a few crossings with real clicks and grabs the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "latticepicture.h"
 
 #include "canvas.h"
@@ -171,9 +172,9 @@ private:
             return;
         }
         const bool reachable = lattice_.At(ax, ay).Paths != 0 && lattice_.At(bx, by).Paths != 0;
-        painter_.setPen(QPen(QColor::fromRgb(reachable ? LatticeColors::Black
-                                                       : LatticeColors::LightGrey),
-                             lineWidth_, Qt::SolidLine, Qt::SquareCap));
+        painter_.setPen(
+            QPen(QColor::fromRgb(reachable ? LatticeColors::Black : LatticeColors::LightGrey),
+                 lineWidth_, Qt::SolidLine, Qt::SquareCap));
         painter_.drawLine(At(ax, ay), At(bx, by));
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "spinedit.h"
 
 #include <QApplication>
@@ -34,9 +35,8 @@ int SpinEdit::value() const {
     // A sign and ASCII digits that do not fit 32 bits: a number far beyond the range.
     const qsizetype digitsFrom = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
     const bool allDigits =
-        t.size() > digitsFrom && std::all_of(t.cbegin() + digitsFrom, t.cend(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        });
+        t.size() > digitsFrom && std::all_of(t.cbegin() + digitsFrom, t.cend(),
+                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (allDigits) {
         return t.startsWith(u'-') ? std::numeric_limits<int>::min()
                                   : std::numeric_limits<int>::max();

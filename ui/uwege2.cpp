@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "uwege2.h"
 
 #include "ui_uwege2.h"
@@ -145,21 +146,20 @@ void TForm1::FitLabels() {
     static const QRect Label2Stored(24, 28, 66, 16), Label3Stored(24, 60, 66, 16),
         Label4Stored(16, 104, 98, 16), Label7Stored(24, 200, 139, 64);
     constexpr int SmallestPixelSize = 9;
-    for (const Room &room : {Room{ui->Label2, Label2Stored, 102, 50},
-                             Room{ui->Label3, Label3Stored, 102, 82},
-                             Room{ui->Label4, Label4Stored, 182, 126},
-                             Room{ui->Label7, Label7Stored, 182, 278}}) {
+    for (const Room &room :
+         {Room{ui->Label2, Label2Stored, 102, 50}, Room{ui->Label3, Label3Stored, 102, 82},
+          Room{ui->Label4, Label4Stored, 182, 126}, Room{ui->Label7, Label7Stored, 182, 278}}) {
         QLabel *label = room.label;
         const QSize room_(room.right - room.stored.left(), room.bottom - room.stored.top());
         label->setFont(QFont()); // the form's font again
         QFont font = label->font();
         QSize needed;
         for (;;) {
-            needed = QFontMetrics(font)
-                         .boundingRect(QRect(QPoint(0, 0), room_),
-                                       int(label->alignment()) | Qt::TextShowMnemonic,
-                                       label->text())
-                         .size();
+            needed =
+                QFontMetrics(font)
+                    .boundingRect(QRect(QPoint(0, 0), room_),
+                                  int(label->alignment()) | Qt::TextShowMnemonic, label->text())
+                    .size();
             const int pixelSize =
                 font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
             if ((needed.width() <= room_.width() && needed.height() <= room_.height()) ||
@@ -171,8 +171,8 @@ void TForm1::FitLabels() {
         if (font != label->font()) {
             label->setFont(font);
         }
-        label->setGeometry(QRect(room.stored.topLeft(),
-                                 room.stored.size().expandedTo(needed).boundedTo(room_)));
+        label->setGeometry(
+            QRect(room.stored.topLeft(), room.stored.size().expandedTo(needed).boundedTo(room_)));
     }
 }
 

@@ -1,15 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program icon: an orange, shaded stellated octahedron (two interpenetrating
-// tetrahedra) on a transparent background, 64 × 64 pixels with a 256-colour palette.
+// tetrahedra) on a transparent background.
 //
-//     makeicon OUT.png OUT.ico
+//     makeicon OUTDIR
 //
-// Orthographic ray casting with 4 × 4 samples a pixel: each sample takes the nearest of
-// the eight faces and a Lambert shade; a pixel is opaque when at least half its samples
-// hit. Palette entry 0 is transparent, 1..255 a ramp of orange shades.
+// writes into OUTDIR:
+// - trassola.png: 64 × 64 pixels with a 256-colour palette (entry 0 transparent, 1..255 a
+//   ramp of orange shades), a pixel opaque when at least half its samples hit;
+// - trassola.ico: that PNG as the one image of a Windows icon;
+// - trassola-N.png for N = 16, 32, 48, 128, 256: 32-bit with alpha from the coverage;
+// - trassola.svg: the same view as vector polygons, the 24 outer triangles of the solid.
+//
+// The raster images are orthographic ray casts with 4 × 4 samples a pixel: each sample
+// takes the nearest of the eight faces and a Lambert shade.
 
+#include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -88,18 +98,10 @@ std::optional<double> Shade(const std::vector<Face> &faces, double u, double v) 
     return best;
 }
 
-} // namespace
+constexpr int Samples = 4;
+constexpr double Extent = 1.95; // half the visible width in model units
 
-int main(int argc, char *argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makeicon OUT.png OUT.ico\n");
-        return 2;
-    }
-    constexpr int Size = 64;
-    constexpr int Samples = 4;
-    constexpr double Extent = 1.95; // half the visible width in model units
-
-    QImage icon(Size, Size, QImage::Format_Indexed8);
+QList<QRgb> OrangeRamp() {
     QList<QRgb> palette{qRgba(0, 0, 0, 0)};
     for (int i = 1; i < 256; ++i) {
         const double s = (i - 1) / 254.0;
@@ -107,38 +109,111 @@ int main(int argc, char *argv[]) {
         palette.append(qRgb(static_cast<int>(90 + 165 * std::min(1.0, s * 1.25)),
                             static_cast<int>(30 + 170 * s), static_cast<int>(5 + 60 * s * s)));
     }
-    icon.setColorTable(palette);
+    return palette;
+}
 
+qsizetype RampIndex(double shade) {
+    return 1 + static_cast<qsizetype>(std::lround(shade * 254));
+}
+
+// indexed: the 64-pixel palette image, where a pixel is opaque or transparent; otherwise
+// 32-bit with the samples' coverage as alpha.
+QImage Render(int size, bool indexed) {
+    const QList<QRgb> ramp = OrangeRamp();
+    QImage icon(size, size, indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32);
+    if (indexed) {
+        icon.setColorTable(ramp);
+    }
     const std::vector<Face> faces = StellaOctangula();
-    for (int py = 0; py < Size; ++py) {
-        for (int px = 0; px < Size; ++px) {
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
             int hits = 0;
             double shade = 0;
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
-                    const double u = ((px + (sx + 0.5) / Samples) / Size * 2 - 1) * Extent;
-                    const double v = (1 - (py + (sy + 0.5) / Samples) / Size * 2) * Extent;
+                    const double u = ((px + (sx + 0.5) / Samples) / size * 2 - 1) * Extent;
+                    const double v = (1 - (py + (sy + 0.5) / Samples) / size * 2) * Extent;
                     if (const auto s = Shade(faces, u, v)) {
                         ++hits;
                         shade += *s;
                     }
                 }
             }
-            const int index = 2 * hits < Samples * Samples
-                                  ? 0
-                                  : 1 + static_cast<int>(std::lround(shade / hits * 254));
-            icon.setPixel(px, py, static_cast<uint>(index));
+            if (indexed) {
+                const qsizetype index = 2 * hits < Samples * Samples ? 0 : RampIndex(shade / hits);
+                icon.setPixel(px, py, static_cast<uint>(index));
+            } else {
+                const QRgb colour = hits == 0 ? 0 : ramp[RampIndex(shade / hits)];
+                icon.setPixel(px, py,
+                              qRgba(qRed(colour), qGreen(colour), qBlue(colour),
+                                    hits * 255 / (Samples * Samples)));
+            }
         }
     }
-    if (!icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
+    return icon;
+}
 
-    // An .ico holding the PNG as its one image, as Windows Vista and later read it.
-    QFile png(QString::fromLocal8Bit(argv[1]));
-    png.open(QIODevice::ReadOnly);
-    const QByteArray data = png.readAll();
+// The outer surface as polygons: each face of a tetrahedron shows its three corner
+// triangles (a corner and the midpoints of its two edges); the middle triangle lies
+// inside the other tetrahedron. Faces turned away are left out, the rest painted far to
+// near.
+QByteArray Svg() {
+    constexpr double Size = 256;
+    const Vec light = Vec{-0.5, 0.7, 0.8}.unit();
+    const QList<QRgb> ramp = OrangeRamp();
+    struct Triangle {
+        std::array<Vec, 3> corners;
+        double depth;
+        QRgb colour;
+    };
+    std::vector<Triangle> triangles;
+    for (const Face &f : StellaOctangula()) {
+        if (f.normal.z <= 0) {
+            continue;
+        }
+        const QRgb colour = ramp[RampIndex(0.22 + 0.78 * std::max(0.0, f.normal.dot(light)))];
+        const std::array<Vec, 3> v{f.a, f.b, f.c};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vec &corner = v[i];
+            const Vec m1 = (corner + v[(i + 1) % 3]) * 0.5;
+            const Vec m2 = (corner + v[(i + 2) % 3]) * 0.5;
+            triangles.push_back({{corner, m1, m2}, (corner.z + m1.z + m2.z) / 3, colour});
+        }
+    }
+    std::sort(triangles.begin(), triangles.end(),
+              [](const Triangle &a, const Triangle &b) { return a.depth < b.depth; });
+    QByteArray svg =
+        QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                          "viewBox=\"0 0 256 256\">\n"
+                          "<title>Trassola</title>\n");
+    for (const Triangle &t : triangles) {
+        QByteArray points;
+        for (const Vec &c : t.corners) {
+            const double x = (c.x / Extent + 1) / 2 * Size;
+            const double y = (1 - c.y / Extent) / 2 * Size;
+            points += QByteArray::number(x, 'f', 2) + ',' + QByteArray::number(y, 'f', 2) + ' ';
+        }
+        const QByteArray fill = QColor(t.colour).name().toLatin1();
+        svg += "<polygon points=\"" + points.trimmed() + "\" fill=\"" + fill + "\" stroke=\"" +
+               fill + "\" stroke-width=\"0.5\" stroke-linejoin=\"round\"/>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+bool Write(const QString &path, const QByteArray &data) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// An .ico holding the PNG as its one image, as Windows Vista and later read it.
+QByteArray Ico(const QByteArray &png, int size) {
     QByteArray ico;
     const auto u16 = [&ico](int v) { ico.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
     const auto u32 = [&](qint64 v) {
@@ -148,16 +223,39 @@ int main(int argc, char *argv[]) {
     u16(0); // reserved
     u16(1); // type: icon
     u16(1); // one image
-    ico.append(char(Size)).append(char(Size)).append(char(0)).append(char(0));
-    u16(1);           // colour planes
-    u16(8);           // bits per pixel
-    u32(data.size()); // image size
-    u32(6 + 16);      // offset of the image
-    ico.append(data);
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(ico) != ico.size()) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    ico.append(char(size)).append(char(size)).append(char(0)).append(char(0));
+    u16(1);          // colour planes
+    u16(8);          // bits per pixel
+    u32(png.size()); // image size
+    u32(6 + 16);     // offset of the image
+    ico.append(png);
+    return ico;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makeicon OUTDIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const QString png64 = dir.filePath(QStringLiteral("trassola.png"));
+    if (!Render(64, true).save(png64, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(png64));
         return 1;
     }
-    return 0;
+    QFile png(png64);
+    if (!png.open(QIODevice::ReadOnly) ||
+        !Write(dir.filePath(QStringLiteral("trassola.ico")), Ico(png.readAll(), 64))) {
+        return 1;
+    }
+    for (const int size : {16, 32, 48, 128, 256}) {
+        const QString path = dir.filePath(QStringLiteral("trassola-%1.png").arg(size));
+        if (!Render(size, false).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return Write(dir.filePath(QStringLiteral("trassola.svg")), Svg()) ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the program, its desktop
 # entry and its icon land where desktops look for them.
 set(prefix "${BUILD_DIR}/install-check")
@@ -10,7 +11,15 @@ endif()
 foreach(path
         bin/trassola
         share/applications/org.trassola.Trassola.desktop
-        share/icons/hicolor/64x64/apps/org.trassola.Trassola.png)
+        share/icons/hicolor/16x16/apps/org.trassola.Trassola.png
+        share/icons/hicolor/32x32/apps/org.trassola.Trassola.png
+        share/icons/hicolor/48x48/apps/org.trassola.Trassola.png
+        share/icons/hicolor/64x64/apps/org.trassola.Trassola.png
+        share/icons/hicolor/128x128/apps/org.trassola.Trassola.png
+        share/icons/hicolor/256x256/apps/org.trassola.Trassola.png
+        share/icons/hicolor/scalable/apps/org.trassola.Trassola.svg
+        share/metainfo/org.trassola.Trassola.metainfo.xml
+        share/doc/trassola/copyright)
     if(NOT EXISTS "${prefix}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

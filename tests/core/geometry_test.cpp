@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry.h"
 #include "lattice.h"
 
@@ -139,8 +140,7 @@ TEST(ClickMapping, EveryPixelNearACrossingSelectsIt) {
             for (int y = 0; y <= sy; ++y) {
                 const PixelPoint p = g.CrossingPixel(x, y);
                 for (int dx = -(g.CellWidth() - 1) / 2; dx <= (g.CellWidth() - 1) / 2; ++dx) {
-                    for (int dy = -(g.CellHeight() - 1) / 2; dy <= (g.CellHeight() - 1) / 2;
-                         ++dy) {
+                    for (int dy = -(g.CellHeight() - 1) / 2; dy <= (g.CellHeight() - 1) / 2; ++dy) {
                         ASSERT_EQ(g.CrossingAt(p.x + dx, p.y + dy), (CrossingIndex{x, y}))
                             << sx << "x" << sy << " at " << x << ", " << y;
                     }

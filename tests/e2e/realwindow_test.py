@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the real program in a real X server.
 
 Starts a private Xvfb display, runs the real `trassola` binary on it, and acts only
@@ -28,6 +29,7 @@ WHITE = (255, 255, 255)
 RED = (255, 0, 0)
 GREEN = (0, 255, 0)
 YELLOW = (255, 255, 0)
+BLUE = (0, 0, 255)
 
 AREA_LEFT = 184  # the drawing area's left edge inside the window
 AREA_SIZE = 600
@@ -65,6 +67,8 @@ class Screen:
 
 
 class RealWindowTest(unittest.TestCase):
+    SCREEN = "1024x768x24"
+    EXTRA_ENV = {}
 
     @classmethod
     def setUpClass(cls):
@@ -80,13 +84,13 @@ class RealWindowTest(unittest.TestCase):
     def _start(cls):
         read_fd, write_fd = os.pipe()
         cls.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", cls.SCREEN,
              "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             cls.display = ":" + pipe.readline().strip()
         env = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **cls.EXTRA_ENV)
         cls.env = env
         os.environ["DISPLAY"] = cls.display
         # Bring up the accessibility bus before the program looks for it.
@@ -216,6 +220,10 @@ class RealWindowTest(unittest.TestCase):
                     return True
         return False
 
+    def spinner_text(self, name):
+        spinner = self.find_accessible(pyatspi.ROLE_SPIN_BUTTON, name)
+        return spinner.queryText().getText(0, -1)
+
     # ---- the scenario -----------------------------------------------------------------
 
     def test_scenario(self):
@@ -292,6 +300,47 @@ class RealWindowTest(unittest.TestCase):
             self.assertFalse(self.area_has(s, RED))
             self.assert_segment(s, size, (10, 3), (11, 3), BLACK)
 
+        with self.subTest("named for screen readers"):
+            self.assertEqual(self.spinner_text("Größe X ="), "25")
+            self.assertEqual(self.spinner_text("Größe Y ="), "7")
+            area = self.find_accessible(pyatspi.ROLE_CANVAS, "Gitter")
+            self.assertIn("25 × 7", area.description)
+
+        with self.subTest("Enter commits a typed size"):
+            self.type_into_spinner(56, "0")
+            self.xdotool("key", "Return")
+            self.wait_for_count(str(delannoy(25, 1)))
+            self.assertEqual(self.spinner_text("Größe Y ="), "1")
+
+        with self.subTest("a click a few pixels below a crossing selects it"):
+            self.type_into_spinner(24, "4")
+            self.type_into_spinner(56, "19")
+            self.xdotool("key", "Tab")
+            self.wait_for_count(str(delannoy(4, 19)))
+            size = (4, 19)
+            px, py = self.crossing(size, 2, 2)
+            self.assertEqual((px, py), (300, 516))
+            self.click_area(px, py + 3)
+            self.wait_for_count(str(self._count_with_block(4, 19, (2, 2))))
+            s = self.screen()
+            self.assertEqual(self.area_pixel(s, (px, py)), RED)
+            self.click_area(px, py + 3)
+            self.wait_for_count(str(delannoy(4, 19)))
+
+        with self.subTest("a click commits the spinner and takes the keyboard"):
+            self.type_into_spinner(24, "30")  # still in the spinner
+            self.click_area(22, 572)          # the start at 25 × 19: nothing visible changes
+            self.wait_for_count(str(delannoy(25, 19)))
+            self.assertEqual(self.spinner_text("Größe X ="), "25")
+            s = self.screen()
+            self.assertFalse(self.area_has(s, BLUE))
+            self.xdotool("key", "Up")         # moves the ring to (0, 1), not the size
+            time.sleep(0.3)
+            self.assertEqual(self.spinner_text("Größe Y ="), "19")
+            self.assertEqual(self.area_pixel(self.screen(), (22 + 12, 572 - 28)), BLUE)
+            self.xdotool("key", "space")
+            self.wait_for_count(str(self._count_with_block(25, 19, (0, 1))))
+
     @staticmethod
     def _count_with_block(m, n, blocked):
         paths = {}
@@ -305,6 +354,33 @@ class RealWindowTest(unittest.TestCase):
                     paths[x, y] = (paths.get((x - 1, y), 0) + paths.get((x, y - 1), 0)
                                    + paths.get((x - 1, y - 1), 0))
         return paths[m, n]
+
+
+class SmallScaledScreenTest(RealWindowTest):
+    """A 1366 × 768 screen at a scale factor of 1.5: 911 × 512 logical pixels."""
+    SCREEN = "1366x768x24"
+    EXTRA_ENV = {"QT_SCALE_FACTOR": "1.5"}
+
+    def test_scenario(self):
+        self.wait_for_count("321")
+        with self.subTest("the whole window stays on the screen"):
+            self.assertGreaterEqual(self.left, 0)
+            self.assertGreaterEqual(self.top, 0)
+        with self.subTest("crisp lines of one width"):
+            s = self.screen()
+            # The window's device pixels: every horizontal and vertical side of the 4 × 4
+            # grid is 2 device pixels wide along its whole length.
+            origin_x = self.left + round(AREA_LEFT * 1.5)
+            origin_y = self.top
+            for k in range(5):
+                line_y = origin_y + round((500 - 100 * k) * 1.5)
+                for x in range(round(220 * 1.5), round(280 * 1.5)):
+                    run = sum(s.pixel(origin_x + x, line_y + d) == BLACK for d in range(-4, 5))
+                    self.assertEqual(run, 2, f"row {k}, x {x}")
+                line_x = origin_x + round((100 + 100 * k) * 1.5)
+                for y in range(round(320 * 1.5), round(380 * 1.5)):
+                    run = sum(s.pixel(line_x + d, origin_y + y) == BLACK for d in range(-4, 5))
+                    self.assertEqual(run, 2, f"column {k}, y {y}")
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formfixture.h"
 #include "geometry.h"
 #include "latticepicture.h"
@@ -197,9 +198,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         const QImage copied =
             QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = PaintLattice(
-            f.form.LatticeState(), QSize(600, 600),
-            LatticeOverlay{f.form.RandomPathShown(), std::nullopt});
+        const QImage expected =
+            PaintLattice(f.form.LatticeState(), QSize(600, 600),
+                         LatticeOverlay{f.form.RandomPathShown(), std::nullopt});
         QCOMPARE(copied, expected);
         QVERIFY(Shown(f.area) != copied); // the screen does show the ring
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the window with long random sequences of user events (clicks with any button
 // anywhere on the drawing area, spinner arrows and keys, typed text with and without
 // leaving the field, the family, "Zurücksetzen", hide and show, resize attempts, the
@@ -81,8 +82,8 @@ struct Model {
     }
 
     void Step(int spinner, int steps) {
-        SetText(spinner,
-                QString::number(Clamp(1LL * Read(text[static_cast<std::size_t>(spinner)]) + steps)));
+        SetText(spinner, QString::number(
+                             Clamp(1LL * Read(text[static_cast<std::size_t>(spinner)]) + steps)));
     }
 
     void Click(int px, int py) {
