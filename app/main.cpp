@@ -72,6 +72,7 @@ int main(int argc, char *argv[]) {
     }
     heldMessages.clear();
     QApplication::setApplicationName(QStringLiteral("Trassola"));
+    QApplication::setApplicationVersion(QStringLiteral(TRASSOLA_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Trassola"));
     QApplication::setDesktopFileName(QStringLiteral("org.trassola.Trassola"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trassola.png")));

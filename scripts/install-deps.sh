@@ -10,6 +10,8 @@ PACKAGES="
     make
     qt6-base-dev
     qt6-base-dev-tools
+    qt6-l10n-tools
+    qt6-tools-dev
     libgtest-dev
     libgmock-dev
     libbenchmark-dev

@@ -56,8 +56,10 @@ void SpinEdit::setValue(int value) {
 }
 
 void SpinEdit::stepBy(int steps) {
+    ++editSession_;
     // 64 bits: the text may hold INT_MAX while the user is typing.
     lineEdit()->setText(textFor(qint64{value()} + steps));
+    ++editSession_;
     selectAll();
 }
 
@@ -88,7 +90,9 @@ void SpinEdit::refuse() const {
 }
 
 void SpinEdit::commit() {
+    ++editSession_;
     setValue(value());
+    ++editSession_;
 }
 
 QValidator::State SpinEdit::validate(QString &input, int &) const {
@@ -119,6 +123,11 @@ void SpinEdit::keyPressEvent(QKeyEvent *event) {
         commit();
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::focusInEvent(QFocusEvent *event) {
+    ++editSession_;
+    QAbstractSpinBox::focusInEvent(event);
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent *event) {

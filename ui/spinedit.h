@@ -35,6 +35,9 @@ public:
     void setValue(int value);
 
     void stepBy(int steps) override;
+    // Changes the text made within one session come from typing one number: a session
+    // ends when the field gains or loses the focus, is committed, or steps.
+    quint32 EditSession() const { return editSession_; }
     QValidator::State validate(QString &input, int &pos) const override;
     QSize sizeHint() const override;
 
@@ -46,6 +49,7 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
@@ -55,6 +59,7 @@ private:
     void refuse() const;
     QString textFor(qint64 value) const;
 
+    quint32 editSession_ = 0;
     int minimum_ = 0;
     int maximum_ = 99;
 };

@@ -4,18 +4,31 @@
 #include "ui_uwege2.h"
 
 #include "geometry.h"
+#include "gridfile.h"
 #include "latticepicture.h"
 #include "randompath.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <random>
@@ -27,29 +40,45 @@ public:
         : std::mt19937_64(std::random_device{}()) {}
 };
 
-// Every change the user makes ends in one refresh, PaintBox1Paint: it reads the family
-// from the radio buttons, recounts through Button1Click (which also shows the count) and
-// draws the whole lattice afresh. The drawing area's own paint requests run the same
-// refresh, so the count and the picture can never disagree with the state. The figures of
-// the crossing under the pointer, the random path and the keyboard's cursor follow in the
-// same refresh; a change of size, family or blocks drops the random path.
+namespace {
+
+const QString FileFilter = QStringLiteral("*.trassola");
+
+} // namespace
+
+// Every change the user makes becomes an edit of the model, and every change of the model
+// (an edit, an undo, a redo, an opened file) ends in one refresh, PaintBox1Paint: it
+// recounts through Button1Click (which also shows the count) and draws the whole lattice
+// afresh. The drawing area's own paint requests run the same refresh, so the count and
+// the picture can never disagree with the state. The figures of the crossing under the
+// pointer, the random path and the keyboard's cursor follow in the same refresh; a change
+// of size, family or blocks drops the random path.
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , random_(std::make_unique<RandomSource>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
 
     // The form's font: Verdana at 13 pixels, DejaVu Sans where Verdana is not installed.
     QFont formFont(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     formFont.setPixelSize(13);
     setFont(formFont);
+    // The menus keep the desktop's own font.
+    menuBar()->setFont(QApplication::font(menuBar()));
+
+    CreateMenus();
+    // The stored layout's 784 × 600 lie below the menu bar.
+    ui->CentralWidget->setFixedSize(784, 600);
+    setFixedSize(784, 600 + menuBar()->sizeHint().height());
     FitLabels();
     PlaceOnScreen();
+
+    connect(&model_, &GridModel::changed, this, &TForm1::ModelChanged);
+    connect(model_.UndoStack(), &QUndoStack::cleanChanged, this, &TForm1::UpdateTitle);
 
     connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
@@ -57,16 +86,12 @@ TForm1::TForm1(QWidget *parent)
     // A radio button counts as clicked when it becomes the checked one.
     for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) {
-                randomPath_.clear();
+            if (checked && !model_.SetSchroeder(ui->RadioButton2->isChecked())) {
                 PaintBox1Paint();
             }
         });
     }
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    // A spinner that has the focus copies its own text instead.
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-            &TForm1::CopyPicture);
 
     connect(ui->PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
     connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
@@ -80,6 +105,7 @@ TForm1::TForm1(QWidget *parent)
         ShowCrossingInfo();
     });
     ui->PaintBox1->SetKeyHandler([this](QKeyEvent *event) { PaintBox1KeyDown(event); });
+    UpdateTitle();
 }
 
 TForm1::~TForm1() {
@@ -90,6 +116,102 @@ TForm1::~TForm1() {
     for (QObject *control : findChildren<QObject *>()) {
         control->disconnect(this);
     }
+    model_.disconnect(this);
+    model_.UndoStack()->disconnect(this);
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
+}
+
+void TForm1::CreateMenus() {
+    fileMenu_ = menuBar()->addMenu(QString());
+    openAction_ = fileMenu_->addAction(QString(), this, &TForm1::OpenWithDialog);
+    openAction_->setShortcut(QKeySequence::Open);
+    saveAction_ = fileMenu_->addAction(QString(), this, [this] {
+        if (filePath_.isEmpty()) {
+            SaveWithDialog();
+        } else {
+            SaveFile(filePath_);
+        }
+    });
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAsAction_ = fileMenu_->addAction(QString(), this, &TForm1::SaveWithDialog);
+    saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    fileMenu_->addSeparator();
+    quitAction_ = fileMenu_->addAction(QString(), this, &QWidget::close);
+    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    editMenu_ = menuBar()->addMenu(QString());
+    undoAction_ = editMenu_->addAction(QString(), model_.UndoStack(), &QUndoStack::undo);
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = editMenu_->addAction(QString(), model_.UndoStack(), &QUndoStack::redo);
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(model_.UndoStack(), &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+    connect(model_.UndoStack(), &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
+    connect(model_.UndoStack(), &QUndoStack::undoTextChanged, this, &TForm1::UpdateUndoTexts);
+    connect(model_.UndoStack(), &QUndoStack::redoTextChanged, this, &TForm1::UpdateUndoTexts);
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
+    editMenu_->addSeparator();
+    // A focused spinner takes Ctrl+C for its own text first.
+    copyAction_ = editMenu_->addAction(QString(), this, &TForm1::CopyPicture);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    resetAction_ = editMenu_->addAction(QString(), this, &TForm1::Button2Click);
+
+    viewMenu_ = menuBar()->addMenu(QString());
+    languageMenu_ = viewMenu_->addMenu(QString());
+    auto *languages = new QActionGroup(this);
+    germanAction_ = languageMenu_->addAction(QStringLiteral("Deutsch"));
+    englishAction_ = languageMenu_->addAction(QStringLiteral("English"));
+    for (QAction *action : {germanAction_, englishAction_}) {
+        action->setCheckable(true);
+        languages->addAction(action);
+    }
+    germanAction_->setChecked(true);
+    connect(germanAction_, &QAction::triggered, this,
+            [this] { SetLanguage(QStringLiteral("de")); });
+    connect(englishAction_, &QAction::triggered, this,
+            [this] { SetLanguage(QStringLiteral("en")); });
+
+    helpMenu_ = menuBar()->addMenu(QString());
+    howToAction_ = helpMenu_->addAction(QString(), this, &TForm1::ShowHowTo);
+    howToAction_->setShortcut(QKeySequence::HelpContents);
+    aboutAction_ = helpMenu_->addAction(QString(), this, &TForm1::ShowAbout);
+    RetranslateMenus();
+}
+
+void TForm1::RetranslateMenus() {
+    fileMenu_->setTitle(tr("&Datei"));
+    openAction_->setText(tr("Ö&ffnen …"));
+    saveAction_->setText(tr("&Speichern"));
+    saveAsAction_->setText(tr("Speichern &unter …"));
+    quitAction_->setText(tr("&Beenden"));
+    editMenu_->setTitle(tr("&Bearbeiten"));
+    copyAction_->setText(tr("Bild &kopieren"));
+    resetAction_->setText(tr("&Alle Sperren aufheben"));
+    viewMenu_->setTitle(tr("&Ansicht"));
+    languageMenu_->setTitle(tr("&Sprache"));
+    helpMenu_->setTitle(tr("&Hilfe"));
+    howToAction_->setText(tr("&Bedienung"));
+    aboutAction_->setText(tr("Ü&ber Trassola"));
+    UpdateUndoTexts();
+}
+
+void TForm1::UpdateUndoTexts() {
+    const QUndoStack *stack = model_.UndoStack();
+    undoAction_->setText(stack->canUndo() ? tr("&Rückgängig: %1").arg(stack->undoText())
+                                          : tr("&Rückgängig"));
+    redoAction_->setText(stack->canRedo() ? tr("&Wiederholen: %1").arg(stack->redoText())
+                                          : tr("&Wiederholen"));
+}
+
+void TForm1::UpdateTitle() {
+    setWindowFilePath(filePath_);
+    setWindowTitle(filePath_.isEmpty()
+                       ? QStringLiteral("Trassola")
+                       : QStringLiteral("%1[*] – Trassola").arg(QFileInfo(filePath_).fileName()));
+    setWindowModified(!model_.UndoStack()->isClean());
 }
 
 void TForm1::showEvent(QShowEvent *event) {
@@ -100,14 +222,49 @@ void TForm1::showEvent(QShowEvent *event) {
         // The window system's frame is known only once the window is shown.
         QTimer::singleShot(0, this, &TForm1::PlaceOnScreen);
     }
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    if (MaybeSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void TForm1::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) {
         FitLabels();
+    } else if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        RetranslateMenus();
+        UpdateTitle();
+        FitLabels();
+        PaintBox1Paint();
     }
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::SetLanguage(const QString &language) {
+    if (language == language_) {
+        return;
+    }
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+    language_ = language;
+    if (language != u"de") {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral(":/i18n/trassola_%1.qm").arg(language))) {
+            translator_ = std::move(translator);
+            QCoreApplication::installTranslator(translator_.get());
+        }
+    }
+    (language == u"de" ? germanAction_ : englishAction_)->setChecked(true);
+    // Removing or installing a translator sends every widget a LanguageChange; without
+    // one (German to German) there is nothing to redo.
 }
 
 void TForm1::PlaceOnScreen() {
@@ -150,19 +307,19 @@ void TForm1::FitLabels() {
          {Room{ui->Label2, Label2Stored, 102, 50}, Room{ui->Label3, Label3Stored, 102, 82},
           Room{ui->Label4, Label4Stored, 182, 126}, Room{ui->Label7, Label7Stored, 182, 278}}) {
         QLabel *label = room.label;
-        const QSize room_(room.right - room.stored.left(), room.bottom - room.stored.top());
+        const QSize space(room.right - room.stored.left(), room.bottom - room.stored.top());
         label->setFont(QFont()); // the form's font again
         QFont font = label->font();
         QSize needed;
         for (;;) {
             needed =
                 QFontMetrics(font)
-                    .boundingRect(QRect(QPoint(0, 0), room_),
+                    .boundingRect(QRect(QPoint(0, 0), space),
                                   int(label->alignment()) | Qt::TextShowMnemonic, label->text())
                     .size();
             const int pixelSize =
                 font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-            if ((needed.width() <= room_.width() && needed.height() <= room_.height()) ||
+            if ((needed.width() <= space.width() && needed.height() <= space.height()) ||
                 pixelSize <= SmallestPixelSize) {
                 break;
             }
@@ -172,14 +329,13 @@ void TForm1::FitLabels() {
             label->setFont(font);
         }
         label->setGeometry(
-            QRect(room.stored.topLeft(), room.stored.size().expandedTo(needed).boundedTo(room_)));
+            QRect(room.stored.topLeft(), room.stored.size().expandedTo(needed).boundedTo(space)));
     }
 }
 
 void TForm1::FormShow() {
-    lattice_.ResetCrossings();
-    lattice_.SetSize(4, 4);
-    randomPath_.clear();
+    trassola::GridState start;
+    start.schroeder = ui->RadioButton2->isChecked();
     // Show the size that is in use, also when the window is shown again after a hide;
     // the first paint follows, so no refresh here.
     for (SpinEdit *spinner : {ui->SpinEdit1, ui->SpinEdit2}) {
@@ -187,28 +343,58 @@ void TForm1::FormShow() {
         spinner->setMaximum(trassola::MaxSize);
         spinner->setValue(4);
     }
+    const QSignalBlocker quiet(&model_);
+    model_.Restart(start);
+    randomPath_.clear();
+    filePath_.clear();
+    UpdateTitle();
 }
 
-void TForm1::SpinEdit1Change() {
-    // A typed value outside 1..25 is clamped at once; the spinner itself sets it back
-    // when it loses the focus.
-    const int oldX = lattice_.SizeX();
-    const int oldY = lattice_.SizeY();
-    lattice_.SetSize(ui->SpinEdit1->value(), ui->SpinEdit2->value());
-    if (lattice_.SizeX() != oldX || lattice_.SizeY() != oldY) {
-        randomPath_.clear();
+void TForm1::ModelChanged(GridModel::Changes what) {
+    const trassola::Lattice &lattice = model_.Lattice();
+    // The controls show the model; their own signals stay quiet, since the change is done.
+    // A spinner whose text already reads as the size in use (a typed 30 at 25) keeps it.
+    if (what & GridModel::Size) {
+        for (auto [spinner, size] : {std::pair{ui->SpinEdit1, lattice.SizeX()},
+                                     std::pair{ui->SpinEdit2, lattice.SizeY()}}) {
+            if (std::clamp(spinner->value(), trassola::MinSize, trassola::MaxSize) != size) {
+                const QSignalBlocker quiet(spinner);
+                spinner->setValue(size);
+            }
+        }
     }
-    PaintBox1Paint();
-}
-
-void TForm1::Button2Click() {
-    lattice_.ResetCrossings();
+    if (what & GridModel::Family) {
+        QRadioButton *checked = lattice.SchroederMode ? ui->RadioButton2 : ui->RadioButton1;
+        const QSignalBlocker quiet1(ui->RadioButton1);
+        const QSignalBlocker quiet2(ui->RadioButton2);
+        checked->setChecked(true);
+        (lattice.SchroederMode ? ui->RadioButton1 : ui->RadioButton2)->setChecked(false);
+    }
     randomPath_.clear();
     PaintBox1Paint();
 }
 
+void TForm1::SpinEdit1Change() {
+    // A typed value outside 1..25 is clamped at once; the spinner itself sets it back
+    // when it loses the focus. The digits of one typed number make one undo step.
+    const auto *spinner = qobject_cast<const SpinEdit *>(sender());
+    quint64 mergeKey = 0;
+    if (spinner != nullptr && spinner->hasFocus()) {
+        mergeKey = (quint64{spinner == ui->SpinEdit1 ? 1u : 2u} << 32) | spinner->EditSession();
+    }
+    if (!model_.SetSize(ui->SpinEdit1->value(), ui->SpinEdit2->value(), mergeKey)) {
+        PaintBox1Paint();
+    }
+}
+
+void TForm1::Button2Click() {
+    if (!model_.Reset()) {
+        randomPath_.clear();
+        PaintBox1Paint();
+    }
+}
+
 void TForm1::PaintBox1Paint() {
-    lattice_.SchroederMode = ui->RadioButton2->isChecked();
     // The ring appearing (by Tab or a key) hands the figures to the keyboard.
     const bool ring = ui->PaintBox1->FocusVisible();
     if (ring && !ringShown_) {
@@ -222,8 +408,9 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::Button1Click() {
-    lattice_.Count();
-    ui->Label1->setText(QString::number(lattice_.GoalPaths()));
+    trassola::Lattice &lattice = model_.Lattice();
+    lattice.Count();
+    ui->Label1->setText(QString::number(lattice.GoalPaths()));
     ui->Label1->adjustSize();
 }
 
@@ -232,7 +419,7 @@ void TForm1::DrawLattice() {
     if (ui->PaintBox1->FocusVisible()) {
         overlay.cursor = CursorCrossing();
     }
-    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(lattice_, ui->PaintBox1->size(), overlay,
+    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(model_.Lattice(), ui->PaintBox1->size(), overlay,
                                                    ui->PaintBox1->devicePixelRatioF()));
 }
 
@@ -251,20 +438,19 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint p
 }
 
 void TForm1::ToggleCrossing(trassola::CrossingIndex crossing) {
-    lattice_.ToggleCrossing(crossing.x, crossing.y);
-    randomPath_.clear();
     // The keyboard goes on from the crossing last toggled.
-    if (lattice_.InGrid(crossing.x, crossing.y)) {
+    if (model_.Lattice().InGrid(crossing.x, crossing.y)) {
         cursor_ = crossing;
     }
-    PaintBox1Paint();
+    model_.Toggle(crossing);
 }
 
 trassola::CrossingIndex TForm1::CursorCrossing() const {
-    const int x = std::clamp(cursor_.x, 0, lattice_.SizeX());
-    int y = std::clamp(cursor_.y, 0, lattice_.SizeY());
+    const trassola::Lattice &lattice = model_.Lattice();
+    const int x = std::clamp(cursor_.x, 0, lattice.SizeX());
+    int y = std::clamp(cursor_.y, 0, lattice.SizeY());
     // In Schröder mode only crossings on or below the diagonal are drawn.
-    if (lattice_.SchroederMode) {
+    if (lattice.SchroederMode) {
         y = std::min(y, x);
     }
     return {x, y};
@@ -301,7 +487,8 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     event->accept();
     keyboardDrives_ = true;
     // A step off the grid, or above the diagonal in Schröder mode, stays where it is.
-    if (lattice_.InGrid(moved.x, moved.y) && !(lattice_.SchroederMode && moved.x < moved.y)) {
+    const trassola::Lattice &lattice = model_.Lattice();
+    if (lattice.InGrid(moved.x, moved.y) && !(lattice.SchroederMode && moved.x < moved.y)) {
         cursor_ = moved;
     }
     cursor_ = CursorCrossing();
@@ -310,22 +497,22 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
 
 void TForm1::Button3Click() {
     // The count is current: every change has refreshed.
-    if (lattice_.GoalPaths() == 0) {
+    if (model_.Lattice().GoalPaths() == 0) {
         return;
     }
-    randomPath_ = trassola::RandomPath(lattice_, *random_);
+    randomPath_ = trassola::RandomPath(model_.Lattice(), *random_);
     PaintBox1Paint();
 }
 
 void TForm1::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(
-        PaintLattice(lattice_, ui->PaintBox1->size(), LatticeOverlay{randomPath_, std::nullopt}));
+    QGuiApplication::clipboard()->setImage(PaintLattice(model_.Lattice(), ui->PaintBox1->size(),
+                                                        LatticeOverlay{randomPath_, std::nullopt}));
 }
 
 std::optional<trassola::CrossingIndex> TForm1::CrossingUnder(QPoint position) const {
     const QSize area = ui->PaintBox1->size();
-    const trassola::Geometry geometry(area.width(), area.height(), lattice_.SizeX(),
-                                      lattice_.SizeY());
+    const trassola::Geometry geometry(area.width(), area.height(), model_.Lattice().SizeX(),
+                                      model_.Lattice().SizeY());
     return geometry.CrossingAt(position.x(), position.y());
 }
 
@@ -336,26 +523,27 @@ void TForm1::ShowCrossingInfo() {
     } else if (pointer_) {
         shown = CrossingUnder(*pointer_);
     }
+    trassola::Lattice &lattice = model_.Lattice();
     QString info;
-    if (shown && lattice_.InGrid(shown->x, shown->y) &&
-        !(lattice_.SchroederMode && shown->x < shown->y)) {
+    if (shown && lattice.InGrid(shown->x, shown->y) &&
+        !(lattice.SchroederMode && shown->x < shown->y)) {
         const int x = shown->x;
         const int y = shown->y;
-        lattice_.CountToGoal();
-        info = QStringLiteral("Kreuzung (%1, %2)\n").arg(x).arg(y);
-        if (!lattice_.At(x, y).Open && !(x == 0 && y == 0)) {
-            info += QStringLiteral("gesperrt\nFreigeben: +%1 Wege").arg(lattice_.GainIfFreed(x, y));
+        lattice.CountToGoal();
+        info = tr("Kreuzung (%1, %2)").arg(x).arg(y) + u'\n';
+        if (!lattice.At(x, y).Open && !(x == 0 && y == 0)) {
+            info +=
+                tr("gesperrt") + u'\n' + tr("Freigeben: +%1 Wege").arg(lattice.GainIfFreed(x, y));
         } else {
-            const qint64 through = lattice_.PathsThrough(x, y);
-            const qint64 total = lattice_.GoalPaths();
-            info += QStringLiteral("Wege bis hierher: %1\nWege hindurch: %2 von %3")
-                        .arg(lattice_.At(x, y).Paths)
-                        .arg(through)
-                        .arg(total);
+            const qint64 through = lattice.PathsThrough(x, y);
+            const qint64 total = lattice.GoalPaths();
+            info += tr("Wege bis hierher: %1").arg(lattice.At(x, y).Paths) + u'\n' +
+                    tr("Wege hindurch: %1 von %2").arg(through).arg(total);
             if (total > 0) {
-                const QString share = QString::number(
+                const QLocale locale(language_ == u"de" ? QLocale::German : QLocale::English);
+                const QString share = locale.toString(
                     100.0 * static_cast<double>(through) / static_cast<double>(total), 'f', 1);
-                info += QStringLiteral(" (%1 %)").arg(QString(share).replace(u'.', u','));
+                info += QStringLiteral(" (%1 %)").arg(share);
             }
         }
     }
@@ -363,14 +551,145 @@ void TForm1::ShowCrossingInfo() {
 }
 
 void TForm1::DescribeForAccessibility() {
-    ui->Label1->setAccessibleName(tr("Mögliche Wege: %1").arg(lattice_.GoalPaths()));
+    const trassola::Lattice &lattice = model_.Lattice();
+    ui->Label1->setAccessibleName(tr("Mögliche Wege: %1").arg(lattice.GoalPaths()));
     const trassola::CrossingIndex ring = CursorCrossing();
     ui->PaintBox1->setAccessibleDescription(
         tr("%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6")
-            .arg(lattice_.SizeX())
-            .arg(lattice_.SizeY())
-            .arg(lattice_.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"))
+            .arg(lattice.SizeX())
+            .arg(lattice.SizeY())
+            .arg(lattice.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"))
             .arg(ring.x)
             .arg(ring.y)
-            .arg(lattice_.At(ring.x, ring.y).Open ? QString() : tr(", gesperrt")));
+            .arg(lattice.At(ring.x, ring.y).Open ? QString() : tr(", gesperrt")));
+}
+
+bool TForm1::OpenFile(const QString &path) {
+    QString reason;
+    const std::optional<trassola::GridState> state = GridFile::Load(path, &reason);
+    if (!state) {
+        QMessageBox::warning(this, tr("Öffnen"),
+                             tr("Die Datei „%1“ lässt sich nicht öffnen.\n%2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    // The size first, so that the spinners' own change events find it in use.
+    model_.Restart(*state);
+    model_.UndoStack()->setClean();
+    UpdateTitle();
+    return true;
+}
+
+bool TForm1::SaveFile(const QString &path) {
+    QString reason;
+    if (!GridFile::Save(path, model_.State(), &reason)) {
+        QMessageBox::warning(this, tr("Speichern"),
+                             tr("Die Datei „%1“ lässt sich nicht speichern.\n%2\n"
+                                "Das Gitter ist nicht gespeichert.")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    model_.UndoStack()->setClean();
+    UpdateTitle();
+    return true;
+}
+
+bool TForm1::MaybeSave() {
+    if (filePath_.isEmpty() || model_.UndoStack()->isClean()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Trassola"),
+                    tr("Das Gitter „%1“ wurde geändert. Änderungen speichern?")
+                        .arg(QFileInfo(filePath_).fileName()),
+                    QMessageBox::NoButton, this);
+    QPushButton *save = box.addButton(tr("Speichern"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return SaveFile(filePath_);
+    }
+    return box.clickedButton() == discard;
+}
+
+void TForm1::OpenWithDialog() {
+    if (!MaybeSave()) {
+        return;
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Gitter öffnen"), QFileInfo(filePath_).path(),
+                                     tr("Trassola-Gitter (%1)").arg(FileFilter));
+    if (!path.isEmpty()) {
+        OpenFile(path);
+    }
+}
+
+bool TForm1::SaveWithDialog() {
+    QFileDialog dialog(this, tr("Gitter speichern unter"), filePath_,
+                       tr("Trassola-Gitter (%1)").arg(FileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("trassola"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    return SaveFile(dialog.selectedFiles().constFirst());
+}
+
+void TForm1::ShowHowTo() {
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Bedienung"));
+    auto *text = new QTextBrowser(&dialog);
+    text->setObjectName(QStringLiteral("HowTo"));
+    text->setOpenExternalLinks(false);
+    text->setHtml(
+        tr("<h3>Bedienung</h3><ul>"
+           "<li>Die Größe des Gitters stellen Sie mit <b>Größe X</b> und <b>Größe Y</b> ein (je "
+           "1 bis 25 Quadrate): mit den Pfeilen, den Pfeiltasten oder durch Eingabe einer Zahl; "
+           "Eingabe oder das Verlassen des Feldes setzt eine zu große oder zu kleine Zahl auf "
+           "die nächste Grenze.</li>"
+           "<li>Wählen Sie die Wegeart: <b>Delannoy-Wege</b> (alle Wege in Schritten nach Osten, "
+           "Norden und Nordosten) oder <b>Schröder-Wege</b> (Wege, die nie über die Diagonale "
+           "steigen).</li>"
+           "<li>Ein Klick auf eine Kreuzung sperrt sie; sie wird rot. Ein zweiter Klick gibt sie "
+           "wieder frei.</li>"
+           "<li><b>Mögliche Wege</b> zeigt die genaue Zahl der Wege vom gelben Start zum grünen "
+           "Ziel. Schwarze Strecken verbinden zwei Kreuzungen, die beide vom Start aus erreichbar "
+           "sind, graue nicht.</li>"
+           "<li><b>Zurücksetzen</b> gibt alle gesperrten Kreuzungen frei, auch die außerhalb des "
+           "Gitters.</li>"
+           "<li>Zeigt der Mauszeiger auf eine Kreuzung, steht links, wie viele Wege zu ihr "
+           "führen, wie viele aller Wege durch sie gehen und, bei einer gesperrten, wie viele "
+           "Wege ihre Freigabe hinzufügen würde.</li>"
+           "<li><b>Zufälliger Weg</b> zeichnet einen der gezählten Wege blau, jeden mit gleicher "
+           "Wahrscheinlichkeit.</li>"
+           "<li>Mit der Tastatur: per Tab oder Klick in die Zeichenfläche, den blauen Ring mit "
+           "den Pfeiltasten bewegen, seine Kreuzung mit Leertaste oder Eingabe sperren oder "
+           "freigeben.</li>"
+           "<li>Jede Änderung lässt sich rückgängig machen (Strg+Z) und wiederholen (Strg+Y). "
+           "Gitter lassen sich speichern und öffnen (Strg+S, Strg+O); Strg+C kopiert das "
+           "Bild.</li></ul>"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    dialog.resize(520, 440);
+    dialog.exec();
+}
+
+void TForm1::ShowAbout() {
+    QMessageBox box(this);
+    box.setWindowTitle(tr("Über Trassola"));
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.setText(tr("<h3>Trassola %1</h3>"
+                   "<p>Zählt die Gitterwege von Start zum Ziel in Schritten nach Osten, "
+                   "Norden und Nordosten, um gesperrte Kreuzungen herum.</p>"
+                   "<p>Freie Software unter der GNU General Public License, Version 3 "
+                   "oder später.</p>")
+                    .arg(QCoreApplication::applicationVersion()));
+    box.exec();
 }

@@ -2,15 +2,20 @@
 #pragma once
 
 #include "geometry.h"
+#include "gridmodel.h"
 #include "lattice.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QAction;
+class QActionGroup;
 class QKeyEvent;
+class QMenu;
+class QTranslator;
 class RandomSource;
 
 namespace Ui {
@@ -18,19 +23,32 @@ class TForm1;
 }
 
 // The program's one window: size spinners, path family, reset, the count and the
-// lattice. It owns the lattice state for as long as it lives.
-class TForm1 : public QWidget {
+// lattice below a menu bar. The grid's state and its undo history live in a GridModel;
+// the window shows it and turns the user's actions into its edits.
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    const trassola::Lattice &LatticeState() const { return lattice_; }
+    const trassola::Lattice &LatticeState() const { return model_.Lattice(); }
+    GridModel &Model() { return model_; }
     // The random path on show, start first; empty when there is none.
     const std::vector<trassola::CrossingIndex> &RandomPathShown() const { return randomPath_; }
     // The crossing that the keyboard moves and toggles, always inside the grid in use.
     trassola::CrossingIndex CursorCrossing() const;
+    // The grid file in use; empty for a grid never saved or opened.
+    QString FilePath() const { return filePath_; }
+
+    // Reads a grid file and shows it, clearing the undo history. A file that cannot be
+    // read or is not a valid grid file is refused with a message naming it and the
+    // reason; then nothing changes. Returns whether the grid was opened.
+    bool OpenFile(const QString &path);
+    // Writes the grid to path atomically; on failure says why and keeps the grid unsaved.
+    bool SaveFile(const QString &path);
+    // German (the default) or English, for the whole window at once.
+    void SetLanguage(const QString &language);
 
 public slots:
     // Handlers, each named after the control and event it serves.
@@ -52,9 +70,16 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void CreateMenus();
+    void RetranslateMenus();
+    void UpdateUndoTexts();
+    void UpdateTitle();
+    // After every change of the model: the controls follow it, then the refresh.
+    void ModelChanged(GridModel::Changes what);
     void DrawLattice();
     // Centres the window on its screen, or puts it at the available area's top-left
     // corner along an axis where it does not fit, frame included.
@@ -70,9 +95,16 @@ private:
     void ShowCrossingInfo();
     // The accessible texts that follow the state.
     void DescribeForAccessibility();
+    // Asks whether to save unsaved changes of a grid that has a file; false to cancel.
+    bool MaybeSave();
+    void OpenWithDialog();
+    bool SaveWithDialog();
+    void ShowHowTo();
+    void ShowAbout();
 
     std::unique_ptr<Ui::TForm1> ui;
-    trassola::Lattice lattice_;
+    GridModel model_;
+    QString filePath_;
     // Where the pointer is over the area, in logical pixels; mapped afresh at every
     // refresh, since the grid under it may have changed.
     std::optional<QPoint> pointer_;
@@ -83,4 +115,24 @@ private:
     std::vector<trassola::CrossingIndex> randomPath_;
     trassola::CrossingIndex cursor_{0, 0};
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<QTranslator> translator_;
+    QString language_ = QStringLiteral("de");
+
+    QMenu *fileMenu_ = nullptr;
+    QMenu *editMenu_ = nullptr;
+    QMenu *viewMenu_ = nullptr;
+    QMenu *languageMenu_ = nullptr;
+    QMenu *helpMenu_ = nullptr;
+    QAction *openAction_ = nullptr;
+    QAction *saveAction_ = nullptr;
+    QAction *saveAsAction_ = nullptr;
+    QAction *quitAction_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    QAction *copyAction_ = nullptr;
+    QAction *resetAction_ = nullptr;
+    QAction *germanAction_ = nullptr;
+    QAction *englishAction_ = nullptr;
+    QAction *howToAction_ = nullptr;
+    QAction *aboutAction_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QtTest>
@@ -103,9 +104,13 @@ void TestTForm1::layoutMatchesTheStoredForm() {
 void TestTForm1::windowIsFixedCentredAndWhite() {
     ShownForm f;
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Trassola"));
-    QCOMPARE(f.form.size(), QSize(784, 600));
-    QCOMPARE(f.form.minimumSize(), QSize(784, 600));
-    QCOMPARE(f.form.maximumSize(), QSize(784, 600));
+    // The stored 784 × 600 lie whole below the menu bar.
+    QWidget *central = f.form.centralWidget();
+    QCOMPARE(central->size(), QSize(784, 600));
+    QCOMPARE(central->pos(), QPoint(0, f.form.menuBar()->height()));
+    QCOMPARE(f.form.size(), QSize(784, 600 + f.form.menuBar()->height()));
+    QCOMPARE(f.form.minimumSize(), f.form.size());
+    QCOMPARE(f.form.maximumSize(), f.form.size());
     const Qt::WindowFlags flags = f.form.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -115,7 +120,7 @@ void TestTForm1::windowIsFixedCentredAndWhite() {
     const QRect screen = f.form.screen()->availableGeometry();
     QCOMPARE(f.form.geometry().center(), screen.center());
     // The panel shows the form's white background.
-    const QImage panel = f.form.grab(QRect(2, 400, 180, 190)).toImage();
+    const QImage panel = central->grab(QRect(2, 400, 180, 190)).toImage();
     QCOMPARE(panel.pixelColor(90, 100), QColor(Qt::white));
 
     // Tab walks the panel in the stored order.

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gridstate.h"
+
+namespace trassola {
+
+GridState StateOf(const Lattice &lattice) {
+    GridState state;
+    state.sizeX = lattice.SizeX();
+    state.sizeY = lattice.SizeY();
+    state.schroeder = lattice.SchroederMode;
+    for (int x = 0; x <= MaxSize; ++x) {
+        for (int y = 0; y <= MaxSize; ++y) {
+            state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                !lattice.At(x, y).Open;
+        }
+    }
+    return state;
+}
+
+void Apply(const GridState &state, Lattice &lattice) {
+    lattice.SetSize(state.sizeX, state.sizeY);
+    lattice.SchroederMode = state.schroeder;
+    for (int x = 0; x <= MaxSize; ++x) {
+        for (int y = 0; y <= MaxSize; ++y) {
+            const bool blocked =
+                state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (lattice.At(x, y).Open == blocked) {
+                lattice.ToggleCrossing(x, y);
+            }
+        }
+    }
+}
+
+} // namespace trassola

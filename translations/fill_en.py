@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Fills the English translation into translations/trassola_en.ts after lupdate.
+
+    translations/fill_en.py translations/trassola_en.ts
+
+Keeps the English texts in one reviewable table; a source text without an entry here is
+left unfinished and named on standard error, so a new text is never shipped untranslated
+by accident.
+"""
+import sys
+import xml.etree.ElementTree as ET
+
+HOWTO_EN = (
+    "<h3>How to use</h3><ul>"
+    "<li>Set the size of the grid with <b>Size X</b> and <b>Size Y</b> (1 to 25 squares "
+    "each): by the arrows, the arrow keys or by typing a number; Enter or leaving the field "
+    "sets a number that is too large or too small to the nearest bound.</li>"
+    "<li>Choose the family: <b>Delannoy paths</b> (every path by steps east, north and "
+    "north-east) or <b>Schröder paths</b> (paths that never rise above the diagonal).</li>"
+    "<li>Click a crossing to block it; it turns red. Click it again to free it.</li>"
+    "<li><b>Possible paths</b> shows the exact number of paths from the yellow start to the "
+    "green goal. Black segments join two crossings that are both reachable from the start; "
+    "grey ones do not.</li>"
+    "<li><b>Reset</b> frees every blocked crossing, also those outside the grid.</li>"
+    "<li>Point at a crossing to see on the left how many paths lead to it, how many of all "
+    "paths pass through it, and, for a blocked one, how many paths freeing it would "
+    "add.</li>"
+    "<li><b>Random path</b> draws one of the counted paths in blue, each equally likely.</li>"
+    "<li>With the keyboard: Tab into the drawing area or click it, move the blue ring with "
+    "the arrow keys, block or free its crossing with Space or Enter.</li>"
+    "<li>Every change can be undone (Ctrl+Z) and redone (Ctrl+Y). Grids can be saved and "
+    "opened (Ctrl+S, Ctrl+O); Ctrl+C copies the picture.</li></ul>")
+
+ABOUT_EN = (
+    "<h3>Trassola %1</h3>"
+    "<p>Counts the lattice paths from start to goal by steps east, north and north-east, "
+    "around blocked crossings.</p>"
+    "<p>Free software under the GNU General Public License, version 3 or later.</p>")
+
+EN = {
+    "Die Datei ist größer als 1 MB.": "The file is larger than 1 MB.",
+    "Die Datei ist kein gültiger UTF-8-Text.": "The file is not valid UTF-8 text.",
+    "Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).":
+        "The file is damaged or incomplete (at character %1).",
+    "Die Datei ist keine Trassola-Gitterdatei.": "The file is not a Trassola grid file.",
+    "Die Datei nennt keine gültige Version.": "The file names no valid version.",
+    "Die Datei hat Version %1; dieses Programm kennt Version %2.":
+        "The file has version %1; this program knows version %2.",
+    "Die Datei enthält den unbekannten Eintrag „%1“.": "The file holds the unknown entry “%1”.",
+    "In der Datei fehlt der Eintrag „%1“.": "The file lacks the entry “%1”.",
+    "Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.":
+        "The size must be two whole numbers from 1 to 25.",
+    "Die Wegeart muss „delannoy“ oder „schroeder“ sein.":
+        "The family must be “delannoy” or “schroeder”.",
+    "Die gesperrten Kreuzungen müssen eine Liste sein.": "The blocked crossings must be a list.",
+    "Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).":
+        "Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).",
+    "Die Kreuzung (%1, %2) ist doppelt aufgeführt.": "The crossing (%1, %2) is listed twice.",
+    "Die Datei gibt es nicht.": "The file does not exist.",
+    "Das ist keine gewöhnliche Datei.": "This is not a regular file.",
+    "Kreuzung (%1, %2) sperren": "Block crossing (%1, %2)",
+    "Kreuzung (%1, %2) freigeben": "Free crossing (%1, %2)",
+    "Zurücksetzen": "Reset",
+    "Größe %1 × %2": "Size %1 × %2",
+    "Schröder-Wege": "Schröder paths",
+    "Delannoy-Wege": "Delannoy paths",
+    "Trassola": "Trassola",
+    "Größe &X =": "Size &X =",
+    "Größe &Y =": "Size &Y =",
+    "Mögliche Wege": "Possible paths",
+    "Setzen und Löschen \nvon gesperrten \nWegkreuzungen\nmit linkem Mausklick":
+        "Block and free \ncrossings \nwith a click \nof the mouse",
+    "Zufälliger Weg": "Random path",
+    "Gitter": "Grid",
+    "&Datei": "&File",
+    "Ö&ffnen …": "&Open …",
+    "&Speichern": "&Save",
+    "Speichern &unter …": "Save &As …",
+    "&Beenden": "&Quit",
+    "&Bearbeiten": "&Edit",
+    "Bild &kopieren": "&Copy Picture",
+    "&Alle Sperren aufheben": "&Free All Crossings",
+    "&Ansicht": "&View",
+    "&Sprache": "&Language",
+    "&Hilfe": "&Help",
+    "&Bedienung": "&How to Use",
+    "Ü&ber Trassola": "&About Trassola",
+    "&Rückgängig: %1": "&Undo: %1",
+    "&Rückgängig": "&Undo",
+    "&Wiederholen: %1": "&Redo: %1",
+    "&Wiederholen": "&Redo",
+    "Kreuzung (%1, %2)": "Crossing (%1, %2)",
+    "gesperrt": "blocked",
+    "Freigeben: +%1 Wege": "Freeing it: +%1 paths",
+    "Wege bis hierher: %1": "Paths to here: %1",
+    "Wege hindurch: %1 von %2": "Paths through: %1 of %2",
+    "Mögliche Wege: %1": "Possible paths: %1",
+    "%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6": "%1 × %2 squares, %3; selected (%4, %5)%6",
+    ", gesperrt": ", blocked",
+    "Öffnen": "Open",
+    "Die Datei „%1“ lässt sich nicht öffnen.\n%2": "The file “%1” cannot be opened.\n%2",
+    "Speichern": "Save",
+    "Die Datei „%1“ lässt sich nicht speichern.\n%2\nDas Gitter ist nicht gespeichert.":
+        "The file “%1” cannot be saved.\n%2\nThe grid is not saved.",
+    "Das Gitter „%1“ wurde geändert. Änderungen speichern?":
+        "The grid “%1” has been changed. Save the changes?",
+    "Verwerfen": "Discard",
+    "Abbrechen": "Cancel",
+    "Gitter öffnen": "Open Grid",
+    "Trassola-Gitter (%1)": "Trassola grids (%1)",
+    "Gitter speichern unter": "Save Grid As",
+    "Bedienung": "How to Use",
+    "Über Trassola": "About Trassola",
+}
+
+tree = ET.parse(sys.argv[1])
+missing = []
+for message in tree.getroot().iter("message"):
+    source = message.find("source").text
+    translation = message.find("translation")
+    if source.startswith("<h3>Bedienung"):
+        english = HOWTO_EN
+    elif source.startswith("<h3>Trassola"):
+        english = ABOUT_EN
+    else:
+        english = EN.get(source)
+    if english is None:
+        missing.append(source)
+        continue
+    translation.text = english
+    translation.attrib.pop("type", None)
+tree.write(sys.argv[1], encoding="utf-8", xml_declaration=True)
+for source in missing:
+    print("no English for:", repr(source), file=sys.stderr)
+sys.exit(1 if missing else 0)

@@ -1,0 +1,381 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>GridFile</name>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="77" />
+        <location filename="../ui/gridfile.cpp" line="188" />
+        <source>Die Datei ist größer als 1 MB.</source>
+        <translation>The file is larger than 1 MB.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="83" />
+        <source>Die Datei ist kein gültiger UTF-8-Text.</source>
+        <translation>The file is not valid UTF-8 text.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="89" />
+        <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
+        <translation>The file is damaged or incomplete (at character %1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="95" />
+        <location filename="../ui/gridfile.cpp" line="100" />
+        <source>Die Datei ist keine Trassola-Gitterdatei.</source>
+        <translation>The file is not a Trassola grid file.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="105" />
+        <source>Die Datei nennt keine gültige Version.</source>
+        <translation>The file names no valid version.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="108" />
+        <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
+        <translation>The file has version %1; this program knows version %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="118" />
+        <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
+        <translation>The file holds the unknown entry “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="126" />
+        <source>In der Datei fehlt der Eintrag „%1“.</source>
+        <translation>The file lacks the entry “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="135" />
+        <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
+        <translation>The size must be two whole numbers from 1 to 25.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="145" />
+        <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
+        <translation>The family must be “delannoy” or “schroeder”.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="151" />
+        <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
+        <translation>The blocked crossings must be a list.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="158" />
+        <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
+        <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="167" />
+        <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
+        <translation>The crossing (%1, %2) is listed twice.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="180" />
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="184" />
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+</context>
+<context>
+    <name>GridModel</name>
+    <message>
+        <location filename="../ui/gridmodel.cpp" line="83" />
+        <source>Kreuzung (%1, %2) sperren</source>
+        <translation>Block crossing (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridmodel.cpp" line="84" />
+        <source>Kreuzung (%1, %2) freigeben</source>
+        <translation>Free crossing (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridmodel.cpp" line="91" />
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridmodel.cpp" line="99" />
+        <source>Größe %1 × %2</source>
+        <translation>Size %1 × %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridmodel.cpp" line="106" />
+        <source>Schröder-Wege</source>
+        <translation>Schröder paths</translation>
+    </message>
+    <message>
+        <location filename="../ui/gridmodel.cpp" line="107" />
+        <source>Delannoy-Wege</source>
+        <translation>Delannoy paths</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../ui/uwege2.ui" line="7" />
+        <location filename="../ui/uwege2.cpp" line="603" />
+        <source>Trassola</source>
+        <translation>Trassola</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="17" />
+        <source>Größe &amp;X =</source>
+        <translation>Size &amp;X =</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="28" />
+        <source>Größe &amp;Y =</source>
+        <translation>Size &amp;Y =</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="39" />
+        <source>Mögliche Wege</source>
+        <translation>Possible paths</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="47" />
+        <source>Setzen und Löschen 
+von gesperrten 
+Wegkreuzungen
+mit linkem Mausklick</source>
+        <translation>Block and free 
+crossings 
+with a click 
+of the mouse</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="52" />
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="57" />
+        <location filename="../ui/uwege2.cpp" line="561" />
+        <source>Delannoy-Wege</source>
+        <translation>Delannoy paths</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="62" />
+        <location filename="../ui/uwege2.cpp" line="561" />
+        <source>Schröder-Wege</source>
+        <translation>Schröder paths</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="66" />
+        <source>Zufälliger Weg</source>
+        <translation>Random path</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.ui" line="79" />
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="185" />
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="186" />
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="187" />
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="188" />
+        <source>Speichern &amp;unter …</source>
+        <translation>Save &amp;As …</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="189" />
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="190" />
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="191" />
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy Picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="192" />
+        <source>&amp;Alle Sperren aufheben</source>
+        <translation>&amp;Free All Crossings</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="193" />
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="194" />
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="195" />
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="196" />
+        <source>&amp;Bedienung</source>
+        <translation>&amp;How to Use</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="197" />
+        <source>Ü&amp;ber Trassola</source>
+        <translation>&amp;About Trassola</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="203" />
+        <source>&amp;Rückgängig: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="204" />
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="205" />
+        <source>&amp;Wiederholen: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="206" />
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="533" />
+        <source>Kreuzung (%1, %2)</source>
+        <translation>Crossing (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="536" />
+        <source>gesperrt</source>
+        <translation>blocked</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="536" />
+        <source>Freigeben: +%1 Wege</source>
+        <translation>Freeing it: +%1 paths</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="540" />
+        <source>Wege bis hierher: %1</source>
+        <translation>Paths to here: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="541" />
+        <source>Wege hindurch: %1 von %2</source>
+        <translation>Paths through: %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="555" />
+        <source>Mögliche Wege: %1</source>
+        <translation>Possible paths: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="558" />
+        <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
+        <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="564" />
+        <source>, gesperrt</source>
+        <translation>, blocked</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="571" />
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="572" />
+        <source>Die Datei „%1“ lässt sich nicht öffnen.
+%2</source>
+        <translation>The file “%1” cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="587" />
+        <location filename="../ui/uwege2.cpp" line="607" />
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="588" />
+        <source>Die Datei „%1“ lässt sich nicht speichern.
+%2
+Das Gitter ist nicht gespeichert.</source>
+        <translation>The file “%1” cannot be saved.
+%2
+The grid is not saved.</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="604" />
+        <source>Das Gitter „%1“ wurde geändert. Änderungen speichern?</source>
+        <translation>The grid “%1” has been changed. Save the changes?</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="608" />
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="609" />
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="624" />
+        <source>Gitter öffnen</source>
+        <translation>Open Grid</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="625" />
+        <location filename="../ui/uwege2.cpp" line="633" />
+        <source>Trassola-Gitter (%1)</source>
+        <translation>Trassola grids (%1)</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="632" />
+        <source>Gitter speichern unter</source>
+        <translation>Save Grid As</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="644" />
+        <source>Bedienung</source>
+        <translation>How to Use</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="649" />
+        <source>&lt;h3&gt;Bedienung&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Die Größe des Gitters stellen Sie mit &lt;b&gt;Größe X&lt;/b&gt; und &lt;b&gt;Größe Y&lt;/b&gt; ein (je 1 bis 25 Quadrate): mit den Pfeilen, den Pfeiltasten oder durch Eingabe einer Zahl; Eingabe oder das Verlassen des Feldes setzt eine zu große oder zu kleine Zahl auf die nächste Grenze.&lt;/li&gt;&lt;li&gt;Wählen Sie die Wegeart: &lt;b&gt;Delannoy-Wege&lt;/b&gt; (alle Wege in Schritten nach Osten, Norden und Nordosten) oder &lt;b&gt;Schröder-Wege&lt;/b&gt; (Wege, die nie über die Diagonale steigen).&lt;/li&gt;&lt;li&gt;Ein Klick auf eine Kreuzung sperrt sie; sie wird rot. Ein zweiter Klick gibt sie wieder frei.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mögliche Wege&lt;/b&gt; zeigt die genaue Zahl der Wege vom gelben Start zum grünen Ziel. Schwarze Strecken verbinden zwei Kreuzungen, die beide vom Start aus erreichbar sind, graue nicht.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zurücksetzen&lt;/b&gt; gibt alle gesperrten Kreuzungen frei, auch die außerhalb des Gitters.&lt;/li&gt;&lt;li&gt;Zeigt der Mauszeiger auf eine Kreuzung, steht links, wie viele Wege zu ihr führen, wie viele aller Wege durch sie gehen und, bei einer gesperrten, wie viele Wege ihre Freigabe hinzufügen würde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zufälliger Weg&lt;/b&gt; zeichnet einen der gezählten Wege blau, jeden mit gleicher Wahrscheinlichkeit.&lt;/li&gt;&lt;li&gt;Mit der Tastatur: per Tab oder Klick in die Zeichenfläche, den blauen Ring mit den Pfeiltasten bewegen, seine Kreuzung mit Leertaste oder Eingabe sperren oder freigeben.&lt;/li&gt;&lt;li&gt;Jede Änderung lässt sich rückgängig machen (Strg+Z) und wiederholen (Strg+Y). Gitter lassen sich speichern und öffnen (Strg+S, Strg+O); Strg+C kopiert das Bild.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;How to use&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Set the size of the grid with &lt;b&gt;Size X&lt;/b&gt; and &lt;b&gt;Size Y&lt;/b&gt; (1 to 25 squares each): by the arrows, the arrow keys or by typing a number; Enter or leaving the field sets a number that is too large or too small to the nearest bound.&lt;/li&gt;&lt;li&gt;Choose the family: &lt;b&gt;Delannoy paths&lt;/b&gt; (every path by steps east, north and north-east) or &lt;b&gt;Schröder paths&lt;/b&gt; (paths that never rise above the diagonal).&lt;/li&gt;&lt;li&gt;Click a crossing to block it; it turns red. Click it again to free it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Possible paths&lt;/b&gt; shows the exact number of paths from the yellow start to the green goal. Black segments join two crossings that are both reachable from the start; grey ones do not.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reset&lt;/b&gt; frees every blocked crossing, also those outside the grid.&lt;/li&gt;&lt;li&gt;Point at a crossing to see on the left how many paths lead to it, how many of all paths pass through it, and, for a blocked one, how many paths freeing it would add.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Random path&lt;/b&gt; draws one of the counted paths in blue, each equally likely.&lt;/li&gt;&lt;li&gt;With the keyboard: Tab into the drawing area or click it, move the blue ring with the arrow keys, block or free its crossing with Space or Enter.&lt;/li&gt;&lt;li&gt;Every change can be undone (Ctrl+Z) and redone (Ctrl+Y). Grids can be saved and opened (Ctrl+S, Ctrl+O); Ctrl+C copies the picture.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="686" />
+        <source>Über Trassola</source>
+        <translation>About Trassola</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="688" />
+        <source>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Zählt die Gitterwege von Start zum Ziel in Schritten nach Osten, Norden und Nordosten, um gesperrte Kreuzungen herum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Counts the lattice paths from start to goal by steps east, north and north-east, around blocked crossings.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

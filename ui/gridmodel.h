@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "geometry.h"
+#include "gridstate.h"
+#include "lattice.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+// The state of the grid (size, family, blocked crossings) and its undo history.
+//
+// Every change the user makes goes through one of the editing calls, which puts it on the
+// undo stack as one step named for the menu; undo and redo go through the same stack.
+// changed() follows every change of the state, whether by an edit, an undo or a redo, and
+// says what changed. A call that would change nothing puts nothing on the stack, raises
+// nothing and returns false.
+//
+// The lattice's counts are the window's business: it counts on the lattice after every
+// change; nothing else may change the lattice's state but this model.
+class GridModel : public QObject {
+    Q_OBJECT
+
+public:
+    enum Change { Blocks = 1, Size = 2, Family = 4 };
+    Q_DECLARE_FLAGS(Changes, Change)
+
+    explicit GridModel(QObject *parent = nullptr);
+
+    trassola::Lattice &Lattice() { return lattice_; }
+    const trassola::Lattice &Lattice() const { return lattice_; }
+    trassola::GridState State() const { return trassola::StateOf(lattice_); }
+    QUndoStack *UndoStack() { return &undo_; }
+
+    // Flips one crossing of the 26 × 26 table; false outside it.
+    bool Toggle(trassola::CrossingIndex crossing);
+    // Frees every crossing of the table.
+    bool Reset();
+    // Sizes are clamped to 1..25. Consecutive calls with the same non-zero mergeKey (the
+    // digits of one number typed into a spinner) make one undo step; a step that ends
+    // where it began leaves the history.
+    bool SetSize(int sizeX, int sizeY, quint64 mergeKey = 0);
+    bool SetSchroeder(bool schroeder);
+    // Replaces the whole state outside the history, which it clears (a new showing of the
+    // window, a grid file opened). Raises changed() with every flag.
+    void Restart(const trassola::GridState &state);
+
+signals:
+    void changed(GridModel::Changes what);
+
+private:
+    friend class StateCommand;
+    // Puts the step from the current state to after on the stack, named text.
+    bool Push(const trassola::GridState &after, const QString &text, quint64 mergeKey = 0);
+    void Set(const trassola::GridState &state);
+
+    trassola::Lattice lattice_;
+    QUndoStack undo_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridModel::Changes)
