@@ -8,18 +8,59 @@
 
 using trassola::GridState;
 
+namespace {
+
+// The step's name in the menu, in the current language.
+QString Describe(GridModel::Step step, const GridState &before, const GridState &after) {
+    if (step == GridModel::Step::Size) {
+        return QCoreApplication::translate("GridModel", "Größe %1 × %2")
+            .arg(after.sizeX)
+            .arg(after.sizeY);
+    }
+    if (step == GridModel::Step::Family) {
+        return after.schroeder ? QCoreApplication::translate("GridModel", "Schröder-Wege")
+                               : QCoreApplication::translate("GridModel", "Delannoy-Wege");
+    }
+    int flipped = 0;
+    trassola::CrossingIndex last;
+    for (int x = 0; x <= trassola::MaxSize; ++x) {
+        for (int y = 0; y <= trassola::MaxSize; ++y) {
+            const auto i = static_cast<std::size_t>(x);
+            const auto j = static_cast<std::size_t>(y);
+            if (before.blocked[i][j] != after.blocked[i][j]) {
+                ++flipped;
+                last = {x, y};
+            }
+        }
+    }
+    if (step == GridModel::Step::Reset || flipped != 1) {
+        return QCoreApplication::translate("GridModel", "Zurücksetzen");
+    }
+    const bool blocked =
+        after.blocked[static_cast<std::size_t>(last.x)][static_cast<std::size_t>(last.y)];
+    return (blocked ? QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) sperren")
+                    : QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) freigeben"))
+        .arg(last.x)
+        .arg(last.y);
+}
+
+} // namespace
+
 // One step: the whole state before and after. A state is 700 bytes, so even a long
 // history stays small, and undo restores exactly what was there, blocks outside the
 // grid included.
 class StateCommand : public QUndoCommand {
 public:
-    StateCommand(GridModel &model, GridState before, GridState after, const QString &text,
+    StateCommand(GridModel &model, GridModel::Step step, GridState before, GridState after,
                  quint64 mergeKey)
-        : QUndoCommand(text)
+        : QUndoCommand(Describe(step, before, after))
         , model_(model)
+        , step_(step)
         , before_(before)
         , after_(after)
         , mergeKey_(mergeKey) {}
+
+    void Retranslate() { setText(Describe(step_, before_, after_)); }
 
     void undo() override { model_.Set(before_); }
     void redo() override { model_.Set(after_); }
@@ -32,13 +73,14 @@ public:
             return false;
         }
         after_ = next->after_;
-        setText(next->text());
+        setText(Describe(step_, before_, after_));
         setObsolete(after_ == before_);
         return true;
     }
 
 private:
     GridModel &model_;
+    GridModel::Step step_;
     GridState before_;
     GridState after_;
     quint64 mergeKey_;
@@ -47,13 +89,20 @@ private:
 GridModel::GridModel(QObject *parent)
     : QObject(parent) {}
 
-bool GridModel::Push(const GridState &after, const QString &text, quint64 mergeKey) {
+bool GridModel::Push(Step step, const GridState &after, quint64 mergeKey) {
     const GridState before = State();
     if (after == before) {
         return false;
     }
-    undo_.push(new StateCommand(*this, before, after, text, mergeKey));
+    undo_.push(new StateCommand(*this, step, before, after, mergeKey));
     return true;
+}
+
+void GridModel::Retranslate() {
+    // The stack hands out its steps as const; their names are all that changes here.
+    for (int i = 0; i < undo_.count(); ++i) {
+        static_cast<StateCommand *>(const_cast<QUndoCommand *>(undo_.command(i)))->Retranslate();
+    }
 }
 
 void GridModel::Set(const GridState &state) {
@@ -79,32 +128,26 @@ bool GridModel::Toggle(trassola::CrossingIndex c) {
     GridState after = State();
     bool &blocked = after.blocked[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
     blocked = !blocked;
-    const QString text =
-        blocked ? QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) sperren")
-                : QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) freigeben");
-    return Push(after, text.arg(c.x).arg(c.y));
+    return Push(Step::Toggle, after);
 }
 
 bool GridModel::Reset() {
     GridState after = State();
     after.blocked = {};
-    return Push(after, QCoreApplication::translate("GridModel", "Zurücksetzen"));
+    return Push(Step::Reset, after);
 }
 
 bool GridModel::SetSize(int sizeX, int sizeY, quint64 mergeKey) {
     GridState after = State();
     after.sizeX = std::clamp(sizeX, trassola::MinSize, trassola::MaxSize);
     after.sizeY = std::clamp(sizeY, trassola::MinSize, trassola::MaxSize);
-    const QString text =
-        QCoreApplication::translate("GridModel", "Größe %1 × %2").arg(after.sizeX).arg(after.sizeY);
-    return Push(after, text, mergeKey);
+    return Push(Step::Size, after, mergeKey);
 }
 
 bool GridModel::SetSchroeder(bool schroeder) {
     GridState after = State();
     after.schroeder = schroeder;
-    return Push(after, schroeder ? QCoreApplication::translate("GridModel", "Schröder-Wege")
-                                 : QCoreApplication::translate("GridModel", "Delannoy-Wege"));
+    return Push(Step::Family, after);
 }
 
 void GridModel::Restart(const GridState &state) {

@@ -23,6 +23,8 @@ class GridModel : public QObject {
 
 public:
     enum Change { Blocks = 1, Size = 2, Family = 4 };
+    // What an undo step does, for its name.
+    enum class Step { Toggle, Reset, Size, Family };
     Q_DECLARE_FLAGS(Changes, Change)
 
     explicit GridModel(QObject *parent = nullptr);
@@ -44,14 +46,16 @@ public:
     // Replaces the whole state outside the history, which it clears (a new showing of the
     // window, a grid file opened). Raises changed() with every flag.
     void Restart(const trassola::GridState &state);
+    // Names every step of the history anew in the current language.
+    void Retranslate();
 
 signals:
     void changed(GridModel::Changes what);
 
 private:
     friend class StateCommand;
-    // Puts the step from the current state to after on the stack, named text.
-    bool Push(const trassola::GridState &after, const QString &text, quint64 mergeKey = 0);
+    // Puts the step from the current state to after on the stack.
+    bool Push(Step step, const trassola::GridState &after, quint64 mergeKey = 0);
     void Set(const trassola::GridState &state);
 
     trassola::Lattice lattice_;

@@ -238,6 +238,7 @@ void TForm1::changeEvent(QEvent *event) {
         FitLabels();
     } else if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        model_.Retranslate();
         RetranslateMenus();
         UpdateTitle();
         FitLabels();
@@ -263,8 +264,9 @@ void TForm1::SetLanguage(const QString &language) {
         }
     }
     (language == u"de" ? germanAction_ : englishAction_)->setChecked(true);
-    // Removing or installing a translator sends every widget a LanguageChange; without
-    // one (German to German) there is nothing to redo.
+    // Removing or installing a translator posts every widget a LanguageChange; the whole
+    // window shows the new language when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void TForm1::PlaceOnScreen() {

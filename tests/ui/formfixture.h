@@ -6,7 +6,10 @@
 #include "spinedit.h"
 #include "uwege2.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QLabel>
 #include <QPushButton>
@@ -75,4 +78,33 @@ inline int CountPixels(const QImage &image, QRgb color) {
         }
     }
     return n;
+}
+
+// Answers the next message box that opens (within five seconds) by pressing the button
+// with the given text; what the box said lands in *said. Call before the action that
+// opens it: the box runs its own event loop, in which the answer comes.
+inline void AnswerNextMessageBox(const QString &button, QString *said) {
+    auto *timer = new QTimer;
+    auto *waited = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, button, said] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr && ++*waited < 500) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        if (box == nullptr) {
+            return;
+        }
+        *said = box->text();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text().remove(u'&') == button) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    timer->start(10);
 }

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Grid files: what is written reads back the same, every malformed file is refused with a
+// reason, and thousands of mutated and truncated files either read as a valid grid or
+// are refused, never anything in between.
+
+#include "gridfile.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+using trassola::GridState;
+
+namespace {
+
+GridState RandomState(std::mt19937 &random) {
+    GridState state;
+    state.sizeX = std::uniform_int_distribution<int>(1, 25)(random);
+    state.sizeY = std::uniform_int_distribution<int>(1, 25)(random);
+    state.schroeder = random() % 2 == 0;
+    const int blocks = std::uniform_int_distribution<int>(0, 40)(random);
+    for (int i = 0; i < blocks; ++i) {
+        state.blocked[random() % 26][random() % 26] = true;
+    }
+    return state;
+}
+
+bool Valid(const GridState &s) {
+    return s.sizeX >= 1 && s.sizeX <= 25 && s.sizeY >= 1 && s.sizeY <= 25;
+}
+
+} // namespace
+
+class TestGridFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenGridsReadBackTheSame() {
+        std::mt19937 random(7);
+        for (int i = 0; i < 200; ++i) {
+            const GridState state = RandomState(random);
+            QString reason;
+            const auto read = GridFile::Read(GridFile::Write(state), &reason);
+            QVERIFY2(read.has_value(), qPrintable(reason));
+            QVERIFY(*read == state);
+        }
+        // The documented form, read by an independent parser.
+        GridState state;
+        state.sizeX = 5;
+        state.schroeder = true;
+        state.blocked[2][2] = true;
+        state.blocked[25][0] = true;
+        const QJsonObject root = QJsonDocument::fromJson(GridFile::Write(state)).object();
+        QCOMPARE(root.value(u"format").toString(), QStringLiteral("trassola-grid"));
+        QCOMPARE(root.value(u"version").toInt(), 1);
+        QCOMPARE(root.value(u"size").toArray(), (QJsonArray{5, 4}));
+        QCOMPARE(root.value(u"family").toString(), QStringLiteral("schroeder"));
+        QCOMPARE(root.value(u"blocked").toArray(),
+                 (QJsonArray{QJsonArray{2, 2}, QJsonArray{25, 0}}));
+    }
+
+    void malformedFilesAreRefusedWithAReason_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reasonHas");
+        const auto file = [](const char *size, const char *family, const char *blocked,
+                             const char *extra = "") {
+            return QByteArray(R"({"format": "trassola-grid", "version": 1, "size": )") + size +
+                   R"(, "family": )" + family + R"(, "blocked": )" + blocked + extra + "}";
+        };
+        QTest::newRow("valid") << file("[4, 4]", R"("delannoy")", "[[1, 2]]") << QString();
+        QTest::newRow("not JSON") << QByteArray("hello") << "beschädigt";
+        QTest::newRow("truncated")
+            << file("[4, 4]", R"("delannoy")", "[]").chopped(3) << "beschädigt";
+        QTest::newRow("empty") << QByteArray() << "beschädigt";
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("{\"format\": \"trassola-grid\xff\"}") << "UTF-8";
+        QTest::newRow("an array") << QByteArray("[1, 2]") << "keine Trassola";
+        QTest::newRow("wrong type") << QByteArray(R"({"format": "png"})") << "keine Trassola";
+        QTest::newRow("unknown version")
+            << QByteArray(R"({"format": "trassola-grid", "version": 7})") << "Version 7";
+        QTest::newRow("version as text")
+            << QByteArray(R"({"format": "trassola-grid", "version": "1"})") << "Version";
+        QTest::newRow("size 26") << file("[26, 4]", R"("delannoy")", "[]") << "Größe";
+        QTest::newRow("size 0") << file("[4, 0]", R"("delannoy")", "[]") << "Größe";
+        QTest::newRow("size 4.5") << file("[4.5, 4]", R"("delannoy")", "[]") << "Größe";
+        QTest::newRow("size of three") << file("[4, 4, 4]", R"("delannoy")", "[]") << "Größe";
+        QTest::newRow("size huge") << file("[1e309, 4]", R"("delannoy")", "[]") << "beschädigt";
+        QTest::newRow("family unknown") << file("[4, 4]", R"("dyck")", "[]") << "Wegeart";
+        QTest::newRow("crossing outside")
+            << file("[4, 4]", R"("delannoy")", "[[1, 1], [26, 0]]") << "Nr. 2";
+        QTest::newRow("crossing negative")
+            << file("[4, 4]", R"("delannoy")", "[[-1, 0]]") << "Nr. 1";
+        QTest::newRow("crossing twice")
+            << file("[4, 4]", R"("delannoy")", "[[3, 1], [3, 1]]") << "(3, 1)";
+        QTest::newRow("blocked not a list") << file("[4, 4]", R"("delannoy")", "{}") << "Liste";
+        QTest::newRow("missing family")
+            << QByteArray(
+                   R"({"format": "trassola-grid", "version": 1, "size": [4, 4], "blocked": []})")
+            << "family";
+        QTest::newRow("unknown entry")
+            << file("[4, 4]", R"("delannoy")", "[]", R"(, "colour": "red")") << "colour";
+        QTest::newRow("over 1 MB") << QByteArray(GridFile::MaxBytes + 1, ' ') << "1 MB";
+    }
+
+    void malformedFilesAreRefusedWithAReason() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reasonHas);
+        QString reason;
+        const auto read = GridFile::Read(bytes, &reason);
+        if (reasonHas.isEmpty()) {
+            QVERIFY2(read.has_value(), qPrintable(reason));
+        } else {
+            QVERIFY(!read.has_value());
+            QVERIFY2(reason.contains(reasonHas), qPrintable(reason));
+        }
+    }
+
+    // Mutations of valid files: flipped, deleted, inserted and replaced bytes, tokens
+    // swapped for troublesome ones, truncations. Each variant either reads as a valid grid
+    // that writes back to a file reading the same, or is refused with a reason.
+    void mutatedFilesReadWhollyOrNotAtAll() {
+        const auto seed = static_cast<unsigned>(qEnvironmentVariableIntValue("TRASSOLA_SEED"));
+        std::mt19937 random(seed != 0 ? seed : 20261215u);
+        static const QList<QByteArray> Tokens{
+            "26",   "0",  "-1", "25", "1e9", "null", "true", "[]",  "{}",
+            "\"\"", "[[", "]]", ",",  ":",   "\xff", "\xc3", "1.5", "99999999999999999999"};
+        int loaded = 0;
+        int refused = 0;
+        for (int n = 0; n < 10000; ++n) {
+            QByteArray bytes = GridFile::Write(RandomState(random));
+            const int edits = std::uniform_int_distribution<int>(1, 4)(random);
+            for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+                const auto at =
+                    static_cast<qsizetype>(random() % static_cast<unsigned>(bytes.size()));
+                switch (random() % 6) {
+                case 0:
+                    bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
+                    break;
+                case 1:
+                    bytes.remove(at, 1 + static_cast<qsizetype>(random() % 8));
+                    break;
+                case 2:
+                    bytes.insert(at, static_cast<char>(random() % 256));
+                    break;
+                case 3:
+                    bytes.insert(at, Tokens[static_cast<qsizetype>(
+                                         random() % static_cast<unsigned>(Tokens.size()))]);
+                    break;
+                case 4:
+                    bytes.truncate(at);
+                    break;
+                default: {
+                    // A number in the file replaced by another one.
+                    const qsizetype digit = bytes.indexOf(QByteArray::number(random() % 10), at);
+                    if (digit >= 0) {
+                        bytes.replace(digit, 1, Tokens[static_cast<qsizetype>(random() % 4)]);
+                    }
+                }
+                }
+            }
+            QString reason;
+            const auto read = GridFile::Read(bytes, &reason);
+            if (read) {
+                QVERIFY2(Valid(*read), bytes.constData());
+                QString again;
+                const auto reread = GridFile::Read(GridFile::Write(*read), &again);
+                QVERIFY(reread && *reread == *read);
+                ++loaded;
+            } else {
+                QVERIFY2(!reason.isEmpty(), bytes.constData());
+                ++refused;
+            }
+        }
+        qInfo("%d loaded, %d refused", loaded, refused);
+        QVERIFY(loaded > 100 && refused > 1000); // the mutations reach both answers
+    }
+
+    void loadRefusesWhatIsNoFile() {
+        QTemporaryDir dir;
+        QString reason;
+        QVERIFY(!GridFile::Load(dir.path(), &reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!GridFile::Load(dir.filePath(QStringLiteral("none.trassola")), &reason));
+        // Over 1 MB: refused by its size, before it is read.
+        QFile big(dir.filePath(QStringLiteral("big.trassola")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(GridFile::MaxBytes + 1));
+        big.close();
+        QVERIFY(!GridFile::Load(big.fileName(), &reason));
+        QVERIFY(reason.contains(QStringLiteral("1 MB")));
+    }
+
+    // A failed write leaves the old file as it was and says why.
+    void aFailedSaveKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("grid.trassola"));
+        GridState first;
+        first.blocked[1][1] = true;
+        QString reason;
+        QVERIFY(GridFile::Save(path, first, &reason));
+        // A folder in the way of the save's temporary file.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.trassola")));
+        QVERIFY(!GridFile::Save(dir.filePath(QStringLiteral("sub.trassola")), first, &reason));
+        QVERIFY(!reason.isEmpty());
+        // A file where a folder should be.
+        QVERIFY(!GridFile::Save(path + QStringLiteral("/x.trassola"), first, &reason));
+        QVERIFY(!reason.isEmpty());
+        const auto back = GridFile::Load(path, &reason);
+        QVERIFY(back && *back == first);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGridFile)
+#include "tst_gridfile.moc"

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Undo and redo: each edit is one step named in the menu, and after any mix of edits,
+// undos and redos the window shows exactly what a fresh window shows after replaying the
+// edits then in effect: the same count, picture, figures and spinners.
+
+#include "formfixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include <random>
+#include <variant>
+
+namespace {
+
+// One edit as the user makes it.
+struct Toggle {
+    int x, y;
+};
+struct Reset {};
+struct Size {
+    int spinner;
+    QString typed;
+};
+struct Family {
+    bool schroeder;
+};
+using Edit = std::variant<Toggle, Reset, Size, Family>;
+
+void Apply(ShownForm &f, const Edit &edit) {
+    if (const auto *t = std::get_if<Toggle>(&edit)) {
+        const trassola::Geometry g(600, 600, f.form.LatticeState().SizeX(),
+                                   f.form.LatticeState().SizeY());
+        const trassola::PixelPoint p = g.CrossingPixel(t->x, t->y);
+        f.form.PaintBox1MouseDown(Qt::LeftButton, {}, QPoint(p.x, p.y));
+    } else if (std::holds_alternative<Reset>(edit)) {
+        QTest::mouseClick(f.reset, Qt::LeftButton);
+    } else if (const auto *s = std::get_if<Size>(&edit)) {
+        ShownForm::Type(s->spinner == 0 ? f.spinX : f.spinY, s->typed);
+    } else {
+        ShownForm::Select(std::get<Family>(edit).schroeder ? f.schroeder : f.delannoy);
+    }
+}
+
+QAction *MenuAction(TForm1 &form, const QString &startsWith) {
+    for (QAction *action : form.menuBar()->findChildren<QAction *>()) {
+        if (action->text().remove(u'&').startsWith(startsWith)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestUndo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachEditIsOneNamedStep() {
+        ShownForm f;
+        QAction *undo = MenuAction(f.form, QStringLiteral("Rückgängig"));
+        QAction *redo = MenuAction(f.form, QStringLiteral("Wiederholen"));
+        QVERIFY(undo && redo);
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(redo->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(300, 300));
+        QCOMPARE(f.form.Model().UndoStack()->count(), 1);
+        QCOMPARE(undo->text().remove(u'&'), QStringLiteral("Rückgängig: Kreuzung (2, 2) sperren"));
+        QTest::mouseClick(f.reset, Qt::LeftButton);
+        QCOMPARE(undo->text().remove(u'&'), QStringLiteral("Rückgängig: Zurücksetzen"));
+        ShownForm::Type(f.spinX, QStringLiteral("5"));
+        QCOMPARE(undo->text().remove(u'&'), QStringLiteral("Rückgängig: Größe 5 × 4"));
+
+        // Ctrl+Z in the drawing area undoes the size, and the spinner follows.
+        f.area->setFocus();
+        QTest::keyClick(f.area, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.spinX->text(), QStringLiteral("4"));
+        QCOMPARE(redo->text().remove(u'&'), QStringLiteral("Wiederholen: Größe 5 × 4"));
+        // Undoing the reset brings the block back.
+        undo->trigger();
+        QVERIFY(!f.form.LatticeState().At(2, 2).Open);
+        QCOMPARE(f.count->text(), QStringLiteral("152"));
+        QTest::keyClick(f.area, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.count->text(), QStringLiteral("321"));
+        QTest::keyClick(f.area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.spinX->text(), QStringLiteral("5"));
+        QCOMPARE(f.count->text(), QStringLiteral("681"));
+    }
+
+    // "1" then "2" for 12 is one step, and undoing it sets the spinner back without a
+    // change event of its own.
+    void aTypedNumberIsOneStep() {
+        ShownForm f;
+        QUndoStack *stack = f.form.Model().UndoStack();
+        ShownForm::Type(f.spinY, QStringLiteral("12"));
+        QCOMPARE(f.form.LatticeState().SizeY(), 12);
+        QCOMPARE(stack->count(), 1);
+        QSignalSpy changes(f.spinY, &SpinEdit::changed);
+        stack->undo();
+        QCOMPARE(f.spinY->text(), QStringLiteral("4"));
+        QCOMPARE(f.form.LatticeState().SizeY(), 4);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(stack->count(), 1);
+        // Retyping the size in use leaves no step behind; arrows are a step each.
+        ShownForm::Type(f.spinY, QStringLiteral("4"));
+        QCOMPARE(stack->count(), 0);
+        f.spinY->setFocus();
+        QTest::keyClick(f.spinY, Qt::Key_Up);
+        QTest::keyClick(f.spinY, Qt::Key_Up);
+        QCOMPARE(stack->count(), 2);
+    }
+
+    void undoingAResetRestoresBlocksOutsideTheGrid() {
+        ShownForm f;
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(580, 100)); // (5, 4), hidden
+        QVERIFY(!f.form.LatticeState().At(5, 4).Open);
+        QTest::mouseClick(f.reset, Qt::LeftButton);
+        QVERIFY(f.form.LatticeState().At(5, 4).Open);
+        f.form.Model().UndoStack()->undo();
+        QVERIFY(!f.form.LatticeState().At(5, 4).Open);
+        ShownForm::Type(f.spinX, QStringLiteral("5"));
+        QCOMPARE(f.count->text(), QStringLiteral("0")); // the goal is blocked
+    }
+
+    void randomEditsUndosAndRedosMatchAReplay() {
+        const auto seed = static_cast<unsigned>(qEnvironmentVariableIntValue("TRASSOLA_SEED"));
+        std::mt19937 random(seed != 0 ? seed : 20261215u);
+        const auto pick = [&random](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(random);
+        };
+        ShownForm f;
+        QUndoStack *stack = f.form.Model().UndoStack();
+        // The edits in effect, step by step, as the undo stack holds them.
+        std::vector<std::vector<Edit>> steps;
+        int index = 0;
+        for (int n = 0; n < 120; ++n) {
+            const int kind = pick(0, 9);
+            if (kind < 2 && stack->canUndo()) {
+                stack->undo();
+                --index;
+            } else if (kind < 3 && stack->canRedo()) {
+                stack->redo();
+                ++index;
+            } else {
+                Edit edit;
+                switch (pick(0, 5)) {
+                case 0:
+                    edit = Reset{};
+                    break;
+                case 1:
+                    edit = Size{pick(0, 1), QString::number(pick(1, 9))};
+                    break;
+                case 2:
+                    edit = Family{pick(0, 1) == 1};
+                    break;
+                default: {
+                    const int sx = f.form.LatticeState().SizeX();
+                    const int sy = f.form.LatticeState().SizeY();
+                    edit = Toggle{pick(0, std::min(sx + 1, 25)), pick(0, std::min(sy + 1, 25))};
+                }
+                }
+                const int before = stack->count();
+                const int beforeIndex = stack->index();
+                Apply(f, edit);
+                if (stack->index() != beforeIndex || stack->count() != before) {
+                    steps.resize(static_cast<std::size_t>(index));
+                    steps.push_back({edit});
+                    ++index;
+                }
+            }
+            QCOMPARE(stack->index(), index);
+
+            ShownForm replay;
+            for (int i = 0; i < index; ++i) {
+                for (const Edit &edit : steps[static_cast<std::size_t>(i)]) {
+                    Apply(replay, edit);
+                }
+            }
+            // The replay took the activation; the window under test gets it back.
+            QApplication::setActiveWindow(&f.form);
+            QVERIFY(QTest::qWaitForWindowActive(&f.form));
+            const QPoint pointer(pick(1, 599), pick(1, 599));
+            // Straight to each area: the replay's window lies over the other one.
+            for (ShownForm *form : {&f, &replay}) {
+                QMouseEvent move(QEvent::MouseMove, pointer, form->area->mapToGlobal(pointer),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(form->area, &move);
+                form->area->repaint();
+            }
+            const QString where = QStringLiteral("step %1, seed %2").arg(n).arg(seed);
+            QVERIFY2(f.form.Model().State() == replay.form.Model().State(), qPrintable(where));
+            QCOMPARE(f.count->text(), replay.count->text());
+            QCOMPARE(f.spinX->text(), replay.spinX->text());
+            QCOMPARE(f.spinY->text(), replay.spinY->text());
+            QCOMPARE(f.schroeder->isChecked(), replay.schroeder->isChecked());
+            QCOMPARE(f.form.findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+                     replay.form.findChild<QLabel *>(QStringLiteral("Label5"))->text());
+            QVERIFY2(Shown(f.area) == Shown(replay.area), qPrintable(where));
+        }
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
