@@ -2,6 +2,7 @@
 #include "uwege2.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 
@@ -82,7 +83,19 @@ int main(int argc, char *argv[]) {
         application.installEventFilter(&exitAfterFirstFrame);
     }
 
+    // One optional argument: a grid file to open, as the desktop passes it.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Trassola"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("grid file (.trassola)"),
+                                 QStringLiteral("[file]"));
+    parser.process(application);
+
     TForm1 Form1;
     Form1.show();
+    if (!parser.positionalArguments().isEmpty()) {
+        Form1.OpenFile(parser.positionalArguments().constFirst());
+    }
     return QApplication::exec();
 }

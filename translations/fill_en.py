@@ -105,8 +105,8 @@ EN = {
         "The file “%1” cannot be saved.\n%2\nThe grid is not saved.",
     "Das Gitter „%1“ wurde geändert. Änderungen speichern?":
         "The grid “%1” has been changed. Save the changes?",
-    "Verwerfen": "Discard",
-    "Abbrechen": "Cancel",
+    "&Verwerfen": "&Discard",
+    "&Abbrechen": "&Cancel",
     "Gitter öffnen": "Open Grid",
     "Trassola-Gitter (%1)": "Trassola grids (%1)",
     "Gitter speichern unter": "Save Grid As",

@@ -83,32 +83,32 @@
 <context>
     <name>GridModel</name>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="83" />
+        <location filename="../ui/gridmodel.cpp" line="41" />
         <source>Kreuzung (%1, %2) sperren</source>
         <translation>Block crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="84" />
+        <location filename="../ui/gridmodel.cpp" line="42" />
         <source>Kreuzung (%1, %2) freigeben</source>
         <translation>Free crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="91" />
+        <location filename="../ui/gridmodel.cpp" line="37" />
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="99" />
+        <location filename="../ui/gridmodel.cpp" line="16" />
         <source>Größe %1 × %2</source>
         <translation>Size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="106" />
+        <location filename="../ui/gridmodel.cpp" line="21" />
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="107" />
+        <location filename="../ui/gridmodel.cpp" line="22" />
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
@@ -117,7 +117,7 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7" />
-        <location filename="../ui/uwege2.cpp" line="603" />
+        <location filename="../ui/uwege2.cpp" line="607" />
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
@@ -154,13 +154,13 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57" />
-        <location filename="../ui/uwege2.cpp" line="561" />
+        <location filename="../ui/uwege2.cpp" line="565" />
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62" />
-        <location filename="../ui/uwege2.cpp" line="561" />
+        <location filename="../ui/uwege2.cpp" line="565" />
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
@@ -186,6 +186,7 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.cpp" line="187" />
+        <location filename="../ui/uwege2.cpp" line="611" />
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
@@ -260,65 +261,64 @@ of the mouse</translation>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="533" />
+        <location filename="../ui/uwege2.cpp" line="537" />
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="536" />
+        <location filename="../ui/uwege2.cpp" line="540" />
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="536" />
+        <location filename="../ui/uwege2.cpp" line="540" />
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="540" />
+        <location filename="../ui/uwege2.cpp" line="544" />
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="541" />
+        <location filename="../ui/uwege2.cpp" line="545" />
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="555" />
+        <location filename="../ui/uwege2.cpp" line="559" />
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="558" />
+        <location filename="../ui/uwege2.cpp" line="562" />
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="564" />
+        <location filename="../ui/uwege2.cpp" line="568" />
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="571" />
+        <location filename="../ui/uwege2.cpp" line="575" />
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="572" />
+        <location filename="../ui/uwege2.cpp" line="576" />
         <source>Die Datei „%1“ lässt sich nicht öffnen.
 %2</source>
         <translation>The file “%1” cannot be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="587" />
-        <location filename="../ui/uwege2.cpp" line="607" />
+        <location filename="../ui/uwege2.cpp" line="591" />
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="588" />
+        <location filename="../ui/uwege2.cpp" line="592" />
         <source>Die Datei „%1“ lässt sich nicht speichern.
 %2
 Das Gitter ist nicht gespeichert.</source>
@@ -327,53 +327,53 @@ Das Gitter ist nicht gespeichert.</source>
 The grid is not saved.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="604" />
+        <location filename="../ui/uwege2.cpp" line="608" />
         <source>Das Gitter „%1“ wurde geändert. Änderungen speichern?</source>
         <translation>The grid “%1” has been changed. Save the changes?</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="608" />
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
+        <location filename="../ui/uwege2.cpp" line="612" />
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="609" />
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <location filename="../ui/uwege2.cpp" line="613" />
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="624" />
+        <location filename="../ui/uwege2.cpp" line="628" />
         <source>Gitter öffnen</source>
         <translation>Open Grid</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="625" />
-        <location filename="../ui/uwege2.cpp" line="633" />
+        <location filename="../ui/uwege2.cpp" line="629" />
+        <location filename="../ui/uwege2.cpp" line="637" />
         <source>Trassola-Gitter (%1)</source>
         <translation>Trassola grids (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="632" />
+        <location filename="../ui/uwege2.cpp" line="636" />
         <source>Gitter speichern unter</source>
         <translation>Save Grid As</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="644" />
+        <location filename="../ui/uwege2.cpp" line="648" />
         <source>Bedienung</source>
         <translation>How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="649" />
+        <location filename="../ui/uwege2.cpp" line="653" />
         <source>&lt;h3&gt;Bedienung&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Die Größe des Gitters stellen Sie mit &lt;b&gt;Größe X&lt;/b&gt; und &lt;b&gt;Größe Y&lt;/b&gt; ein (je 1 bis 25 Quadrate): mit den Pfeilen, den Pfeiltasten oder durch Eingabe einer Zahl; Eingabe oder das Verlassen des Feldes setzt eine zu große oder zu kleine Zahl auf die nächste Grenze.&lt;/li&gt;&lt;li&gt;Wählen Sie die Wegeart: &lt;b&gt;Delannoy-Wege&lt;/b&gt; (alle Wege in Schritten nach Osten, Norden und Nordosten) oder &lt;b&gt;Schröder-Wege&lt;/b&gt; (Wege, die nie über die Diagonale steigen).&lt;/li&gt;&lt;li&gt;Ein Klick auf eine Kreuzung sperrt sie; sie wird rot. Ein zweiter Klick gibt sie wieder frei.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mögliche Wege&lt;/b&gt; zeigt die genaue Zahl der Wege vom gelben Start zum grünen Ziel. Schwarze Strecken verbinden zwei Kreuzungen, die beide vom Start aus erreichbar sind, graue nicht.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zurücksetzen&lt;/b&gt; gibt alle gesperrten Kreuzungen frei, auch die außerhalb des Gitters.&lt;/li&gt;&lt;li&gt;Zeigt der Mauszeiger auf eine Kreuzung, steht links, wie viele Wege zu ihr führen, wie viele aller Wege durch sie gehen und, bei einer gesperrten, wie viele Wege ihre Freigabe hinzufügen würde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zufälliger Weg&lt;/b&gt; zeichnet einen der gezählten Wege blau, jeden mit gleicher Wahrscheinlichkeit.&lt;/li&gt;&lt;li&gt;Mit der Tastatur: per Tab oder Klick in die Zeichenfläche, den blauen Ring mit den Pfeiltasten bewegen, seine Kreuzung mit Leertaste oder Eingabe sperren oder freigeben.&lt;/li&gt;&lt;li&gt;Jede Änderung lässt sich rückgängig machen (Strg+Z) und wiederholen (Strg+Y). Gitter lassen sich speichern und öffnen (Strg+S, Strg+O); Strg+C kopiert das Bild.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;How to use&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Set the size of the grid with &lt;b&gt;Size X&lt;/b&gt; and &lt;b&gt;Size Y&lt;/b&gt; (1 to 25 squares each): by the arrows, the arrow keys or by typing a number; Enter or leaving the field sets a number that is too large or too small to the nearest bound.&lt;/li&gt;&lt;li&gt;Choose the family: &lt;b&gt;Delannoy paths&lt;/b&gt; (every path by steps east, north and north-east) or &lt;b&gt;Schröder paths&lt;/b&gt; (paths that never rise above the diagonal).&lt;/li&gt;&lt;li&gt;Click a crossing to block it; it turns red. Click it again to free it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Possible paths&lt;/b&gt; shows the exact number of paths from the yellow start to the green goal. Black segments join two crossings that are both reachable from the start; grey ones do not.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reset&lt;/b&gt; frees every blocked crossing, also those outside the grid.&lt;/li&gt;&lt;li&gt;Point at a crossing to see on the left how many paths lead to it, how many of all paths pass through it, and, for a blocked one, how many paths freeing it would add.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Random path&lt;/b&gt; draws one of the counted paths in blue, each equally likely.&lt;/li&gt;&lt;li&gt;With the keyboard: Tab into the drawing area or click it, move the blue ring with the arrow keys, block or free its crossing with Space or Enter.&lt;/li&gt;&lt;li&gt;Every change can be undone (Ctrl+Z) and redone (Ctrl+Y). Grids can be saved and opened (Ctrl+S, Ctrl+O); Ctrl+C copies the picture.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="686" />
+        <location filename="../ui/uwege2.cpp" line="690" />
         <source>Über Trassola</source>
         <translation>About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="688" />
+        <location filename="../ui/uwege2.cpp" line="692" />
         <source>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Zählt die Gitterwege von Start zum Ziel in Schritten nach Osten, Norden und Nordosten, um gesperrte Kreuzungen herum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Counts the lattice paths from start to goal by steps east, north and north-east, around blocked crossings.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
     </message>

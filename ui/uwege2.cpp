@@ -211,7 +211,9 @@ void TForm1::UpdateTitle() {
     setWindowTitle(filePath_.isEmpty()
                        ? QStringLiteral("Trassola")
                        : QStringLiteral("%1[*] – Trassola").arg(QFileInfo(filePath_).fileName()));
-    setWindowModified(!model_.UndoStack()->isClean());
+    // Only a grid with a file shows the mark (the title's placeholder); one without a
+    // file closes without asking, so there is nothing to mark.
+    setWindowModified(!filePath_.isEmpty() && !model_.UndoStack()->isClean());
 }
 
 void TForm1::showEvent(QShowEvent *event) {
@@ -606,9 +608,9 @@ bool TForm1::MaybeSave() {
                     tr("Das Gitter „%1“ wurde geändert. Änderungen speichern?")
                         .arg(QFileInfo(filePath_).fileName()),
                     QMessageBox::NoButton, this);
-    QPushButton *save = box.addButton(tr("Speichern"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(tr("Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton *save = box.addButton(tr("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("&Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -19,8 +19,20 @@ foreach(path
         share/icons/hicolor/256x256/apps/org.trassola.Trassola.png
         share/icons/hicolor/scalable/apps/org.trassola.Trassola.svg
         share/metainfo/org.trassola.Trassola.metainfo.xml
-        share/doc/trassola/copyright)
+        share/doc/trassola/copyright
+        share/mime/packages/org.trassola.Trassola.xml)
     if(NOT EXISTS "${prefix}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()
 endforeach()
+
+# The desktop's MIME database, built from what was installed, knows grid files.
+find_program(UPDATE_MIME_DATABASE update-mime-database)
+if(UPDATE_MIME_DATABASE)
+    execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${prefix}/share/mime"
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+    file(READ "${prefix}/share/mime/globs2" globs)
+    if(NOT result EQUAL 0 OR NOT globs MATCHES "application/x-trassola-grid:\\*\\.trassola")
+        message(FATAL_ERROR "the MIME database does not know *.trassola: ${globs}")
+    endif()
+endif()

@@ -11,6 +11,7 @@ Run it inside its own D-Bus session, which carries the accessibility bus:
     dbus-run-session -- /usr/bin/python3 realwindow_test.py PATH/TO/trassola
 """
 
+import json
 import os
 import signal
 import subprocess
@@ -69,6 +70,7 @@ class Screen:
 class RealWindowTest(unittest.TestCase):
     SCREEN = "1024x768x24"
     EXTRA_ENV = {}
+    ARGS = []
 
     @classmethod
     def setUpClass(cls):
@@ -96,7 +98,7 @@ class RealWindowTest(unittest.TestCase):
         # Bring up the accessibility bus before the program looks for it.
         pyatspi.Registry.getDesktop(0)
         cls.app_log = tempfile.TemporaryFile()
-        cls.app = subprocess.Popen([PROGRAM], env=env, stderr=cls.app_log)
+        cls.app = subprocess.Popen([PROGRAM, *cls.ARGS], env=env, stderr=cls.app_log)
         cls.window = cls.wait_for_window()
         geometry = dict(line.split("=") for line in
                         cls.xdotool("getwindowgeometry", "--shell", cls.window).split())
@@ -118,7 +120,7 @@ class RealWindowTest(unittest.TestCase):
                 cls.app_log.seek(0)
                 raise AssertionError(f"the program ended with {cls.app.returncode}:\n"
                                      + cls.app_log.read().decode(errors="replace"))
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trassola$"],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Trassola$"],
                                    capture_output=True, text=True,
                                    env=dict(os.environ, DISPLAY=cls.display)).stdout.split()
             if found:
@@ -139,6 +141,8 @@ class RealWindowTest(unittest.TestCase):
                     process.wait(timeout=10)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        if getattr(cls, "app_log", None):
+            cls.app_log.close()
 
     # ---- the real window --------------------------------------------------------------
 
@@ -226,6 +230,53 @@ class RealWindowTest(unittest.TestCase):
                 if self.area_pixel(screen, (x, y)) == color:
                     return True
         return False
+
+    def wait_for(self, condition, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail(what)
+            time.sleep(0.05)
+
+    def window_name(self):
+        return self.xdotool("getwindowname", self.window).strip()
+
+    def wait_for_window_named(self, pattern):
+        """A new top-level window of the program; without a window manager nobody gives
+        it the keyboard, so the test does, as a window manager would."""
+        found = []
+
+        def search():
+            found[:] = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", pattern],
+                capture_output=True, text=True,
+                env=dict(os.environ, DISPLAY=self.display)).stdout.split()
+            return bool(found)
+
+        self.wait_for(search, f"no window named {pattern}")
+        self.xdotool("windowfocus", "--sync", found[-1])
+        time.sleep(0.3)
+        return found[-1]
+
+    def back_to_main_window(self):
+        time.sleep(0.3)
+        self.xdotool("windowfocus", "--sync", self.window)
+
+    def answer_file_dialog(self, title, path):
+        """Types the path into the file dialog that opens, as a user would, and accepts."""
+        self.wait_for_window_named(title)
+        self.xdotool("key", "ctrl+a")
+        self.xdotool("type", "--delay", "5", path)
+        self.xdotool("key", "Return")
+        self.back_to_main_window()
+
+    def message_box_texts(self):
+        texts = []
+        for node in pyatspi.findAllDescendants(
+                self.count_label.getApplication(),
+                lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL):
+            texts.append(node.name)
+        return texts
 
     def spinner_text(self, name):
         spinner = self.find_accessible(pyatspi.ROLE_SPIN_BUTTON, name)
@@ -348,14 +399,73 @@ class RealWindowTest(unittest.TestCase):
             self.xdotool("key", "space")
             self.wait_for_count(str(self._count_with_block(25, 19, (0, 1))))
 
+        blocked = str(self._count_with_block(25, 19, (0, 1)))
+        with self.subTest("undo and redo"):
+            self.xdotool("key", "ctrl+z")
+            self.wait_for_count(str(delannoy(25, 19)))
+            self.assertEqual(self.area_pixel(self.screen(), (22, 572 - 28)), BLACK)
+            self.xdotool("key", "ctrl+y")
+            self.wait_for_count(blocked)
+            self.assertEqual(self.area_pixel(self.screen(), (22, 572 - 28)), RED)
+
+        folder = tempfile.mkdtemp()
+        path = os.path.join(folder, "aufgabe.trassola")
+        with self.subTest("save, reset, open"):
+            self.xdotool("key", "ctrl+s")  # no file yet: the dialog asks for a name
+            self.answer_file_dialog("Gitter speichern unter", path)
+            self.wait_for(lambda: os.path.exists(path), "the file was not written")
+            with open(path, encoding="utf-8") as f:
+                saved = json.load(f)
+            self.assertEqual(saved["size"], [25, 19])
+            self.assertEqual(saved["family"], "delannoy")
+            self.assertIn([0, 1], saved["blocked"])
+            self.wait_for(lambda: self.window_name() == "aufgabe.trassola – Trassola",
+                          "title after saving")
+            self.click_window(24 + 68, 280 + 12)  # "Zurücksetzen"
+            self.wait_for_count(str(delannoy(25, 19)))
+            self.wait_for(lambda: self.window_name() == "aufgabe.trassola* – Trassola",
+                          "modified mark")
+            self.xdotool("key", "ctrl+o")
+            self.wait_for_window_named("^Trassola$")  # unsaved changes: discard them
+            self.assertTrue(any("Änderungen speichern?" in t for t in self.message_box_texts()))
+            self.xdotool("key", "alt+v")
+            self.answer_file_dialog("Gitter öffnen", path)
+            self.wait_for_count(blocked)
+            self.assertEqual(self.area_pixel(self.screen(), (22, 572 - 28)), RED)
+
+        with self.subTest("a broken file is refused and nothing changes"):
+            broken = os.path.join(folder, "kaputt.trassola")
+            with open(path, "rb") as f, open(broken, "wb") as out:
+                out.write(f.read()[:40])
+            self.xdotool("key", "ctrl+o")
+            self.answer_file_dialog("Gitter öffnen", broken)
+            self.wait_for_window_named("^Öffnen$")
+            texts = self.message_box_texts()
+            self.assertTrue(any("kaputt.trassola" in t and "beschädigt" in t for t in texts), texts)
+            self.xdotool("key", "Return")
+            self.back_to_main_window()
+            self.assertEqual(self.shown_count(), blocked)
+            self.assertEqual(self.window_name(), "aufgabe.trassola – Trassola")
+
+        with self.subTest("English and back"):
+            self.xdotool("key", "alt+a", "s", "Down", "Return")  # Ansicht, Sprache, English
+            self.wait_for(lambda: self.count_label.name == f"Possible paths: {blocked}",
+                          "the count in English")
+            self.find_accessible(pyatspi.ROLE_SPIN_BUTTON, "Size X =")
+            self.find_accessible(pyatspi.ROLE_PUSH_BUTTON, "Reset")
+            self.xdotool("key", "alt+v", "l", "Return")  # View, Language, Deutsch
+            self.wait_for(lambda: self.count_label.name == f"Mögliche Wege: {blocked}",
+                          "the count in German")
+            self.find_accessible(pyatspi.ROLE_PUSH_BUTTON, "Zurücksetzen")
+
     @staticmethod
-    def _count_with_block(m, n, blocked):
+    def _count_with_block(m, n, blocked, schroeder=False):
         paths = {}
         for x in range(m + 1):
             for y in range(n + 1):
                 if (x, y) == (0, 0):
                     paths[x, y] = 1
-                elif (x, y) == blocked:
+                elif (x, y) == blocked or (schroeder and x < y):
                     paths[x, y] = 0
                 else:
                     paths[x, y] = (paths.get((x - 1, y), 0) + paths.get((x, y - 1), 0)
@@ -391,6 +501,26 @@ class SmallScaledScreenTest(RealWindowTest):
                 for y in range(round(320 * 1.5), round(380 * 1.5)):
                     run = sum(s.pixel(line_x + d, origin_y + y) == BLACK for d in range(-4, 5))
                     self.assertEqual(run, 2, f"column {k}, y {y}")
+
+
+class OpenedByTheDesktopTest(RealWindowTest):
+    """The desktop starts the program with a grid file, as its MIME type says."""
+    FOLDER = tempfile.mkdtemp()
+    FILE = os.path.join(FOLDER, "aufgabe.trassola")
+    ARGS = [FILE]
+
+    @classmethod
+    def setUpClass(cls):
+        with open(cls.FILE, "w", encoding="utf-8") as f:
+            json.dump({"format": "trassola-grid", "version": 1, "size": [6, 3],
+                       "family": "schroeder", "blocked": [[2, 1], [20, 20]]}, f)
+        super().setUpClass()
+
+    def test_scenario(self):
+        self.wait_for_count(str(self._count_with_block(6, 3, (2, 1), schroeder=True)))
+        self.assertEqual(self.window_name(), "aufgabe.trassola – Trassola")
+        self.assertEqual(self.spinner_text("Größe X ="), "6")
+        self.assertEqual(self.area_pixel(self.screen(), self.crossing((6, 3), 2, 1)), RED)
 
 
 if __name__ == "__main__":
