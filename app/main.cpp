@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -81,6 +82,14 @@ int main(int argc, char *argv[]) {
     ExitAfterFirstFrame exitAfterFirstFrame;
     if (qEnvironmentVariableIsSet("TRASSOLA_EXIT_AFTER_FIRST_FRAME")) {
         application.installEventFilter(&exitAfterFirstFrame);
+    }
+
+    // Trassola keeps no settings, and Qt's own file dialog would write some (the folders
+    // last visited) to the user's configuration when it closes. Qt's settings are sent
+    // to a folder that cannot exist, so nothing is written that the user did not save.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope,
+                           QStringLiteral("/proc/trassola-keeps-no-settings"));
     }
 
     // One optional argument: a grid file to open, as the desktop passes it.

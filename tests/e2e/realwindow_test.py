@@ -91,8 +91,11 @@ class RealWindowTest(unittest.TestCase):
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             cls.display = ":" + pipe.readline().strip()
+        # A configuration folder of its own, to see that the program writes nothing there.
+        cls.config_home = tempfile.mkdtemp()
         env = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **cls.EXTRA_ENV)
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=cls.config_home,
+                   **cls.EXTRA_ENV)
         cls.env = env
         os.environ["DISPLAY"] = cls.display
         # Bring up the accessibility bus before the program looks for it.
@@ -457,6 +460,11 @@ class RealWindowTest(unittest.TestCase):
             self.wait_for(lambda: self.count_label.name == f"Mögliche Wege: {blocked}",
                           "the count in German")
             self.find_accessible(pyatspi.ROLE_PUSH_BUTTON, "Zurücksetzen")
+
+        with self.subTest("no settings written"):
+            written = [os.path.join(root, name) for root, _, names in os.walk(self.config_home)
+                       for name in names]
+            self.assertEqual(written, [])
 
     @staticmethod
     def _count_with_block(m, n, blocked, schroeder=False):

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <random>
@@ -77,6 +78,34 @@ private slots:
              {"Ö&ffnen …", "&Speichern", "Speichern &unter …", "&Bedienung", "Ü&ber Trassola"}) {
             QVERIFY2(Action(f.form, QString::fromUtf8(text)), text);
         }
+    }
+
+    // Hilfe: the how-to in a scrollable dialog, and the program's name, version, licence
+    // and icon.
+    void helpShowsHowToAndAbout() {
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+        QApplication::setWindowIcon(QIcon(QPixmap(64, 64)));
+        ShownForm f;
+        QString howTo;
+        QTimer::singleShot(50, [&howTo] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (auto *text = dialog ? dialog->findChild<QTextBrowser *>() : nullptr) {
+                howTo = text->toPlainText();
+            }
+            if (dialog) {
+                dialog->close();
+            }
+        });
+        Action(f.form, QStringLiteral("&Bedienung"))->trigger();
+        QVERIFY2(howTo.contains(QStringLiteral("Zurücksetzen")) &&
+                     howTo.contains(QStringLiteral("Strg+Z")),
+                 qPrintable(howTo));
+        QString about;
+        AnswerNextMessageBox(QStringLiteral("OK"), &about);
+        Action(f.form, QStringLiteral("Ü&ber Trassola"))->trigger();
+        QVERIFY2(about.contains(QStringLiteral("Trassola 1.2.3")) &&
+                     about.contains(QStringLiteral("General Public License")),
+                 qPrintable(about));
     }
 
     void saveResetOpen() {
@@ -172,7 +201,8 @@ private slots:
                 bytes[at] = static_cast<char>(random() % 256);
             }
             QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(bytes) == bytes.size());
             file.close();
             QString reason;
             const auto expected = GridFile::Read(bytes, &reason);
