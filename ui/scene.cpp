@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene.h"
+
+namespace scene {
+
+namespace {
+
+class Builder {
+public:
+    Builder(const trassola::Lattice &lattice, Scene &scene)
+        : lattice_(lattice)
+        , scene_(scene) {}
+
+    // Square by square, column by column, as the picture has always been drawn. A side
+    // shared by two squares gets the same colour from both and covers the same pixels,
+    // so only its later drawing decides anything: the earlier one (the right side of a
+    // square, the left of the next; the top of a square, the bottom of the one above) is
+    // left out.
+    void Segments() {
+        for (int x = 0; x < lattice_.SizeX(); ++x) {
+            for (int y = 0; y < lattice_.SizeY(); ++y) {
+                Add(x, y, x + 1, y); // bottom
+                Add(x, y, x, y + 1); // left
+                if (x == lattice_.SizeX() - 1) {
+                    Add(x + 1, y, x + 1, y + 1); // right
+                }
+                if (y == lattice_.SizeY() - 1) {
+                    Add(x, y + 1, x + 1, y + 1); // top
+                }
+                Add(x, y, x + 1, y + 1); // diagonal
+            }
+        }
+    }
+
+    void Markers() {
+        const trassola::GoalPoint goal = lattice_.Goal();
+        scene_.items.emplace_back(
+            Marker{{static_cast<int>(goal.x), static_cast<int>(goal.y)}, LatticeColors::Green});
+        for (int x = 0; x <= lattice_.SizeX(); ++x) {
+            for (int y = 0; y <= lattice_.SizeY(); ++y) {
+                if (!lattice_.At(x, y).Open && !(lattice_.SchroederMode && x < y)) {
+                    scene_.items.emplace_back(Marker{{x, y}, LatticeColors::Red});
+                }
+            }
+        }
+        scene_.items.emplace_back(Marker{{0, 0}, LatticeColors::Yellow});
+    }
+
+private:
+    void Add(int ax, int ay, int bx, int by) {
+        if (lattice_.SchroederMode && (ax < ay || bx < by)) {
+            return;
+        }
+        const bool reachable = lattice_.At(ax, ay).Paths != 0 && lattice_.At(bx, by).Paths != 0;
+        scene_.items.emplace_back(Segment{
+            {ax, ay}, {bx, by}, reachable ? LatticeColors::Black : LatticeColors::LightGrey});
+    }
+
+    const trassola::Lattice &lattice_;
+    Scene &scene_;
+};
+
+} // namespace
+
+Scene Build(const trassola::Lattice &lattice, const Overlay &overlay) {
+    Scene scene;
+    scene.sizeX = lattice.SizeX();
+    scene.sizeY = lattice.SizeY();
+    scene.schroeder = lattice.SchroederMode;
+    scene.count = lattice.GoalPaths();
+    scene.items.reserve(static_cast<std::size_t>(3 * (scene.sizeX + 1) * (scene.sizeY + 1) + 4));
+    Builder builder(lattice, scene);
+    builder.Segments();
+    if (overlay.path.size() >= 2) {
+        scene.items.emplace_back(
+            Path{{overlay.path.begin(), overlay.path.end()}, LatticeColors::Blue});
+    }
+    builder.Markers();
+    if (overlay.ring) {
+        scene.items.emplace_back(Ring{*overlay.ring, LatticeColors::Blue});
+    }
+    return scene;
+}
+
+} // namespace scene

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenerenderer.h"
+
+#include "canvas.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+// A marker is a circle of 17 × 17 pixels centred on its crossing.
+constexpr int MarkerRadius = 8;
+// The cursor's ring stays clear of the marker it surrounds.
+constexpr int RingRadius = 12;
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+} // namespace
+
+void Raster(const scene::Scene &scene, QImage &image) {
+    const trassola::Geometry geometry(image.width(), image.height(), scene.sizeX, scene.sizeY);
+    Canvas canvas(image);
+    const auto at = [&geometry](trassola::CrossingIndex c) {
+        return geometry.CrossingPixel(c.x, c.y);
+    };
+    for (const scene::Item &item : scene.items) {
+        std::visit(Overloaded{
+                       [&](const scene::Segment &s) {
+                           canvas.PenColor = s.colour;
+                           const trassola::PixelPoint a = at(s.a);
+                           const trassola::PixelPoint b = at(s.b);
+                           canvas.MoveTo(a.x, a.y);
+                           canvas.LineTo(b.x, b.y);
+                       },
+                       [&](const scene::Marker &m) {
+                           const trassola::PixelPoint p = at(m.at);
+                           canvas.PenColor = LatticeColors::Black;
+                           canvas.BrushColor = m.fill;
+                           canvas.Ellipse(p.x - MarkerRadius, p.y - MarkerRadius,
+                                          p.x + MarkerRadius + 1, p.y + MarkerRadius + 1);
+                       },
+                       [&](const scene::Path &path) {
+                           QPolygon line;
+                           for (const trassola::CrossingIndex c : path.points) {
+                               const trassola::PixelPoint p = at(c);
+                               line << QPoint(p.x, p.y);
+                           }
+                           QPainter painter(&image);
+                           painter.setPen(QPen(QColor::fromRgb(path.colour), 3, Qt::SolidLine,
+                                               Qt::RoundCap, Qt::RoundJoin));
+                           painter.drawPolyline(line);
+                       },
+                       [&](const scene::Ring &ring) {
+                           const trassola::PixelPoint p = at(ring.at);
+                           QPainter painter(&image);
+                           painter.setPen(QPen(QColor::fromRgb(ring.colour), 2));
+                           painter.setBrush(Qt::NoBrush);
+                           painter.drawEllipse(QPoint(p.x, p.y), RingRadius, RingRadius);
+                       },
+                   },
+                   item);
+    }
+}
+
+PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio) {
+    const trassola::Geometry geometry(logical.width(), logical.height(), scene.sizeX, scene.sizeY);
+    PainterStyle style;
+    style.lineWidth = std::max(1, qRound(ratio));
+    const qreal offset = static_cast<int>(style.lineWidth) % 2 == 1 ? 0.5 : 0.0;
+    style.position = [geometry, ratio, offset](int x, int y) {
+        const trassola::PixelPoint p = geometry.CrossingPixel(x, y);
+        return QPointF(qRound(p.x * ratio) + offset, qRound(p.y * ratio) + offset);
+    };
+    style.markerRadius = (MarkerRadius + 0.5) * ratio;
+    style.ringRadius = RingRadius * ratio;
+    return style;
+}
+
+PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale) {
+    const qreal cellWidth = area.width() / (scene.sizeX + 2);
+    const qreal cellHeight = area.height() / (scene.sizeY + 2);
+    // The screen's proportions at 600 pixels: lines 1, markers 8.5, the ring 12, against
+    // a cell of 600 / (size + 2); scaled with the smaller cell, within what stays legible.
+    const qreal screenCell = 600.0 / (std::max(scene.sizeX, scene.sizeY) + 2);
+    const qreal scale = std::min(cellWidth, cellHeight) / screenCell;
+    PainterStyle style;
+    style.position = [area, cellWidth, cellHeight](int x, int y) {
+        return QPointF(area.left() + (x + 1) * cellWidth, area.bottom() - (y + 1) * cellHeight);
+    };
+    style.lineWidth = std::max(0.5, scale * lineScale);
+    style.markerRadius = std::min(8.5 * scale, 0.45 * std::min(cellWidth, cellHeight));
+    style.ringRadius = 12 * scale;
+    return style;
+}
+
+void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, style.antialias);
+    const auto at = [&style](trassola::CrossingIndex c) { return style.position(c.x, c.y); };
+    for (const scene::Item &item : scene.items) {
+        std::visit(Overloaded{
+                       [&](const scene::Segment &s) {
+                           painter.setPen(QPen(QColor::fromRgb(s.colour), style.lineWidth,
+                                               Qt::SolidLine, Qt::SquareCap));
+                           painter.drawLine(at(s.a), at(s.b));
+                       },
+                       [&](const scene::Marker &m) {
+                           const qreal radius = style.markerRadius - style.lineWidth / 2;
+                           painter.setPen(
+                               QPen(QColor::fromRgb(LatticeColors::Black), style.lineWidth));
+                           painter.setBrush(QColor::fromRgb(m.fill));
+                           painter.drawEllipse(at(m.at), radius, radius);
+                       },
+                       [&](const scene::Path &path) {
+                           QPolygonF line;
+                           for (const trassola::CrossingIndex c : path.points) {
+                               line << at(c);
+                           }
+                           painter.setPen(QPen(QColor::fromRgb(path.colour), 3 * style.lineWidth,
+                                               Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                           painter.setBrush(Qt::NoBrush);
+                           painter.drawPolyline(line);
+                       },
+                       [&](const scene::Ring &ring) {
+                           painter.setPen(QPen(QColor::fromRgb(ring.colour), 2 * style.lineWidth));
+                           painter.setBrush(Qt::NoBrush);
+                           painter.drawEllipse(at(ring.at), style.ringRadius, style.ringRadius);
+                       },
+                   },
+                   item);
+    }
+    painter.restore();
+}
+
+} // namespace render

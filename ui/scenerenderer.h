@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "scene.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QSizeF>
+
+#include <functional>
+
+class QPainter;
+
+// Renderers of a scene.
+namespace render {
+
+// Pixel-exact, for the window at a device pixel ratio of 1: into an RGB32 image that
+// starts white, with the picture's own rules (Canvas): segments one pixel wide from
+// MoveTo/LineTo leaving out the end pixel, markers as 17-pixel circles from (px − 8,
+// py − 8) to (px + 9, py + 9), the path a blue line 3 pixels wide, the ring of radius 12.
+// The crossings lie where Geometry puts them for the image's size.
+void Raster(const scene::Scene &scene, QImage &image);
+
+// How a QPainter output places and sizes things.
+struct PainterStyle {
+    // Where crossing (x, y) lies, in the painter's coordinates.
+    std::function<QPointF(int x, int y)> position;
+    qreal lineWidth = 1;
+    // The markers' outer radius, the ring's radius.
+    qreal markerRadius = 8.5;
+    qreal ringRadius = 12;
+    // Horizontal and vertical lines lie on pixel centres for odd widths.
+    bool antialias = true;
+};
+
+// The screen's placement scaled by ratio, each crossing on a whole device pixel (plus
+// half a pixel for odd line widths), lines round(ratio) pixels wide: crisp on HiDPI
+// screens, like the raster picture scaled.
+PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio);
+// Ideal placement in an area of any size (exports, print, presentation): one cell of
+// margin on every side, cells square or not as the area is, lines and markers scaled
+// with the cell, at least minimumLine wide.
+PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale = 1.0);
+
+void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &style);
+
+} // namespace render
