@@ -12,6 +12,11 @@ PACKAGES="
     qt6-base-dev-tools
     qt6-l10n-tools
     qt6-tools-dev
+    qt6-svg-dev
+    texlive-latex-base
+    texlive-pictures
+    poppler-utils
+    librsvg2-bin
     libgtest-dev
     libgmock-dev
     libbenchmark-dev

@@ -3,6 +3,7 @@
 
 #include "ui_uwege2.h"
 
+#include "exporter.h"
 #include "geometry.h"
 #include "gridfile.h"
 #include "latticepicture.h"
@@ -17,10 +18,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -138,6 +144,13 @@ void TForm1::CreateMenus() {
     saveAsAction_ = fileMenu_->addAction(QString(), this, &TForm1::SaveWithDialog);
     saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     fileMenu_->addSeparator();
+    exportAction_ = fileMenu_->addAction(QString(), this, &TForm1::ExportWithDialog);
+    exportAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    tikzAction_ = fileMenu_->addAction(QString(), this, &TForm1::CopyTikZ);
+    printAction_ = fileMenu_->addAction(QString(), this, &TForm1::Print);
+    printAction_->setShortcut(QKeySequence::Print);
+    previewAction_ = fileMenu_->addAction(QString(), this, &TForm1::PrintPreview);
+    fileMenu_->addSeparator();
     quitAction_ = fileMenu_->addAction(QString(), this, &QWidget::close);
     quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -187,6 +200,10 @@ void TForm1::RetranslateMenus() {
     saveAction_->setText(tr("&Speichern"));
     saveAsAction_->setText(tr("Speichern &unter …"));
     quitAction_->setText(tr("&Beenden"));
+    exportAction_->setText(tr("Bild &exportieren …"));
+    tikzAction_->setText(tr("Als &TikZ kopieren"));
+    printAction_->setText(tr("&Drucken …"));
+    previewAction_->setText(tr("Druck&vorschau …"));
     editMenu_->setTitle(tr("&Bearbeiten"));
     copyAction_->setText(tr("Bild &kopieren"));
     resetAction_->setText(tr("&Alle Sperren aufheben"));
@@ -509,8 +526,95 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(PaintLattice(model_.Lattice(), ui->PaintBox1->size(),
-                                                        LatticeOverlay{randomPath_, std::nullopt}));
+    QGuiApplication::clipboard()->setImage(PaintScene(ExportScene(), ui->PaintBox1->size()));
+}
+
+scene::Scene TForm1::ExportScene() const {
+    return scene::Build(model_.Lattice(), scene::Overlay{randomPath_, std::nullopt});
+}
+
+QString TForm1::Caption() const {
+    const trassola::Lattice &lattice = model_.Lattice();
+    return tr("%1, %2 × %3: %4 Wege")
+        .arg(lattice.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"))
+        .arg(lattice.SizeX())
+        .arg(lattice.SizeY())
+        .arg(lattice.GoalPaths());
+}
+
+bool TForm1::ExportPicture(const QString &path, int pngSide) {
+    const std::optional<exporter::Format> format = exporter::FormatOf(path);
+    QString reason;
+    bool written = false;
+    if (!format) {
+        reason = tr("Die Endung muss .png, .svg oder .pdf sein.");
+    } else if (*format == exporter::Format::Png) {
+        written = exporter::WritePng(ExportScene(), path, pngSide, &reason);
+    } else if (*format == exporter::Format::Svg) {
+        written = exporter::WriteSvg(ExportScene(), path, &reason);
+    } else {
+        written = exporter::WritePdf(ExportScene(), path, Caption(), &reason);
+    }
+    if (!written) {
+        QMessageBox::warning(this, tr("Bild exportieren"),
+                             tr("Die Datei „%1“ lässt sich nicht schreiben.\n%2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+    }
+    return written;
+}
+
+void TForm1::ExportWithDialog() {
+    QFileDialog dialog(this, tr("Bild exportieren"), QString(),
+                       tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).left(3));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    int side = exporter::DefaultPngSide;
+    if (exporter::FormatOf(path) == exporter::Format::Png) {
+        bool ok = false;
+        side = QInputDialog::getInt(this, tr("Bild exportieren"), tr("Breite und Höhe in Pixeln:"),
+                                    exporter::DefaultPngSide, 100, 10000, 100, &ok);
+        if (!ok) {
+            return;
+        }
+    }
+    ExportPicture(path, side);
+}
+
+void TForm1::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Caption());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QPainter painter(&printer);
+    exporter::PaintPage(ExportScene(), painter,
+                        QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
+                        Caption());
+}
+
+void TForm1::PrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Caption());
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        QPainter painter(target);
+        exporter::PaintPage(ExportScene(), painter,
+                            QRectF(QPointF(0, 0), target->pageRect(QPrinter::DevicePixel).size()),
+                            Caption());
+    });
+    preview.exec();
+}
+
+void TForm1::CopyTikZ() {
+    QGuiApplication::clipboard()->setText(exporter::TikZ(ExportScene(), Caption()));
 }
 
 std::optional<trassola::CrossingIndex> TForm1::CrossingUnder(QPoint position) const {

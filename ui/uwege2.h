@@ -4,6 +4,7 @@
 #include "geometry.h"
 #include "gridmodel.h"
 #include "lattice.h"
+#include "scene.h"
 
 #include <QMainWindow>
 
@@ -49,6 +50,14 @@ public:
     bool SaveFile(const QString &path);
     // German (the default) or English, for the whole window at once.
     void SetLanguage(const QString &language);
+    // Writes the picture (with a random path on show, without the keyboard's ring) to
+    // path in the format its extension names (.png at pngSide pixels square, .svg, .pdf).
+    // Says why on failure; returns whether the file was written.
+    bool ExportPicture(const QString &path, int pngSide);
+    // The picture to export, print or copy: the current scene without the ring.
+    scene::Scene ExportScene() const;
+    // "Delannoy-Wege, 4 × 4: 321 Wege", for captions.
+    QString Caption() const;
 
 public slots:
     // Handlers, each named after the control and event it serves.
@@ -101,6 +110,10 @@ private:
     bool SaveWithDialog();
     void ShowHowTo();
     void ShowAbout();
+    void ExportWithDialog();
+    void Print();
+    void PrintPreview();
+    void CopyTikZ();
 
     std::unique_ptr<Ui::TForm1> ui;
     GridModel model_;
@@ -127,6 +140,10 @@ private:
     QAction *saveAction_ = nullptr;
     QAction *saveAsAction_ = nullptr;
     QAction *quitAction_ = nullptr;
+    QAction *exportAction_ = nullptr;
+    QAction *printAction_ = nullptr;
+    QAction *previewAction_ = nullptr;
+    QAction *tikzAction_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QAction *copyAction_ = nullptr;

@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every output read back by other tools and checked against the scene it was drawn from:
+// at each marker's centre its colour, at each segment's middle the segment's colour, and
+// white where Schröder mode leaves a segment out.
+
+#include "exporter.h"
+#include "formfixture.h"
+#include "scene.h"
+
+#include <QClipboard>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <set>
+
+namespace {
+
+using Mapping = std::function<QPointF(double x, double y)>;
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Where a colour's pixels lie, on average; the start's yellow and the goal's green tell
+// where the lattice lies in a page rendered by another program.
+std::optional<QPointF> Centroid(const QImage &image, QRgb colour) {
+    double sx = 0;
+    double sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (Near(image.pixel(x, y), colour, 40)) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+        }
+    }
+    if (n == 0) {
+        return std::nullopt;
+    }
+    return QPointF(sx / n + 0.5, sy / n + 0.5);
+}
+
+// The differences between what the scene says and what the image shows.
+QStringList Mismatches(const QImage &image, const scene::Scene &scene, const Mapping &at,
+                       int tolerance) {
+    QStringList out;
+    std::set<std::pair<int, int>> markers;
+    std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> onPath;
+    for (const scene::Item &item : scene.items) {
+        if (const auto *p = std::get_if<scene::Path>(&item)) {
+            for (std::size_t i = 1; i < p->points.size(); ++i) {
+                onPath.insert(
+                    {{p->points[i - 1].x, p->points[i - 1].y}, {p->points[i].x, p->points[i].y}});
+            }
+        }
+    }
+    const auto sample = [&](QPointF p) {
+        return image.pixel(qBound(0, int(p.x()), image.width() - 1),
+                           qBound(0, int(p.y()), image.height() - 1));
+    };
+    // The last marker drawn at a crossing is the one that shows.
+    std::map<std::pair<int, int>, QRgb> shown;
+    for (const scene::Item &item : scene.items) {
+        if (const auto *m = std::get_if<scene::Marker>(&item)) {
+            shown[{m->at.x, m->at.y}] = m->fill;
+        }
+    }
+    for (const auto &[c, fill] : shown) {
+        const QRgb got = sample(at(c.first, c.second));
+        if (!Near(got, fill, tolerance)) {
+            out << QStringLiteral("marker (%1, %2): %3, expected %4")
+                       .arg(c.first)
+                       .arg(c.second)
+                       .arg(got, 8, 16)
+                       .arg(fill, 8, 16);
+        }
+    }
+    std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> drawn;
+    for (const scene::Item &item : scene.items) {
+        const auto *s = std::get_if<scene::Segment>(&item);
+        if (s == nullptr || onPath.count({{s->a.x, s->a.y}, {s->b.x, s->b.y}})) {
+            continue;
+        }
+        drawn.insert({{s->a.x, s->a.y}, {s->b.x, s->b.y}});
+        // The darkest pixel next to the middle: a thin anti-aliased line may fall between
+        // two pixels of a coarse rendering.
+        const QPointF mid = at((s->a.x + s->b.x) / 2.0, (s->a.y + s->b.y) / 2.0);
+        QRgb got = sample(mid);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QRgb p = sample(mid + QPointF(dx, dy));
+                if (qGray(p) < qGray(got)) {
+                    got = p;
+                }
+            }
+        }
+        if (!Near(got, s->colour, tolerance)) {
+            out << QStringLiteral("segment (%1, %2)-(%3, %4): %5, expected %6")
+                       .arg(s->a.x)
+                       .arg(s->a.y)
+                       .arg(s->b.x)
+                       .arg(s->b.y)
+                       .arg(got, 8, 16)
+                       .arg(s->colour, 8, 16);
+        }
+    }
+    // Where Schröder mode leaves a side out, the page is white.
+    if (scene.schroeder && scene.sizeY > 1) {
+        const QRgb got = sample(at(0, 1.5));
+        if (!Near(got, LatticeColors::White, tolerance)) {
+            out << QStringLiteral("above the diagonal: %1").arg(got, 8, 16);
+        }
+    }
+    return out;
+}
+
+scene::Scene MakeScene(int sx, int sy, bool schroeder, std::vector<trassola::CrossingIndex> blocks,
+                       std::vector<trassola::CrossingIndex> *path = nullptr) {
+    trassola::Lattice lattice;
+    lattice.ResetCrossings();
+    lattice.SetSize(sx, sy);
+    lattice.SchroederMode = schroeder;
+    for (const trassola::CrossingIndex c : blocks) {
+        lattice.ToggleCrossing(c.x, c.y);
+    }
+    lattice.Count();
+    return scene::Build(lattice,
+                        scene::Overlay{path ? std::span<const trassola::CrossingIndex>(*path)
+                                            : std::span<const trassola::CrossingIndex>(),
+                                       std::nullopt});
+}
+
+// Maps lattice coordinates to an image by where its start and goal markers are.
+Mapping ByStartAndGoal(const QImage &image, const scene::Scene &scene) {
+    const QPointF start = Centroid(image, LatticeColors::Yellow).value_or(QPointF());
+    const QPointF goal = Centroid(image, LatticeColors::Green).value_or(QPointF());
+    return [start, goal, scene](double x, double y) {
+        return QPointF(start.x() + (goal.x() - start.x()) * x / scene.sizeX,
+                       start.y() + (goal.y() - start.y()) * y / scene.sizeY);
+    };
+}
+
+// A program the test reads an output back with; `make test` installs them all.
+#define REQUIRE_TOOL(name)                                                                         \
+    if (QStandardPaths::findExecutable(QStringLiteral(name)).isEmpty()) {                          \
+        QSKIP("needs " name " (scripts/install-deps.sh installs it)");                             \
+    }
+
+bool Run(const QString &program, const QStringList &arguments, const QString &folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError()
+                   << process.readAllStandardOutput().right(2000);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() {
+        // TRASSOLA_KEEP_EXPORTS=1 keeps the files for a look (the folder is printed).
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("TRASSOLA_KEEP_EXPORTS"));
+        qInfo("exports in %s", qPrintable(dir.path()));
+    }
+
+    void scenes_data() {
+        QTest::addColumn<int>("sizeX");
+        QTest::addColumn<int>("sizeY");
+        QTest::addColumn<bool>("schroeder");
+        QTest::newRow("4 x 4 with blocks") << 4 << 4 << false;
+        QTest::newRow("Schröder 6 x 5") << 6 << 5 << true;
+        QTest::newRow("25 x 25") << 25 << 25 << false;
+    }
+
+    void pngAtTwiceTheScreen() {
+        std::vector<trassola::CrossingIndex> path{{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 3}, {4, 4}};
+        const scene::Scene scene = MakeScene(4, 4, false, {{2, 0}, {1, 2}, {4, 1}}, &path);
+        const QString file = dir.filePath(QStringLiteral("bild.png"));
+        QString reason;
+        QVERIFY2(exporter::WritePng(scene, file, exporter::DefaultPngSide, &reason),
+                 qPrintable(reason));
+        const QImage image(file);
+        QCOMPARE(image.size(), QSize(1200, 1200));
+        const auto at = [](double x, double y) {
+            return QPointF((x + 1) * 200, 1200 - (y + 1) * 200);
+        };
+        const QStringList wrong = Mismatches(image, scene, at, 60);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // Lines twice as wide as on screen, anti-aliased; the path blue.
+        QCOMPARE(image.pixel(300, 1000), LatticeColors::Blue);
+        int dark = 0;
+        for (int y = 795; y <= 805; ++y) {
+            dark += qGray(image.pixel(700, y)) < 128;
+        }
+        QCOMPARE(dark, 2);
+    }
+
+    void svgIsVectorAndLooksTheSame_data() { scenes_data(); }
+    void svgIsVectorAndLooksTheSame() {
+        QFETCH(int, sizeX);
+        QFETCH(int, sizeY);
+        QFETCH(bool, schroeder);
+        const scene::Scene scene = MakeScene(sizeX, sizeY, schroeder, {{2, 1}, {3, 3}, {1, 0}});
+        REQUIRE_TOOL("rsvg-convert");
+        const QString file = dir.filePath(QStringLiteral("bild.svg"));
+        QString reason;
+        QVERIFY2(exporter::WriteSvg(scene, file, &reason), qPrintable(reason));
+        // Real vector elements: at least one a segment and one a marker.
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        int lines = 0;
+        int ellipses = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement) {
+                lines +=
+                    xml.name() == u"polyline" || xml.name() == u"line" || xml.name() == u"path";
+                ellipses += xml.name() == u"ellipse" || xml.name() == u"circle";
+            }
+        }
+        QVERIFY(!xml.hasError());
+        int segments = 0;
+        int markers = 0;
+        for (const scene::Item &item : scene.items) {
+            segments += std::holds_alternative<scene::Segment>(item);
+            markers += std::holds_alternative<scene::Marker>(item);
+        }
+        QVERIFY2(lines >= segments,
+                 qPrintable(QStringLiteral("%1 lines for %2 segments").arg(lines).arg(segments)));
+        QVERIFY2(ellipses >= markers,
+                 qPrintable(QStringLiteral("%1 for %2 markers").arg(ellipses).arg(markers)));
+        // Rasterised by librsvg at twice the size.
+        QVERIFY(Run(QStringLiteral("rsvg-convert"),
+                    {QStringLiteral("-w"), QStringLiteral("1200"), QStringLiteral("-o"),
+                     QStringLiteral("svg.png"), file},
+                    dir.path()));
+        const QImage image(dir.filePath(QStringLiteral("svg.png")));
+        QCOMPARE(image.size(), QSize(1200, 1200));
+        const auto at = [&scene](double x, double y) {
+            return QPointF((x + 1) * 1200.0 / (scene.sizeX + 2),
+                           1200 - (y + 1) * 1200.0 / (scene.sizeY + 2));
+        };
+        const QStringList wrong =
+            Mismatches(image.convertToFormat(QImage::Format_RGB32), scene, at, 60);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    void pdfIsOneA4PageWithCaption_data() { scenes_data(); }
+    void pdfIsOneA4PageWithCaption() {
+        QFETCH(int, sizeX);
+        QFETCH(int, sizeY);
+        QFETCH(bool, schroeder);
+        const scene::Scene scene = MakeScene(sizeX, sizeY, schroeder, {{2, 1}, {3, 3}, {1, 0}});
+        REQUIRE_TOOL("pdftoppm");
+        REQUIRE_TOOL("pdftotext");
+        const QString file = dir.filePath(QStringLiteral("bild.pdf"));
+        QString reason;
+        QVERIFY2(exporter::WritePdf(scene, file, QStringLiteral("Delannoy-Wege, 4 × 4: 99 Wege"),
+                                    &reason),
+                 qPrintable(reason));
+        QVERIFY(Run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), file,
+                     QStringLiteral("page")},
+                    dir.path()));
+        const QImage page(dir.filePath(QStringLiteral("page-1.png")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("page-2.png"))));
+        // A4 at 100 dpi.
+        QVERIFY(std::abs(page.width() - 827) <= 2 && std::abs(page.height() - 1169) <= 2);
+        const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+        const QStringList wrong = Mismatches(rgb, scene, ByStartAndGoal(rgb, scene), 60);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // Centred across the page.
+        const Mapping at = ByStartAndGoal(rgb, scene);
+        const double middle = (at(-1, 0).x() + at(scene.sizeX + 1, 0).x()) / 2;
+        QVERIFY2(std::abs(middle - page.width() / 2.0) < 10, qPrintable(QString::number(middle)));
+        QVERIFY(Run(QStringLiteral("pdftotext"), {file, QStringLiteral("text.txt")}, dir.path()));
+        QFile text(dir.filePath(QStringLiteral("text.txt")));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(text.readAll()).contains(QStringLiteral("4 × 4: 99 Wege")));
+    }
+
+    void tikzCompilesAndLooksTheSame_data() { scenes_data(); }
+    void tikzCompilesAndLooksTheSame() {
+        QFETCH(int, sizeX);
+        QFETCH(int, sizeY);
+        QFETCH(bool, schroeder);
+        std::vector<trassola::CrossingIndex> path{{0, 0}, {1, 1}, {2, 1}};
+        const scene::Scene scene = MakeScene(sizeX, sizeY, schroeder, {{2, 1}, {3, 3}, {1, 0}},
+                                             sizeX == 4 ? &path : nullptr);
+        const QString tikz =
+            exporter::TikZ(scene, QStringLiteral("Delannoy-Wege, 4 × 4: 321 Wege"));
+        QVERIFY(tikz.startsWith(QStringLiteral("% Trassola: Delannoy-Wege, 4 × 4: 321 Wege\n")));
+        QVERIFY(tikz.count(QStringLiteral("\\draw[trassolaBlack")) <= 1);
+        REQUIRE_TOOL("pdflatex");
+        REQUIRE_TOOL("pdftoppm");
+        QFile tex(dir.filePath(QStringLiteral("bild.tex")));
+        QVERIFY(tex.open(QIODevice::WriteOnly));
+        tex.write("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{tikz}\n"
+                  "\\pagestyle{empty}\n\\begin{document}\n");
+        tex.write(tikz.toUtf8());
+        tex.write("\\end{document}\n");
+        tex.close();
+        QVERIFY(Run(QStringLiteral("pdflatex"),
+                    {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                     QStringLiteral("bild.tex")},
+                    dir.path()));
+        QVERIFY(Run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                     QStringLiteral("bild.pdf"), QStringLiteral("tikz")},
+                    dir.path()));
+        const QImage page = QImage(dir.filePath(QStringLiteral("tikz-1.png")))
+                                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        const QStringList wrong = Mismatches(page, scene, ByStartAndGoal(page, scene), 70);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // Through the window: the extension picks the format, a failed write says why.
+    void theWindowExportsAndReportsFailures() {
+        ShownForm f;
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(300, 300));
+        for (const char *name : {"a.png", "b.SVG", "c.pdf"}) {
+            QVERIFY(f.form.ExportPicture(dir.filePath(QLatin1String(name)), 600));
+        }
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("a.png"))).size(), QSize(600, 600));
+        QVERIFY(QFile(dir.filePath(QStringLiteral("b.SVG"))).size() > 1000);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+        QString said;
+        AnswerNextMessageBox(QStringLiteral("OK"), &said);
+        QVERIFY(!f.form.ExportPicture(dir.filePath(QStringLiteral("folder.png")), 600));
+        QVERIFY2(said.contains(QStringLiteral("folder.png")), qPrintable(said));
+        AnswerNextMessageBox(QStringLiteral("OK"), &said);
+        QVERIFY(!f.form.ExportPicture(dir.filePath(QStringLiteral("bild.gif")), 600));
+        QVERIFY2(said.contains(QStringLiteral(".png")), qPrintable(said));
+        // TikZ to the clipboard names the grid.
+        f.form.findChildren<QAction *>().size();
+        QGuiApplication::clipboard()->clear();
+        for (QAction *action : f.form.findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("Als &TikZ kopieren")) {
+                action->trigger();
+            }
+        }
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+            QStringLiteral("% Trassola: Delannoy-Wege, 4 × 4: 152 Wege")));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

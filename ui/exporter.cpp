@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exporter.h"
+
+#include "scenerenderer.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <map>
+
+namespace exporter {
+
+namespace {
+
+// Opens path for an atomic write, lets write fill it, and commits.
+template <class Write> bool Atomically(const QString &path, QString *reason, Write write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    if (!write(file)) {
+        file.cancelWriting();
+        *reason = file.errorString().isEmpty() ? QStringLiteral("write error") : file.errorString();
+        return false;
+    }
+    if (!file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString TikZColourName(QRgb colour) {
+    switch (colour) {
+    case LatticeColors::Black:
+        return QStringLiteral("trassolaBlack");
+    case LatticeColors::LightGrey:
+        return QStringLiteral("trassolaGrey");
+    case LatticeColors::Green:
+        return QStringLiteral("trassolaGreen");
+    case LatticeColors::Red:
+        return QStringLiteral("trassolaRed");
+    case LatticeColors::Yellow:
+        return QStringLiteral("trassolaYellow");
+    case LatticeColors::Blue:
+        return QStringLiteral("trassolaBlue");
+    default:
+        return QStringLiteral("trassola%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0'));
+    }
+}
+
+} // namespace
+
+std::optional<Format> FormatOf(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"png") {
+        return Format::Png;
+    }
+    if (suffix == u"svg") {
+        return Format::Svg;
+    }
+    if (suffix == u"pdf") {
+        return Format::Pdf;
+    }
+    return std::nullopt;
+}
+
+bool WritePng(const scene::Scene &scene, const QString &path, int side, QString *reason) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(LatticeColors::White);
+    {
+        QPainter painter(&image);
+        render::Paint(scene, painter, render::AreaStyle(scene, QRectF(0, 0, side, side)));
+    }
+    return Atomically(path, reason, [&image](QSaveFile &file) { return image.save(&file, "PNG"); });
+}
+
+bool WriteSvg(const scene::Scene &scene, const QString &path, QString *reason) {
+    return Atomically(path, reason, [&scene](QSaveFile &file) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(QSize(600, 600));
+        svg.setViewBox(QRect(0, 0, 600, 600));
+        svg.setTitle(QStringLiteral("Trassola"));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            return false;
+        }
+        painter.fillRect(QRect(0, 0, 600, 600), Qt::white);
+        render::Paint(scene, painter, render::AreaStyle(scene, QRectF(0, 0, 600, 600)));
+        return painter.end() && file.error() == QFileDevice::NoError;
+    });
+}
+
+void PaintPage(const scene::Scene &scene, QPainter &painter, QRectF page, const QString &caption) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(8, qRound(page.width() / 45)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const qreal captionHeight = QFontMetricsF(font).height() * 1.6;
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), captionHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, caption);
+    const QRectF rest(page.left(), page.top() + captionHeight, page.width(),
+                      page.height() - captionHeight);
+    const qreal side = std::min(rest.width(), rest.height());
+    const QRectF square(rest.left() + (rest.width() - side) / 2, rest.top(), side, side);
+    render::Paint(scene, painter, render::AreaStyle(scene, square));
+}
+
+bool WritePdf(const scene::Scene &scene, const QString &path, const QString &caption,
+              QString *reason) {
+    return Atomically(path, reason, [&](QSaveFile &file) {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(caption);
+        pdf.setCreator(QStringLiteral("Trassola"));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            return false;
+        }
+        PaintPage(scene, painter,
+                  QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(300).size()), caption);
+        return painter.end() && file.error() == QFileDevice::NoError;
+    });
+}
+
+QString TikZ(const scene::Scene &scene, const QString &comment) {
+    // One unit a cell; the whole picture 12 cm wide or high, within an article's text. The markers
+    // keep the screen's proportion: 8.5 pixels of a cell of 600 / (size + 2).
+    const int largest = std::max({scene.sizeX, scene.sizeY, 1});
+    const double unit = 12.0 / largest;
+    const double radius = std::min(0.45, 8.5 * (largest + 2) / 600.0);
+    QString out;
+    out += QStringLiteral("% Trassola: %1\n").arg(comment);
+    std::map<QString, QRgb> colours;
+    std::map<QString, QString> segments; // by colour name, in first-drawn order of colours
+    std::vector<QString> colourOrder;
+    QString body;
+    const auto point = [](trassola::CrossingIndex c) {
+        return QStringLiteral("(%1,%2)").arg(c.x).arg(c.y);
+    };
+    for (const scene::Item &item : scene.items) {
+        if (const auto *s = std::get_if<scene::Segment>(&item)) {
+            const QString name = TikZColourName(s->colour);
+            colours[name] = s->colour;
+            if (!segments.count(name)) {
+                colourOrder.push_back(name);
+            }
+            segments[name] += QStringLiteral(" %1--%2").arg(point(s->a), point(s->b));
+        }
+    }
+    for (const QString &name : colourOrder) {
+        body += QStringLiteral("\\draw[%1, line width=0.4pt]%2;\n").arg(name, segments[name]);
+    }
+    for (const scene::Item &item : scene.items) {
+        if (const auto *p = std::get_if<scene::Path>(&item)) {
+            const QString name = TikZColourName(p->colour);
+            colours[name] = p->colour;
+            QStringList points;
+            for (const trassola::CrossingIndex c : p->points) {
+                points << point(c);
+            }
+            body += QStringLiteral("\\draw[%1, line width=1.2pt, line cap=round, line join=round] "
+                                   "%2;\n")
+                        .arg(name, points.join(QStringLiteral("--")));
+        } else if (const auto *m = std::get_if<scene::Marker>(&item)) {
+            const QString name = TikZColourName(m->fill);
+            colours[name] = m->fill;
+            body += QStringLiteral("\\filldraw[fill=%1, draw=trassolaBlack, line width=0.4pt] %2 "
+                                   "circle[radius=%3];\n")
+                        .arg(name, point(m->at))
+                        .arg(radius, 0, 'f', 3);
+        }
+    }
+    colours[QStringLiteral("trassolaBlack")] = LatticeColors::Black;
+    for (const auto &[name, rgb] : colours) {
+        out += QStringLiteral("\\definecolor{%1}{RGB}{%2,%3,%4}\n")
+                   .arg(name)
+                   .arg(qRed(rgb))
+                   .arg(qGreen(rgb))
+                   .arg(qBlue(rgb));
+    }
+    out += QStringLiteral("\\begin{tikzpicture}[x=%1cm, y=%1cm]\n").arg(unit, 0, 'f', 3);
+    out += body;
+    out += QStringLiteral("\\end{tikzpicture}\n");
+    return out;
+}
+
+} // namespace exporter

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "scene.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+class QPagedPaintDevice;
+
+// The picture's outputs: PNG at any size, SVG, PDF, print pages and TikZ, all drawn from
+// a scene. Every file is written atomically (QSaveFile): a failed write leaves an older
+// file of that name as it was and hands back the reason.
+namespace exporter {
+
+enum class Format { Png, Svg, Pdf };
+
+// By the file name's extension (.png, .svg, .pdf, any case); none for others.
+std::optional<Format> FormatOf(const QString &path);
+
+// The side of the square PNG by default: twice the screen's picture.
+inline constexpr int DefaultPngSide = 1200;
+
+// Anti-aliased lines, round markers, on white.
+bool WritePng(const scene::Scene &scene, const QString &path, int side, QString *reason);
+// Real vector lines: one element per segment, marker and path; 600 × 600 user units.
+bool WriteSvg(const scene::Scene &scene, const QString &path, QString *reason);
+// One A4 page: the caption line at the top, the lattice centred below it.
+bool WritePdf(const scene::Scene &scene, const QString &path, const QString &caption,
+              QString *reason);
+
+// Paints one page of the picture in the page's rectangle (device units): the caption at
+// the top, the lattice square and centred in the rest. For PDF and print alike.
+void PaintPage(const scene::Scene &scene, QPainter &painter, QRectF page, const QString &caption);
+
+// A tikzpicture of the scene, one unit per cell: one \draw per segment colour, the path,
+// the markers as filled circles; colours defined by name; a comment line first.
+QString TikZ(const scene::Scene &scene, const QString &comment);
+
+} // namespace exporter
