@@ -132,6 +132,54 @@ bool WritePdf(const scene::Scene &scene, const QString &path, const QString &cap
     });
 }
 
+bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
+                    const WorksheetTexts &texts, const QString &path, QString *reason) {
+    return Atomically(path, reason, [&](QSaveFile &file) {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        constexpr int Dpi = 300;
+        pdf.setResolution(Dpi);
+        pdf.setTitle(texts.heading);
+        pdf.setCreator(QStringLiteral("Trassola"));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            return false;
+        }
+        const QRectF page(QPointF(0, 0), pdf.pageLayout().paintRectPixels(Dpi).size());
+        const auto pageWith = [&](const scene::Scene &scene, const QString &title,
+                                  const QString &text) {
+            QFont heading(QStringLiteral("DejaVu Sans"));
+            heading.setPixelSize(Dpi * 16 / 72); // 16 pt
+            heading.setBold(true);
+            QFont body(QStringLiteral("DejaVu Sans"));
+            body.setPixelSize(Dpi * 11 / 72);
+            painter.setPen(Qt::black);
+            painter.setFont(heading);
+            QRectF used;
+            painter.drawText(page, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title, &used);
+            painter.setFont(body);
+            QRectF more;
+            const QRectF below(page.left(), used.bottom() + Dpi / 10, page.width(),
+                               page.height() - used.height());
+            painter.drawText(below, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             text + u'\n' + texts.caption, &more);
+            const QRectF rest(page.left(), more.bottom() + Dpi / 6, page.width(),
+                              page.bottom() - more.bottom() - Dpi / 6);
+            const qreal side = std::min(rest.width(), rest.height());
+            const QRectF square(rest.left() + (rest.width() - side) / 2, rest.top(), side, side);
+            render::PainterStyle style = render::AreaStyle(scene, square);
+            style.minimumNumberPixels = Dpi * 5.0 / 72; // 5 pt
+            painter.setFont(body);
+            render::Paint(scene, painter, style);
+        };
+        pageWith(task, texts.heading, texts.rule);
+        pdf.newPage();
+        pageWith(answer, texts.answer, texts.rule);
+        return painter.end() && file.error() == QFileDevice::NoError;
+    });
+}
+
 QString TikZ(const scene::Scene &scene, const QString &comment) {
     // One unit a cell; the whole picture 12 cm wide or high, within an article's text. The markers
     // keep the screen's proportion: 8.5 pixels of a cell of 600 / (size + 2).

@@ -36,6 +36,20 @@ bool WritePdf(const scene::Scene &scene, const QString &path, const QString &cap
 // the top, the lattice square and centred in the rest. For PDF and print alike.
 void PaintPage(const scene::Scene &scene, QPainter &painter, QRectF page, const QString &caption);
 
+// The texts of a worksheet, in the user's language.
+struct WorksheetTexts {
+    QString heading; // the question, on the task page
+    QString rule;    // the family's rule in one sentence
+    QString answer;  // the answer page's heading, with the count
+    QString caption; // size and family, on both pages
+};
+
+// Two A4 pages: the task (the grid with its blocks, start and goal, the question and the
+// rule) and the answer key (the same grid with the count at every crossing, the goal's
+// count highlighted). task is the picture; answer the same with its numbers.
+bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
+                    const WorksheetTexts &texts, const QString &path, QString *reason);
+
 // A tikzpicture of the scene, one unit per cell: one \draw per segment colour, the path,
 // the markers as filled circles; colours defined by name; a comment line first.
 QString TikZ(const scene::Scene &scene, const QString &comment);

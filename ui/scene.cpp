@@ -82,4 +82,16 @@ Scene Build(const trassola::Lattice &lattice, const Overlay &overlay) {
     return scene;
 }
 
+void AddCounts(const trassola::Lattice &lattice, Scene &scene) {
+    for (int x = 0; x <= lattice.SizeX(); ++x) {
+        for (int y = 0; y <= lattice.SizeY(); ++y) {
+            const std::int64_t paths = lattice.At(x, y).Paths;
+            const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
+            if ((paths != 0 || goal) && !(lattice.SchroederMode && x < y)) {
+                scene.items.emplace_back(Number{{x, y}, paths, goal});
+            }
+        }
+    }
+}
+
 } // namespace scene

@@ -53,7 +53,15 @@ struct Ring {
     QRgb colour;
 };
 
-using Item = std::variant<Segment, Marker, Path, Ring>;
+// A count written at a crossing (to its lower right, clear of the diagonal); emphasized
+// for the answer.
+struct Number {
+    trassola::CrossingIndex at;
+    std::int64_t value;
+    bool emphasized = false;
+};
+
+using Item = std::variant<Segment, Marker, Path, Ring, Number>;
 
 struct Scene {
     int sizeX = 4;
@@ -78,5 +86,9 @@ struct Overlay {
 // nothing with an end above the diagonal is drawn, segments nor blocks; the goal is
 // drawn wherever it lies. Reads the lattice as last counted.
 Scene Build(const trassola::Lattice &lattice, const Overlay &overlay = {});
+
+// Adds the count of every crossing of the grid in use that paths can reach (Paths not
+// 0; in Schröder mode only those on or below the diagonal), the goal's emphasized.
+void AddCounts(const trassola::Lattice &lattice, Scene &scene);
 
 } // namespace scene

@@ -62,6 +62,7 @@ void Raster(const scene::Scene &scene, QImage &image) {
                            painter.setBrush(Qt::NoBrush);
                            painter.drawEllipse(QPoint(p.x, p.y), RingRadius, RingRadius);
                        },
+                       [&](const scene::Number &) {}, // the window shows no numbers yet
                    },
                    item);
     }
@@ -98,6 +99,73 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale) 
     return style;
 }
 
+namespace {
+
+QString Shortened(std::int64_t value) {
+    QString text = QString::number(static_cast<double>(value), 'e', 1); // 1.6e+18
+    text.replace(QStringLiteral("e+"), QStringLiteral("e"));
+    return text;
+}
+
+} // namespace
+
+NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
+                           qreal minimumPixels, const QPaintDevice *device) {
+    NumberLayout layout;
+    const QPointF origin = style.position(0, 0);
+    const QPointF next = style.position(1, 1);
+    const qreal cellWidth = std::abs(next.x() - origin.x());
+    const qreal cellHeight = std::abs(next.y() - origin.y());
+    // The free triangle u + v < 1 (in cells, from the crossing) of the square to the lower
+    // right holds this box, from (0.1, 0.1), clear of a small marker's edge, to a far
+    // corner at u + v = 0.98.
+    const QSizeF room(0.56 * cellWidth, 0.22 * cellHeight);
+    std::vector<const scene::Number *> numbers;
+    for (const scene::Item &item : scene.items) {
+        if (const auto *n = std::get_if<scene::Number>(&item)) {
+            numbers.push_back(n);
+        }
+    }
+    const auto widest = [&](const QFont &font, bool shortened) {
+        const QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
+        qreal width = 0;
+        for (const scene::Number *n : numbers) {
+            const QString text =
+                shortened && n->value >= 1000 ? Shortened(n->value) : QString::number(n->value);
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+        return std::pair{width, metrics.height()};
+    };
+    const auto fit = [&](bool shortened) {
+        QFont font = base;
+        qreal size = std::max(1.0, std::min(room.height(), 0.25 * cellWidth));
+        font.setPixelSize(std::max(1, qRound(size)));
+        for (int i = 0; i < 40; ++i) {
+            const auto [width, height] = widest(font, shortened);
+            if (width <= room.width() && height <= room.height() * 1.25) {
+                break;
+            }
+            size *= 0.9;
+            font.setPixelSize(std::max(1, qRound(size)));
+        }
+        return font;
+    };
+    layout.font = fit(false);
+    const bool shorten = layout.font.pixelSize() < minimumPixels;
+    if (shorten) {
+        layout.font = fit(true);
+    }
+    for (const scene::Number *n : numbers) {
+        const QPointF at = style.position(n->at.x, n->at.y);
+        const QRectF box(at.x() + 0.1 * cellWidth, at.y() + 0.1 * cellHeight, room.width(),
+                         room.height());
+        layout.entries.push_back(
+            {box, shorten && n->value >= 1000 ? Shortened(n->value) : QString::number(n->value),
+             n->emphasized});
+    }
+    return layout;
+}
+
 void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, style.antialias);
@@ -131,8 +199,24 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
                            painter.setBrush(Qt::NoBrush);
                            painter.drawEllipse(at(ring.at), style.ringRadius, style.ringRadius);
                        },
+                       [&](const scene::Number &) {},
                    },
                    item);
+    }
+    // The numbers last, over the lines, laid out together so that they share one size.
+    const NumberLayout layout =
+        LayOutNumbers(scene, style, painter.font(), style.minimumNumberPixels, painter.device());
+    for (const NumberLayout::Entry &entry : layout.entries) {
+        QFont font = layout.font;
+        font.setBold(entry.emphasized);
+        painter.setFont(font);
+        if (entry.emphasized) {
+            painter.fillRect(entry.box, QColor(255, 230, 120));
+            painter.setPen(QColor::fromRgb(LatticeColors::Black));
+        } else {
+            painter.setPen(QColor(0, 0, 160));
+        }
+        painter.drawText(entry.box, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
     }
     painter.restore();
 }

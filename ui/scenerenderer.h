@@ -3,6 +3,7 @@
 
 #include "scene.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QSizeF>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class QPainter;
+class QPaintDevice;
 
 // Renderers of a scene.
 namespace render {
@@ -29,8 +31,9 @@ struct PainterStyle {
     // The markers' outer radius, the ring's radius.
     qreal markerRadius = 8.5;
     qreal ringRadius = 12;
-    // Horizontal and vertical lines lie on pixel centres for odd widths.
     bool antialias = true;
+    // Below this font size (in the painter's units) long numbers are shortened.
+    qreal minimumNumberPixels = 7;
 };
 
 // The screen's placement scaled by ratio, each crossing on a whole device pixel (plus
@@ -43,5 +46,23 @@ PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio);
 PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale = 1.0);
 
 void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &style);
+
+// Where the numbers of a scene go: each in the triangle of the square to its crossing's
+// lower right that the diagonal leaves free, so no two boxes meet and none covers a
+// crossing. The font is the largest (up to the cell's quarter) at which every number
+// fits its box; where that would be smaller than minimumPixels, numbers from 1000 on are
+// shortened to two digits and a power of ten ("1.6e18"), and set smaller still where
+// even that does not fit (a 25 × 25 answer key on A4: about 4 pt, sharp when zoomed).
+struct NumberLayout {
+    QFont font;
+    struct Entry {
+        QRectF box;
+        QString text;
+        bool emphasized;
+    };
+    std::vector<Entry> entries;
+};
+NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
+                           qreal minimumPixels, const QPaintDevice *device);
 
 } // namespace render

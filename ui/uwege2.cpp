@@ -146,6 +146,7 @@ void TForm1::CreateMenus() {
     fileMenu_->addSeparator();
     exportAction_ = fileMenu_->addAction(QString(), this, &TForm1::ExportWithDialog);
     exportAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    worksheetAction_ = fileMenu_->addAction(QString(), this, &TForm1::WorksheetWithDialog);
     tikzAction_ = fileMenu_->addAction(QString(), this, &TForm1::CopyTikZ);
     printAction_ = fileMenu_->addAction(QString(), this, &TForm1::Print);
     printAction_->setShortcut(QKeySequence::Print);
@@ -202,6 +203,7 @@ void TForm1::RetranslateMenus() {
     quitAction_->setText(tr("&Beenden"));
     exportAction_->setText(tr("Bild &exportieren …"));
     tikzAction_->setText(tr("Als &TikZ kopieren"));
+    worksheetAction_->setText(tr("&Arbeitsblatt (PDF) …"));
     printAction_->setText(tr("&Drucken …"));
     previewAction_->setText(tr("Druck&vorschau …"));
     editMenu_->setTitle(tr("&Bearbeiten"));
@@ -611,6 +613,43 @@ void TForm1::PrintPreview() {
                             Caption());
     });
     preview.exec();
+}
+
+bool TForm1::ExportWorksheet(const QString &path) {
+    const trassola::Lattice &lattice = model_.Lattice();
+    const scene::Scene task = scene::Build(lattice);
+    scene::Scene answer = task;
+    scene::AddCounts(lattice, answer);
+    exporter::WorksheetTexts texts;
+    texts.heading = tr("Wie viele Wege führen von Start zum Ziel?");
+    texts.rule = lattice.SchroederMode
+                     ? tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
+                          "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und "
+                          "nie über die Diagonale steigen.")
+                     : tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
+                          "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.");
+    texts.answer = tr("Lösung: %1 Wege").arg(lattice.GoalPaths());
+    texts.caption = tr("%1 × %2 Quadrate, %3")
+                        .arg(lattice.SizeX())
+                        .arg(lattice.SizeY())
+                        .arg(lattice.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"));
+    QString reason;
+    if (!exporter::WriteWorksheet(task, answer, texts, path, &reason)) {
+        QMessageBox::warning(this, tr("Arbeitsblatt"),
+                             tr("Die Datei „%1“ lässt sich nicht schreiben.\n%2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    return true;
+}
+
+void TForm1::WorksheetWithDialog() {
+    QFileDialog dialog(this, tr("Arbeitsblatt speichern"), QString(), tr("PDF-Dokument (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        ExportWorksheet(dialog.selectedFiles().constFirst());
+    }
 }
 
 void TForm1::CopyTikZ() {

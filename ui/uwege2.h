@@ -54,6 +54,8 @@ public:
     // path in the format its extension names (.png at pngSide pixels square, .svg, .pdf).
     // Says why on failure; returns whether the file was written.
     bool ExportPicture(const QString &path, int pngSide);
+    // The two-page worksheet (task and answer key) as a PDF; says why on failure.
+    bool ExportWorksheet(const QString &path);
     // The picture to export, print or copy: the current scene without the ring.
     scene::Scene ExportScene() const;
     // "Delannoy-Wege, 4 × 4: 321 Wege", for captions.
@@ -114,6 +116,7 @@ private:
     void Print();
     void PrintPreview();
     void CopyTikZ();
+    void WorksheetWithDialog();
 
     std::unique_ptr<Ui::TForm1> ui;
     GridModel model_;
@@ -144,6 +147,7 @@ private:
     QAction *printAction_ = nullptr;
     QAction *previewAction_ = nullptr;
     QAction *tikzAction_ = nullptr;
+    QAction *worksheetAction_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QAction *copyAction_ = nullptr;

@@ -6,6 +6,7 @@
 #include "exporter.h"
 #include "formfixture.h"
 #include "scene.h"
+#include "scenerenderer.h"
 
 #include <QClipboard>
 #include <QProcess>
@@ -332,6 +333,94 @@ private slots:
         QVERIFY(!page.isNull());
         const QStringList wrong = Mismatches(page, scene, ByStartAndGoal(page, scene), 70);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    void worksheetHasTaskAndAnswer() {
+        REQUIRE_TOOL("pdftoppm");
+        REQUIRE_TOOL("pdftotext");
+        ShownForm f;
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, QPoint(300, 300)); // (2, 2): 152 paths
+        const QString file = dir.filePath(QStringLiteral("blatt.pdf"));
+        QVERIFY(f.form.ExportWorksheet(file));
+        QVERIFY(Run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), file,
+                     QStringLiteral("blatt")},
+                    dir.path()));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("blatt-2.png"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("blatt-3.png"))));
+        const auto pageText = [&](int page) {
+            const QString out = dir.filePath(QStringLiteral("blatt-%1.txt").arg(page));
+            Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                 QString::number(page), file, out},
+                dir.path());
+            QFile text(out);
+            return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+        };
+        const QString task = pageText(1);
+        QVERIFY2(task.contains(QStringLiteral("Wie viele Wege führen von Start zum Ziel?")),
+                 qPrintable(task));
+        QVERIFY(task.contains(QStringLiteral("Nordosten")));
+        QVERIFY(!task.contains(QStringLiteral("152")));
+        const QString answer = pageText(2).simplified();
+        QVERIFY2(answer.contains(QStringLiteral("Lösung: 152 Wege")), qPrintable(answer));
+        // Every count of the grid stands on the answer page.
+        const trassola::Lattice &lattice = f.form.LatticeState();
+        QStringList words = answer.split(u' ');
+        for (int x = 0; x <= 4; ++x) {
+            for (int y = 0; y <= 4; ++y) {
+                const qint64 paths = lattice.At(x, y).Paths;
+                if (paths != 0) {
+                    QVERIFY2(words.contains(QString::number(paths)),
+                             qPrintable(QString::number(paths)));
+                }
+            }
+        }
+        // The goal's count highlighted.
+        const QImage page = QImage(dir.filePath(QStringLiteral("blatt-2.png")))
+                                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(Centroid(page, qRgb(255, 230, 120)).has_value());
+    }
+
+    // At every size in both families, no two numbers' boxes meet and none covers a
+    // crossing, and the font stays legible (long numbers shortened instead).
+    void numbersNeverOverlap() {
+        QImage device(2480, 3508, QImage::Format_RGB32); // A4 at 300 dpi
+        QFont base(QStringLiteral("DejaVu Sans"));
+        for (const bool schroeder : {false, true}) {
+            for (int size = 1; size <= 25; ++size) {
+                trassola::Lattice lattice;
+                lattice.ResetCrossings();
+                lattice.SetSize(size, size);
+                lattice.SchroederMode = schroeder;
+                lattice.Count();
+                scene::Scene scene = scene::Build(lattice);
+                scene::AddCounts(lattice, scene);
+                const render::PainterStyle style =
+                    render::AreaStyle(scene, QRectF(0, 0, 2200, 2200));
+                const render::NumberLayout layout =
+                    render::LayOutNumbers(scene, style, base, 21, &device);
+                QVERIFY2(layout.font.pixelSize() >= 12,
+                         qPrintable(QString::number(layout.font.pixelSize())));
+                const QFontMetricsF metrics(layout.font, &device);
+                for (std::size_t i = 0; i < layout.entries.size(); ++i) {
+                    const auto &a = layout.entries[i];
+                    QVERIFY2(metrics.horizontalAdvance(a.text) <= a.box.width() + 0.5,
+                             qPrintable(a.text));
+                    for (int x = 0; x <= size; ++x) {
+                        for (int y = 0; y <= size; ++y) {
+                            QVERIFY(!a.box.contains(style.position(x, y)));
+                        }
+                    }
+                    for (std::size_t j = i + 1; j < layout.entries.size(); ++j) {
+                        QVERIFY2(!a.box.intersects(layout.entries[j].box),
+                                 qPrintable(QStringLiteral("%1 and %2 at size %3")
+                                                .arg(a.text, layout.entries[j].text)
+                                                .arg(size)));
+                    }
+                }
+            }
+        }
     }
 
     // Through the window: the extension picks the format, a failed write says why.
