@@ -7,6 +7,7 @@
 #include "geometry.h"
 #include "gridfile.h"
 #include "latticepicture.h"
+#include "presentationview.h"
 #include "randompath.h"
 
 #include <QActionGroup>
@@ -174,6 +175,8 @@ void TForm1::CreateMenus() {
     resetAction_ = editMenu_->addAction(QString(), this, &TForm1::Button2Click);
 
     viewMenu_ = menuBar()->addMenu(QString());
+    presentationAction_ = viewMenu_->addAction(QString(), this, &TForm1::StartPresentation);
+    presentationAction_->setShortcut(QKeySequence(Qt::Key_F11));
     languageMenu_ = viewMenu_->addMenu(QString());
     auto *languages = new QActionGroup(this);
     germanAction_ = languageMenu_->addAction(QStringLiteral("Deutsch"));
@@ -211,6 +214,7 @@ void TForm1::RetranslateMenus() {
     resetAction_->setText(tr("&Alle Sperren aufheben"));
     viewMenu_->setTitle(tr("&Ansicht"));
     languageMenu_->setTitle(tr("&Sprache"));
+    presentationAction_->setText(tr("&Präsentation"));
     helpMenu_->setTitle(tr("&Hilfe"));
     howToAction_->setText(tr("&Bedienung"));
     aboutAction_->setText(tr("Ü&ber Trassola"));
@@ -428,6 +432,31 @@ void TForm1::PaintBox1Paint() {
     DrawLattice();
     ShowCrossingInfo();
     DescribeForAccessibility();
+    UpdatePresentation();
+}
+
+void TForm1::StartPresentation() {
+    if (presentation_ == nullptr) {
+        presentation_ = new PresentationView(this);
+        presentation_->setAttribute(Qt::WA_DeleteOnClose);
+        presentation_->setWindowTitle(QStringLiteral("Trassola"));
+        connect(presentation_, &PresentationView::toggleRequested, this,
+                &TForm1::ToggleCrossing);
+        connect(presentation_, &PresentationView::closed, this, [this] {
+            presentation_ = nullptr;
+            activateWindow();
+        });
+        UpdatePresentation();
+    }
+    presentation_->showFullScreen();
+    presentation_->activateWindow();
+    presentation_->setFocus();
+}
+
+void TForm1::UpdatePresentation() {
+    if (presentation_ != nullptr) {
+        presentation_->SetScene(ExportScene(), ui->Label1->text());
+    }
 }
 
 void TForm1::Button1Click() {

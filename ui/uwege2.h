@@ -17,6 +17,7 @@ class QActionGroup;
 class QKeyEvent;
 class QMenu;
 class QTranslator;
+class PresentationView;
 class RandomSource;
 
 namespace Ui {
@@ -54,6 +55,8 @@ public:
     // path in the format its extension names (.png at pngSide pixels square, .svg, .pdf).
     // Says why on failure; returns whether the file was written.
     bool ExportPicture(const QString &path, int pngSide);
+    // The full-screen view for the classroom, while it is open.
+    PresentationView *Presentation() const { return presentation_; }
     // The two-page worksheet (task and answer key) as a PDF; says why on failure.
     bool ExportWorksheet(const QString &path);
     // The picture to export, print or copy: the current scene without the ring.
@@ -117,6 +120,8 @@ private:
     void PrintPreview();
     void CopyTikZ();
     void WorksheetWithDialog();
+    void StartPresentation();
+    void UpdatePresentation();
 
     std::unique_ptr<Ui::TForm1> ui;
     GridModel model_;
@@ -148,6 +153,8 @@ private:
     QAction *previewAction_ = nullptr;
     QAction *tikzAction_ = nullptr;
     QAction *worksheetAction_ = nullptr;
+    QAction *presentationAction_ = nullptr;
+    PresentationView *presentation_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QAction *copyAction_ = nullptr;
