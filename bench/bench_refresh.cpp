@@ -6,6 +6,8 @@
 #include "spinedit.h"
 #include "uwege2.h"
 
+#include <QImage>
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
@@ -38,6 +40,37 @@ BENCHMARK(Refresh)
     ->Args({4, 1})
     ->Args({25, 0})
     ->Args({25, 1});
+
+// The floor the refresh is measured against: fill a 600 × 600 RGB32 image white and copy
+// it to the drawing area, nothing else.
+void FloorFillAndCopy(benchmark::State &state) {
+    Window w(25, false);
+    auto *area = w.form.findChild<PaintBox *>(QStringLiteral("PaintBox1"));
+    for (auto _ : state) {
+        QImage image(area->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        area->Draw(QPoint(0, 0), image);
+    }
+}
+BENCHMARK(FloorFillAndCopy);
+
+// The refresh with no crossing blocked or every crossing of the table blocked (each a red
+// marker on the picture).
+void RefreshWithBlocks(benchmark::State &state) {
+    const int size = static_cast<int>(state.range(0));
+    Window w(size, false);
+    if (state.range(1) != 0) {
+        for (int x = 0; x <= trassola::MaxSize; ++x) {
+            for (int y = 0; y <= trassola::MaxSize; ++y) {
+                w.form.Model().Toggle({x, y});
+            }
+        }
+    }
+    for (auto _ : state) {
+        w.form.PaintBox1Paint();
+    }
+}
+BENCHMARK(RefreshWithBlocks)->ArgNames({"size", "blocks"})->Args({25, 0})->Args({25, 1});
 
 // One click on the centre crossing, through a real mouse event to the updated picture.
 void Click(benchmark::State &state) {

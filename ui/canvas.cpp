@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 Canvas::Canvas(QImage &image)
     : bits_(image.bits())
@@ -17,6 +19,63 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
+    // A line with both ends on the image stays on it: no pixel needs clipping. The
+    // refresh draws some two thousand such lines, most of them level or upright.
+    if (!Inside(penX_, penY_) || !Inside(x, y)) {
+        LineToClipped(x, y);
+        return;
+    }
+    if (y == penY_) {
+        QRgb *row = Row(y);
+        if (x > penX_) {
+            std::fill(row + penX_, row + x, PenColor);
+        } else if (x < penX_) {
+            std::fill(row + x + 1, row + penX_ + 1, PenColor);
+        }
+        MoveTo(x, y);
+        return;
+    }
+    if (x == penX_) {
+        const int step = y > penY_ ? 1 : -1;
+        for (int py = penY_; py != y; py += step) {
+            Row(py)[x] = PenColor;
+        }
+        MoveTo(x, y);
+        return;
+    }
+    const int dx = std::abs(x - penX_);
+    const int dy = std::abs(y - penY_);
+    const int stepX = x > penX_ ? 1 : -1;
+    const int stepY = y > penY_ ? 1 : -1;
+    if (dx == dy) { // the diagonal of a square cell: Bresenham steps both ways each time
+        QRgb *pixel = Row(penY_) + penX_;
+        const qsizetype step = stepY * (stride_ / qsizetype{sizeof(QRgb)}) + stepX;
+        for (int i = 0; i < dx; ++i, pixel += step) {
+            *pixel = PenColor;
+        }
+        MoveTo(x, y);
+        return;
+    }
+    const int steps = dx > dy ? dx : dy;
+    int px = penX_;
+    int py = penY_;
+    int error = (dx > dy ? dx : -dy) / 2;
+    for (int i = 0; i < steps; ++i) {
+        Row(py)[px] = PenColor;
+        const int e = error;
+        if (e > -dx) {
+            error -= dy;
+            px += stepX;
+        }
+        if (e < dy) {
+            error += dx;
+            py += stepY;
+        }
+    }
+    MoveTo(x, y);
+}
+
+void Canvas::LineToClipped(int x, int y) {
     // Bresenham along the major axis; the step count excludes the end pixel.
     const int dx = std::abs(x - penX_);
     const int dy = std::abs(y - penY_);
@@ -41,7 +100,97 @@ void Canvas::LineTo(int x, int y) {
     MoveTo(x, y);
 }
 
+namespace {
+
+// An ellipse's pixels, row by row, relative to its rectangle's corner: each row's inside
+// pixels form one run (the ellipse is convex), each marked outline or not.
+struct EllipseShape {
+    int width = 0;
+    int height = 0;
+    struct Run {
+        int from = 0;
+        std::vector<char> outline; // one a pixel of the run
+    };
+    std::vector<Run> rows;
+    // The runs in colours, for the pen and brush they were last coloured with.
+    QRgb pen = 0;
+    QRgb brush = 0;
+    std::vector<std::vector<QRgb>> coloured;
+};
+
+EllipseShape MakeShape(int width, int height) {
+    EllipseShape shape;
+    shape.width = width;
+    shape.height = height;
+    const long long rx2 = width;
+    const long long ry2 = height;
+    // Twice the coordinates, so that centres and radii of pixel rectangles stay whole.
+    const auto inside = [&](int x, int y) {
+        const long long ex = 2LL * x + 1 - rx2;
+        const long long ey = 2LL * y + 1 - ry2;
+        return ex * ex * ry2 * ry2 + ey * ey * rx2 * rx2 <= rx2 * rx2 * ry2 * ry2;
+    };
+    for (int y = 0; y < height; ++y) {
+        EllipseShape::Run run;
+        run.from = -1;
+        for (int x = 0; x < width; ++x) {
+            if (!inside(x, y)) {
+                continue;
+            }
+            if (run.from < 0) {
+                run.from = x;
+            }
+            run.outline.push_back(static_cast<char>(!inside(x - 1, y) || !inside(x + 1, y) ||
+                                                    !inside(x, y - 1) || !inside(x, y + 1)));
+        }
+        shape.rows.push_back(std::move(run));
+    }
+    return shape;
+}
+
+// The markers are all one size and come in a few colours: the last shape is kept, its
+// runs coloured for the last pen and brush.
+const EllipseShape &ShapeOf(int width, int height, QRgb pen, QRgb brush) {
+    thread_local EllipseShape last;
+    if (last.width != width || last.height != height) {
+        last = MakeShape(width, height);
+        last.coloured.clear();
+    }
+    if (last.coloured.empty() || last.pen != pen || last.brush != brush) {
+        last.pen = pen;
+        last.brush = brush;
+        last.coloured.clear();
+        for (const EllipseShape::Run &run : last.rows) {
+            std::vector<QRgb> colours;
+            for (const char outline : run.outline) {
+                colours.push_back(outline != 0 ? pen : brush);
+            }
+            last.coloured.push_back(std::move(colours));
+        }
+    }
+    return last;
+}
+
+} // namespace
+
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1 || !Inside(x1, y1) || !Inside(x2 - 1, y2 - 1)) {
+        EllipseClipped(x1, y1, x2, y2);
+        return;
+    }
+    const EllipseShape &shape = ShapeOf(x2 - x1, y2 - y1, PenColor, BrushColor);
+    for (int y = 0; y < shape.height; ++y) {
+        const std::vector<QRgb> &colours = shape.coloured[static_cast<std::size_t>(y)];
+        // A plain loop: a call to memmove costs more than these few pixels.
+        QRgb *row = Row(y1 + y) + x1 + shape.rows[static_cast<std::size_t>(y)].from;
+        const std::size_t n = colours.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            row[i] = colours[i];
+        }
+    }
+}
+
+void Canvas::EllipseClipped(int x1, int y1, int x2, int y2) {
     // Twice the coordinates, so that centres and radii of pixel rectangles stay whole.
     const long long cx2 = x1 + x2;
     const long long cy2 = y1 + y2;

@@ -25,11 +25,16 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
 
 private:
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    QRgb *Row(int y) { return reinterpret_cast<QRgb *>(bits_ + y * stride_); }
     void Plot(int x, int y, QRgb color) {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-            reinterpret_cast<QRgb *>(bits_ + y * stride_)[x] = color;
+        if (Inside(x, y)) {
+            Row(y)[x] = color;
         }
     }
+    // The general case, pixel by pixel with clipping; the fast paths must draw the same.
+    void LineToClipped(int x, int y);
+    void EllipseClipped(int x1, int y1, int x2, int y2);
 
     uchar *bits_;
     qsizetype stride_;

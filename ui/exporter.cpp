@@ -195,38 +195,35 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
     const auto point = [](trassola::CrossingIndex c) {
         return QStringLiteral("(%1,%2)").arg(c.x).arg(c.y);
     };
-    for (const scene::Item &item : scene.items) {
-        if (const auto *s = std::get_if<scene::Segment>(&item)) {
-            const QString name = TikZColourName(s->colour);
-            colours[name] = s->colour;
-            if (!segments.count(name)) {
-                colourOrder.push_back(name);
-            }
-            segments[name] += QStringLiteral(" %1--%2").arg(point(s->a), point(s->b));
+    for (const scene::Segment &s : scene.segments) {
+        const QString name = TikZColourName(s.colour);
+        colours[name] = s.colour;
+        if (!segments.count(name)) {
+            colourOrder.push_back(name);
         }
+        segments[name] += QStringLiteral(" %1--%2").arg(point(s.a), point(s.b));
     }
     for (const QString &name : colourOrder) {
         body += QStringLiteral("\\draw[%1, line width=0.4pt]%2;\n").arg(name, segments[name]);
     }
-    for (const scene::Item &item : scene.items) {
-        if (const auto *p = std::get_if<scene::Path>(&item)) {
-            const QString name = TikZColourName(p->colour);
-            colours[name] = p->colour;
-            QStringList points;
-            for (const trassola::CrossingIndex c : p->points) {
-                points << point(c);
-            }
-            body += QStringLiteral("\\draw[%1, line width=1.2pt, line cap=round, line join=round] "
-                                   "%2;\n")
-                        .arg(name, points.join(QStringLiteral("--")));
-        } else if (const auto *m = std::get_if<scene::Marker>(&item)) {
-            const QString name = TikZColourName(m->fill);
-            colours[name] = m->fill;
-            body += QStringLiteral("\\filldraw[fill=%1, draw=trassolaBlack, line width=0.4pt] %2 "
-                                   "circle[radius=%3];\n")
-                        .arg(name, point(m->at))
-                        .arg(radius, 0, 'f', 3);
+    for (const scene::Path &p : scene.paths) {
+        const QString name = TikZColourName(p.colour);
+        colours[name] = p.colour;
+        QStringList points;
+        for (const trassola::CrossingIndex c : p.points) {
+            points << point(c);
         }
+        body += QStringLiteral("\\draw[%1, line width=1.2pt, line cap=round, line join=round] "
+                               "%2;\n")
+                    .arg(name, points.join(QStringLiteral("--")));
+    }
+    for (const scene::Marker &m : scene.markers) {
+        const QString name = TikZColourName(m.fill);
+        colours[name] = m.fill;
+        body += QStringLiteral("\\filldraw[fill=%1, draw=trassolaBlack, line width=0.4pt] %2 "
+                               "circle[radius=%3];\n")
+                    .arg(name, point(m.at))
+                    .arg(radius, 0, 'f', 3);
     }
     colours[QStringLiteral("trassolaBlack")] = LatticeColors::Black;
     for (const auto &[name, rgb] : colours) {

@@ -65,7 +65,7 @@ void PresentationView::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), Qt::white);
     scene::Scene shown = scene_;
     if (ring_) {
-        shown.items.emplace_back(scene::Ring{*ring_, LatticeColors::Blue});
+        shown.rings.push_back(scene::Ring{*ring_, LatticeColors::Blue});
     }
     render::Paint(shown, painter, Style());
     QFont font = painter.font();

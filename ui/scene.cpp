@@ -34,25 +34,30 @@ public:
 
     void Markers() {
         const trassola::GoalPoint goal = lattice_.Goal();
-        scene_.items.emplace_back(
+        scene_.markers.push_back(
             Marker{{static_cast<int>(goal.x), static_cast<int>(goal.y)}, LatticeColors::Green});
         for (int x = 0; x <= lattice_.SizeX(); ++x) {
             for (int y = 0; y <= lattice_.SizeY(); ++y) {
-                if (!lattice_.At(x, y).Open && !(lattice_.SchroederMode && x < y)) {
-                    scene_.items.emplace_back(Marker{{x, y}, LatticeColors::Red});
+                if (!Cell(x, y).Open && !(lattice_.SchroederMode && x < y)) {
+                    scene_.markers.push_back(Marker{{x, y}, LatticeColors::Red});
                 }
             }
         }
-        scene_.items.emplace_back(Marker{{0, 0}, LatticeColors::Yellow});
+        scene_.markers.push_back(Marker{{0, 0}, LatticeColors::Yellow});
     }
 
 private:
+    // Every crossing asked for lies in the grid in use, so within the table.
+    const trassola::Crossing &Cell(int x, int y) const {
+        return lattice_.Crossings()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    }
+
     void Add(int ax, int ay, int bx, int by) {
         if (lattice_.SchroederMode && (ax < ay || bx < by)) {
             return;
         }
-        const bool reachable = lattice_.At(ax, ay).Paths != 0 && lattice_.At(bx, by).Paths != 0;
-        scene_.items.emplace_back(Segment{
+        const bool reachable = Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0;
+        scene_.segments.push_back(Segment{
             {ax, ay}, {bx, by}, reachable ? LatticeColors::Black : LatticeColors::LightGrey});
     }
 
@@ -68,16 +73,16 @@ Scene Build(const trassola::Lattice &lattice, const Overlay &overlay) {
     scene.sizeY = lattice.SizeY();
     scene.schroeder = lattice.SchroederMode;
     scene.count = lattice.GoalPaths();
-    scene.items.reserve(static_cast<std::size_t>(3 * (scene.sizeX + 1) * (scene.sizeY + 1) + 4));
+    scene.segments.reserve(static_cast<std::size_t>(3 * (scene.sizeX + 1) * (scene.sizeY + 1)));
     Builder builder(lattice, scene);
     builder.Segments();
     if (overlay.path.size() >= 2) {
-        scene.items.emplace_back(
+        scene.paths.push_back(
             Path{{overlay.path.begin(), overlay.path.end()}, LatticeColors::Blue});
     }
     builder.Markers();
     if (overlay.ring) {
-        scene.items.emplace_back(Ring{*overlay.ring, LatticeColors::Blue});
+        scene.rings.push_back(Ring{*overlay.ring, LatticeColors::Blue});
     }
     return scene;
 }
@@ -88,7 +93,7 @@ void AddCounts(const trassola::Lattice &lattice, Scene &scene) {
             const std::int64_t paths = lattice.At(x, y).Paths;
             const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
             if ((paths != 0 || goal) && !(lattice.SchroederMode && x < y)) {
-                scene.items.emplace_back(Number{{x, y}, paths, goal});
+                scene.numbers.push_back(Number{{x, y}, paths, goal});
             }
         }
     }

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <variant>
 #include <vector>
 
 namespace LatticeColors {
@@ -61,15 +60,19 @@ struct Number {
     bool emphasized = false;
 };
 
-using Item = std::variant<Segment, Marker, Path, Ring, Number>;
-
+// The items by kind, drawn kind after kind in the order of the members below (the
+// segments first, the numbers last) and within a kind in their order.
 struct Scene {
     int sizeX = 4;
     int sizeY = 4;
     bool schroeder = false;
     // The count shown, for captions.
     std::int64_t count = 0;
-    std::vector<Item> items;
+    std::vector<Segment> segments;
+    std::vector<Path> paths;
+    std::vector<Marker> markers;
+    std::vector<Ring> rings;
+    std::vector<Number> numbers;
 };
 
 // Extras drawn over the lattice: a path (over the segments, under the markers) and the

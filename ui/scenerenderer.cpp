@@ -7,6 +7,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace render {
@@ -18,54 +19,59 @@ constexpr int MarkerRadius = 8;
 // The cursor's ring stays clear of the marker it surrounds.
 constexpr int RingRadius = 12;
 
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-
 } // namespace
 
 void Raster(const scene::Scene &scene, QImage &image) {
     const trassola::Geometry geometry(image.width(), image.height(), scene.sizeX, scene.sizeY);
     Canvas canvas(image);
-    const auto at = [&geometry](trassola::CrossingIndex c) {
-        return geometry.CrossingPixel(c.x, c.y);
-    };
-    for (const scene::Item &item : scene.items) {
-        std::visit(Overloaded{
-                       [&](const scene::Segment &s) {
-                           canvas.PenColor = s.colour;
-                           const trassola::PixelPoint a = at(s.a);
-                           const trassola::PixelPoint b = at(s.b);
-                           canvas.MoveTo(a.x, a.y);
-                           canvas.LineTo(b.x, b.y);
-                       },
-                       [&](const scene::Marker &m) {
-                           const trassola::PixelPoint p = at(m.at);
-                           canvas.PenColor = LatticeColors::Black;
-                           canvas.BrushColor = m.fill;
-                           canvas.Ellipse(p.x - MarkerRadius, p.y - MarkerRadius,
-                                          p.x + MarkerRadius + 1, p.y + MarkerRadius + 1);
-                       },
-                       [&](const scene::Path &path) {
-                           QPolygon line;
-                           for (const trassola::CrossingIndex c : path.points) {
-                               const trassola::PixelPoint p = at(c);
-                               line << QPoint(p.x, p.y);
-                           }
-                           QPainter painter(&image);
-                           painter.setPen(QPen(QColor::fromRgb(path.colour), 3, Qt::SolidLine,
-                                               Qt::RoundCap, Qt::RoundJoin));
-                           painter.drawPolyline(line);
-                       },
-                       [&](const scene::Ring &ring) {
-                           const trassola::PixelPoint p = at(ring.at);
-                           QPainter painter(&image);
-                           painter.setPen(QPen(QColor::fromRgb(ring.colour), 2));
-                           painter.setBrush(Qt::NoBrush);
-                           painter.drawEllipse(QPoint(p.x, p.y), RingRadius, RingRadius);
-                       },
-                       [&](const scene::Number &) {}, // the window shows no numbers yet
-                   },
-                   item);
+    // Where each crossing of the grid and its margin lies, worked out once.
+    std::array<std::array<trassola::PixelPoint, trassola::TableSize + 1>, trassola::TableSize + 1>
+        pixel{};
+    for (int x = 0; x <= std::min(scene.sizeX + 1, trassola::TableSize); ++x) {
+        for (int y = 0; y <= std::min(scene.sizeY + 1, trassola::TableSize); ++y) {
+            pixel[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                geometry.CrossingPixel(x, y);
+        }
     }
+    const auto at = [&pixel, &geometry](trassola::CrossingIndex c) {
+        if (c.x < 0 || c.y < 0 || c.x > trassola::TableSize || c.y > trassola::TableSize) {
+            return geometry.CrossingPixel(c.x, c.y);
+        }
+        return pixel[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
+    };
+    for (const scene::Segment &s : scene.segments) {
+        canvas.PenColor = s.colour;
+        const trassola::PixelPoint a = at(s.a);
+        const trassola::PixelPoint b = at(s.b);
+        canvas.MoveTo(a.x, a.y);
+        canvas.LineTo(b.x, b.y);
+    }
+    for (const scene::Path &path : scene.paths) {
+        QPolygon line;
+        for (const trassola::CrossingIndex c : path.points) {
+            const trassola::PixelPoint p = at(c);
+            line << QPoint(p.x, p.y);
+        }
+        QPainter painter(&image);
+        painter.setPen(
+            QPen(QColor::fromRgb(path.colour), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+    }
+    canvas.PenColor = LatticeColors::Black;
+    for (const scene::Marker &m : scene.markers) {
+        const trassola::PixelPoint p = at(m.at);
+        canvas.BrushColor = m.fill;
+        canvas.Ellipse(p.x - MarkerRadius, p.y - MarkerRadius, p.x + MarkerRadius + 1,
+                       p.y + MarkerRadius + 1);
+    }
+    for (const scene::Ring &ring : scene.rings) {
+        const trassola::PixelPoint p = at(ring.at);
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor::fromRgb(ring.colour), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPoint(p.x, p.y), RingRadius, RingRadius);
+    }
+    // The window shows no numbers yet.
 }
 
 PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio) {
@@ -121,10 +127,8 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     // corner at u + v = 0.98.
     const QSizeF room(0.56 * cellWidth, 0.22 * cellHeight);
     std::vector<const scene::Number *> numbers;
-    for (const scene::Item &item : scene.items) {
-        if (const auto *n = std::get_if<scene::Number>(&item)) {
-            numbers.push_back(n);
-        }
+    for (const scene::Number &n : scene.numbers) {
+        numbers.push_back(&n);
     }
     const auto widest = [&](const QFont &font, bool shortened) {
         const QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
@@ -170,38 +174,31 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, style.antialias);
     const auto at = [&style](trassola::CrossingIndex c) { return style.position(c.x, c.y); };
-    for (const scene::Item &item : scene.items) {
-        std::visit(Overloaded{
-                       [&](const scene::Segment &s) {
-                           painter.setPen(QPen(QColor::fromRgb(s.colour), style.lineWidth,
-                                               Qt::SolidLine, Qt::SquareCap));
-                           painter.drawLine(at(s.a), at(s.b));
-                       },
-                       [&](const scene::Marker &m) {
-                           const qreal radius = style.markerRadius - style.lineWidth / 2;
-                           painter.setPen(
-                               QPen(QColor::fromRgb(LatticeColors::Black), style.lineWidth));
-                           painter.setBrush(QColor::fromRgb(m.fill));
-                           painter.drawEllipse(at(m.at), radius, radius);
-                       },
-                       [&](const scene::Path &path) {
-                           QPolygonF line;
-                           for (const trassola::CrossingIndex c : path.points) {
-                               line << at(c);
-                           }
-                           painter.setPen(QPen(QColor::fromRgb(path.colour), 3 * style.lineWidth,
-                                               Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                           painter.setBrush(Qt::NoBrush);
-                           painter.drawPolyline(line);
-                       },
-                       [&](const scene::Ring &ring) {
-                           painter.setPen(QPen(QColor::fromRgb(ring.colour), 2 * style.lineWidth));
-                           painter.setBrush(Qt::NoBrush);
-                           painter.drawEllipse(at(ring.at), style.ringRadius, style.ringRadius);
-                       },
-                       [&](const scene::Number &) {},
-                   },
-                   item);
+    for (const scene::Segment &s : scene.segments) {
+        painter.setPen(
+            QPen(QColor::fromRgb(s.colour), style.lineWidth, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(at(s.a), at(s.b));
+    }
+    for (const scene::Path &path : scene.paths) {
+        QPolygonF line;
+        for (const trassola::CrossingIndex c : path.points) {
+            line << at(c);
+        }
+        painter.setPen(QPen(QColor::fromRgb(path.colour), 3 * style.lineWidth, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(line);
+    }
+    for (const scene::Marker &m : scene.markers) {
+        const qreal radius = style.markerRadius - style.lineWidth / 2;
+        painter.setPen(QPen(QColor::fromRgb(LatticeColors::Black), style.lineWidth));
+        painter.setBrush(QColor::fromRgb(m.fill));
+        painter.drawEllipse(at(m.at), radius, radius);
+    }
+    for (const scene::Ring &ring : scene.rings) {
+        painter.setPen(QPen(QColor::fromRgb(ring.colour), 2 * style.lineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at(ring.at), style.ringRadius, style.ringRadius);
     }
     // The numbers last, over the lines, laid out together so that they share one size.
     const NumberLayout layout =

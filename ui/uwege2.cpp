@@ -440,8 +440,7 @@ void TForm1::StartPresentation() {
         presentation_ = new PresentationView(this);
         presentation_->setAttribute(Qt::WA_DeleteOnClose);
         presentation_->setWindowTitle(QStringLiteral("Trassola"));
-        connect(presentation_, &PresentationView::toggleRequested, this,
-                &TForm1::ToggleCrossing);
+        connect(presentation_, &PresentationView::toggleRequested, this, &TForm1::ToggleCrossing);
         connect(presentation_, &PresentationView::closed, this, [this] {
             presentation_ = nullptr;
             activateWindow();

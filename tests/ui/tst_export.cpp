@@ -57,8 +57,9 @@ QStringList Mismatches(const QImage &image, const scene::Scene &scene, const Map
     QStringList out;
     std::set<std::pair<int, int>> markers;
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> onPath;
-    for (const scene::Item &item : scene.items) {
-        if (const auto *p = std::get_if<scene::Path>(&item)) {
+    for (const scene::Path &path : scene.paths) {
+        const scene::Path *p = &path;
+        {
             for (std::size_t i = 1; i < p->points.size(); ++i) {
                 onPath.insert(
                     {{p->points[i - 1].x, p->points[i - 1].y}, {p->points[i].x, p->points[i].y}});
@@ -71,10 +72,8 @@ QStringList Mismatches(const QImage &image, const scene::Scene &scene, const Map
     };
     // The last marker drawn at a crossing is the one that shows.
     std::map<std::pair<int, int>, QRgb> shown;
-    for (const scene::Item &item : scene.items) {
-        if (const auto *m = std::get_if<scene::Marker>(&item)) {
-            shown[{m->at.x, m->at.y}] = m->fill;
-        }
+    for (const scene::Marker &m : scene.markers) {
+        shown[{m.at.x, m.at.y}] = m.fill;
     }
     for (const auto &[c, fill] : shown) {
         const QRgb got = sample(at(c.first, c.second));
@@ -87,9 +86,9 @@ QStringList Mismatches(const QImage &image, const scene::Scene &scene, const Map
         }
     }
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> drawn;
-    for (const scene::Item &item : scene.items) {
-        const auto *s = std::get_if<scene::Segment>(&item);
-        if (s == nullptr || onPath.count({{s->a.x, s->a.y}, {s->b.x, s->b.y}})) {
+    for (const scene::Segment &segment : scene.segments) {
+        const scene::Segment *s = &segment;
+        if (onPath.count({{s->a.x, s->a.y}, {s->b.x, s->b.y}})) {
             continue;
         }
         drawn.insert({{s->a.x, s->a.y}, {s->b.x, s->b.y}});
@@ -239,12 +238,8 @@ private slots:
             }
         }
         QVERIFY(!xml.hasError());
-        int segments = 0;
-        int markers = 0;
-        for (const scene::Item &item : scene.items) {
-            segments += std::holds_alternative<scene::Segment>(item);
-            markers += std::holds_alternative<scene::Marker>(item);
-        }
+        const int segments = int(scene.segments.size());
+        const int markers = int(scene.markers.size());
         QVERIFY2(lines >= segments,
                  qPrintable(QStringLiteral("%1 lines for %2 segments").arg(lines).arg(segments)));
         QVERIFY2(ellipses >= markers,

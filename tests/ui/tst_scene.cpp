@@ -98,14 +98,11 @@ private slots:
         const scene::Scene scene = scene::Build(lattice);
         std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> seen;
         int markers = 0;
-        for (const scene::Item &item : scene.items) {
-            if (const auto *s = std::get_if<scene::Segment>(&item)) {
-                QVERIFY(seen.insert({{s->a.x, s->a.y}, {s->b.x, s->b.y}}).second);
-                QCOMPARE(s->colour, LatticeColors::Black);
-            } else if (std::holds_alternative<scene::Marker>(item)) {
-                ++markers;
-            }
+        for (const scene::Segment &s : scene.segments) {
+            QVERIFY(seen.insert({{s.a.x, s.a.y}, {s.b.x, s.b.y}}).second);
+            QCOMPARE(s.colour, LatticeColors::Black);
         }
+        markers = int(scene.markers.size());
         // 3 × 2 squares: 3 · 3 horizontal, 4 · 2 vertical, 6 diagonal sides.
         QCOMPARE(int(seen.size()), 9 + 8 + 6);
         QCOMPARE(markers, 2);
