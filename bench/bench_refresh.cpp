@@ -6,6 +6,8 @@
 #include "spinedit.h"
 #include "uwege2.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <QApplication>
@@ -43,7 +45,7 @@ BENCHMARK(Refresh)
 
 // The floor the refresh is measured against: fill a 600 × 600 RGB32 image white and copy
 // it to the drawing area, nothing else.
-void FloorFillAndCopy(benchmark::State &state) {
+void floor_fill_and_copy(benchmark::State &state) {
     Window w(25, false);
     auto *area = w.form.findChild<PaintBox *>(QStringLiteral("PaintBox1"));
     for (auto _ : state) {
@@ -52,11 +54,11 @@ void FloorFillAndCopy(benchmark::State &state) {
         area->Draw(QPoint(0, 0), image);
     }
 }
-BENCHMARK(FloorFillAndCopy);
+BENCHMARK(floor_fill_and_copy);
 
 // The refresh with no crossing blocked or every crossing of the table blocked (each a red
 // marker on the picture).
-void RefreshWithBlocks(benchmark::State &state) {
+void refresh_with_blocks(benchmark::State &state) {
     const int size = static_cast<int>(state.range(0));
     Window w(size, false);
     if (state.range(1) != 0) {
@@ -70,7 +72,7 @@ void RefreshWithBlocks(benchmark::State &state) {
         w.form.PaintBox1Paint();
     }
 }
-BENCHMARK(RefreshWithBlocks)->ArgNames({"size", "blocks"})->Args({25, 0})->Args({25, 1});
+BENCHMARK(refresh_with_blocks)->ArgNames({"size", "blocks"})->Args({25, 0})->Args({25, 1});
 
 // One click on the centre crossing, through a real mouse event to the updated picture.
 void Click(benchmark::State &state) {
@@ -82,6 +84,33 @@ void Click(benchmark::State &state) {
     }
 }
 BENCHMARK(Click)->ArgName("size")->Arg(4)->Arg(25);
+
+// The outputs at 25 × 25: SVG, PDF, PNG at twice the screen, the two-page worksheet.
+void export_25x25(benchmark::State &state) {
+    Window w(25, false);
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("trassola-bench.%1").arg(QStringList{"svg", "pdf", "png"}[state.range(0)]));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w.form.ExportPicture(path, 1200));
+    }
+    QFile::remove(path);
+}
+BENCHMARK(export_25x25)
+    ->ArgName("svg_pdf_png")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+void worksheet_25x25(benchmark::State &state) {
+    Window w(25, false);
+    const QString path = QDir::temp().filePath(QStringLiteral("trassola-bench-sheet.pdf"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w.form.ExportWorksheet(path));
+    }
+    QFile::remove(path);
+}
+BENCHMARK(worksheet_25x25)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -36,13 +36,24 @@ def main():
 
     print("| benchmark | median | min | max |")
     print("|---|---:|---:|---:|")
+    medians = {}
     for name in ("bench_count", "bench_refresh"):
         for run, times in google_benchmark(os.path.join(args.build, "bench", name),
                                            args.repetitions).items():
             def show(ns):
                 return f"{ns / 1000:.3f} µs" if ns < 1e6 else f"{ns / 1e6:.3f} ms"
+            medians[run] = statistics.median(times)
             print(f"| {run} | {show(statistics.median(times))} | {show(min(times))} "
                   f"| {show(max(times))} |")
+    # The refresh against the floor measured in the same run (goals: 2.0 and 2.5).
+    floor = medians.get("floor_fill_and_copy")
+    if floor:
+        print()
+        print("| refresh against the floor | ratio |")
+        print("|---|---:|")
+        for run, median in medians.items():
+            if run.startswith("refresh_with_blocks"):
+                print(f"| {run} | {median / floor:.2f} |")
     sys.stdout.flush()
     subprocess.run(["dbus-run-session", "--", "/usr/bin/python3",
                     os.path.join(HERE, "startup_memory.py"),

@@ -115,7 +115,8 @@ struct EllipseShape {
     // The runs in colours, for the pen and brush they were last coloured with.
     QRgb pen = 0;
     QRgb brush = 0;
-    std::vector<std::vector<QRgb>> coloured;
+    std::vector<QRgb> coloured; // the runs one after the other
+    bool colouredValid = false;
 };
 
 EllipseShape MakeShape(int width, int height) {
@@ -154,18 +155,19 @@ const EllipseShape &ShapeOf(int width, int height, QRgb pen, QRgb brush) {
     thread_local EllipseShape last;
     if (last.width != width || last.height != height) {
         last = MakeShape(width, height);
-        last.coloured.clear();
+        last.colouredValid = false;
     }
-    if (last.coloured.empty() || last.pen != pen || last.brush != brush) {
+    if (!last.colouredValid || last.pen != pen || last.brush != brush) {
         last.pen = pen;
         last.brush = brush;
+        last.colouredValid = true;
         last.coloured.clear();
         for (const EllipseShape::Run &run : last.rows) {
             std::vector<QRgb> colours;
             for (const char outline : run.outline) {
                 colours.push_back(outline != 0 ? pen : brush);
             }
-            last.coloured.push_back(std::move(colours));
+            last.coloured.insert(last.coloured.end(), colours.begin(), colours.end());
         }
     }
     return last;
@@ -179,14 +181,16 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
     const EllipseShape &shape = ShapeOf(x2 - x1, y2 - y1, PenColor, BrushColor);
+    const QRgb *colours = shape.coloured.data();
     for (int y = 0; y < shape.height; ++y) {
-        const std::vector<QRgb> &colours = shape.coloured[static_cast<std::size_t>(y)];
+        const EllipseShape::Run &run = shape.rows[static_cast<std::size_t>(y)];
         // A plain loop: a call to memmove costs more than these few pixels.
-        QRgb *row = Row(y1 + y) + x1 + shape.rows[static_cast<std::size_t>(y)].from;
-        const std::size_t n = colours.size();
+        QRgb *row = Row(y1 + y) + x1 + run.from;
+        const std::size_t n = run.outline.size();
         for (std::size_t i = 0; i < n; ++i) {
             row[i] = colours[i];
         }
+        colours += n;
     }
 }
 
