@@ -44,9 +44,10 @@ def delannoy(m, n):
 class Screen:
     """A screenshot of the whole display as raw RGB."""
 
-    def __init__(self, display):
-        ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
-                             check=True, capture_output=True).stdout
+    def __init__(self, display=None, ppm=None):
+        if ppm is None:
+            ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8",
+                                  "ppm:-"], check=True, capture_output=True).stdout
         # P6\n<w> <h>\n<max>\n<data>
         fields = []
         pos = 0
@@ -65,6 +66,12 @@ class Screen:
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)
         return tuple(self.data[i:i + 3])
+
+    @classmethod
+    def from_file(cls, path):
+        """An image file read back by ImageMagick."""
+        return cls(ppm=subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
+                                      capture_output=True).stdout)
 
 
 class RealWindowTest(unittest.TestCase):
@@ -460,6 +467,24 @@ class RealWindowTest(unittest.TestCase):
             self.wait_for(lambda: self.count_label.name == f"Mögliche Wege: {blocked}",
                           "the count in German")
             self.find_accessible(pyatspi.ROLE_PUSH_BUTTON, "Zurücksetzen")
+
+        with self.subTest("export a PNG through the menu"):
+            png = os.path.join(folder, "bild.png")
+            self.xdotool("key", "alt+d", "e")  # Datei, Bild exportieren …
+            self.answer_file_dialog("Bild exportieren", png)
+            self.wait_for_window_named("^Bild exportieren$")  # the size in pixels
+            self.xdotool("key", "ctrl+a")
+            self.xdotool("type", "900")
+            self.xdotool("key", "Return")
+            self.back_to_main_window()
+            self.wait_for(lambda: os.path.exists(png), "the picture was not written")
+            shot = Screen.from_file(png)
+            self.assertEqual((shot.width, shot.height), (900, 900))
+            # The start, the goal and the block at (0, 1), where a 25 × 19 grid puts them.
+            cell_x, cell_y = 900 / 27, 900 / 21
+            self.assertEqual(shot.pixel(round(cell_x), round(900 - cell_y)), YELLOW)
+            self.assertEqual(shot.pixel(round(26 * cell_x), round(900 - 20 * cell_y)), GREEN)
+            self.assertEqual(shot.pixel(round(cell_x), round(900 - 2 * cell_y)), RED)
 
         with self.subTest("no settings written"):
             written = [os.path.join(root, name) for root, _, names in os.walk(self.config_home)

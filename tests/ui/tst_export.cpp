@@ -382,6 +382,7 @@ private slots:
     void numbersNeverOverlap() {
         QImage device(2480, 3508, QImage::Format_RGB32); // A4 at 300 dpi
         QFont base(QStringLiteral("DejaVu Sans"));
+        int firstShortened = 0;
         for (const bool schroeder : {false, true}) {
             for (int size = 1; size <= 25; ++size) {
                 trassola::Lattice lattice;
@@ -395,6 +396,12 @@ private slots:
                     render::AreaStyle(scene, QRectF(0, 0, 2200, 2200));
                 const render::NumberLayout layout =
                     render::LayOutNumbers(scene, style, base, 21, &device);
+                const bool shortened = std::any_of(layout.entries.begin(), layout.entries.end(),
+                                                   [](const auto &e) { return e.text.contains(u'e'); });
+                if (shortened && !schroeder && size > 1 && !firstShortened) {
+                    firstShortened = size;
+                    qInfo("numbers shortened from %d x %d on", size, size);
+                }
                 QVERIFY2(layout.font.pixelSize() >= 12,
                          qPrintable(QString::number(layout.font.pixelSize())));
                 const QFontMetricsF metrics(layout.font, &device);
