@@ -83,11 +83,17 @@ class RealWindowTest(unittest.TestCase):
     def setUpClass(cls):
         cls.xvfb = None
         cls.app = None
-        try:
-            cls._start()
-        except BaseException:
-            cls._stop()
-            raise
+        # A server just stopped by the class before may still hold its display number for
+        # a moment; a start that finds no display is tried once more on a fresh server.
+        for attempt in (1, 2):
+            try:
+                cls._start()
+                return
+            except BaseException:
+                cls._stop()
+                if attempt == 2:
+                    raise
+                time.sleep(1)
 
     @classmethod
     def _start(cls):
@@ -98,6 +104,13 @@ class RealWindowTest(unittest.TestCase):
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             cls.display = ":" + pipe.readline().strip()
+        # The server answers before the program is started.
+        deadline = time.monotonic() + 20
+        while subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                             env=dict(os.environ, DISPLAY=cls.display)).returncode != 0:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the X server on {cls.display} does not answer")
+            time.sleep(0.1)
         # A configuration folder of its own, to see that the program writes nothing there.
         cls.config_home = tempfile.mkdtemp()
         env = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb",
