@@ -15,8 +15,9 @@ namespace {
 
 // While the application object connects to the display, Qt's own messages are held
 // back: without a usable display Qt ends with a fatal message about reinstalling, which
-// helps nobody. Then one line says what is missing and the program exits with status 1.
-// Once connected, the held messages go out as usual.
+// helps nobody. Then one line says what is missing and the program exits with status 1
+// (with QT_DEBUG_PLUGINS set, Qt's messages come first). Once connected, the held
+// messages go out as usual.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -29,6 +30,13 @@ void HoldDuringStartUp(QtMsgType type, const QMessageLogContext &context, const 
     if (type != QtFatalMsg) {
         heldMessages.push_back({type, QByteArray(context.category), text});
         return;
+    }
+    // Qt's own reasons, for whoever looks into a failing start on purpose.
+    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+        for (const HeldMessage &message : heldMessages) {
+            std::fprintf(stderr, "%s\n", qPrintable(message.text));
+        }
+        std::fprintf(stderr, "%s\n", qPrintable(text));
     }
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty()) {
