@@ -56,26 +56,14 @@ void Canvas::LineTo(int x, int y) {
         MoveTo(x, y);
         return;
     }
-    const int steps = dx > dy ? dx : dy;
-    int px = penX_;
-    int py = penY_;
-    int error = (dx > dy ? dx : -dy) / 2;
-    for (int i = 0; i < steps; ++i) {
-        Row(py)[px] = PenColor;
-        const int e = error;
-        if (e > -dx) {
-            error -= dy;
-            px += stepX;
-        }
-        if (e < dy) {
-            error += dx;
-            py += stepY;
-        }
-    }
-    MoveTo(x, y);
+    Walk(x, y, [this](int px, int py) { Row(py)[px] = PenColor; });
 }
 
 void Canvas::LineToClipped(int x, int y) {
+    Walk(x, y, [this](int px, int py) { Plot(px, py, PenColor); });
+}
+
+template <class PlotPixel> void Canvas::Walk(int x, int y, PlotPixel plot) {
     // Bresenham along the major axis; the step count excludes the end pixel.
     const int dx = std::abs(x - penX_);
     const int dy = std::abs(y - penY_);
@@ -86,7 +74,7 @@ void Canvas::LineToClipped(int x, int y) {
     int py = penY_;
     int error = (dx > dy ? dx : -dy) / 2;
     for (int i = 0; i < steps; ++i) {
-        Plot(px, py, PenColor);
+        plot(px, py);
         const int e = error;
         if (e > -dx) {
             error -= dy;
@@ -163,11 +151,9 @@ const EllipseShape &ShapeOf(int width, int height, QRgb pen, QRgb brush) {
         last.colouredValid = true;
         last.coloured.clear();
         for (const EllipseShape::Run &run : last.rows) {
-            std::vector<QRgb> colours;
             for (const char outline : run.outline) {
-                colours.push_back(outline != 0 ? pen : brush);
+                last.coloured.push_back(outline != 0 ? pen : brush);
             }
-            last.coloured.insert(last.coloured.end(), colours.begin(), colours.end());
         }
     }
     return last;
@@ -176,47 +162,26 @@ const EllipseShape &ShapeOf(int width, int height, QRgb pen, QRgb brush) {
 } // namespace
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-    if (x2 <= x1 || y2 <= y1 || !Inside(x1, y1) || !Inside(x2 - 1, y2 - 1)) {
-        EllipseClipped(x1, y1, x2, y2);
+    if (x2 <= x1 || y2 <= y1) {
         return;
     }
     const EllipseShape &shape = ShapeOf(x2 - x1, y2 - y1, PenColor, BrushColor);
+    const bool whole = Inside(x1, y1) && Inside(x2 - 1, y2 - 1);
     const QRgb *colours = shape.coloured.data();
     for (int y = 0; y < shape.height; ++y) {
         const EllipseShape::Run &run = shape.rows[static_cast<std::size_t>(y)];
-        // A plain loop: a call to memmove costs more than these few pixels.
-        QRgb *row = Row(y1 + y) + x1 + run.from;
-        const std::size_t n = run.outline.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            row[i] = colours[i];
+        const int n = static_cast<int>(run.outline.size());
+        if (whole) {
+            // A plain loop: a call to memmove costs more than these few pixels.
+            QRgb *row = Row(y1 + y) + x1 + run.from;
+            for (int i = 0; i < n; ++i) {
+                row[i] = colours[i];
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                Plot(x1 + run.from + i, y1 + y, colours[i]);
+            }
         }
         colours += n;
-    }
-}
-
-void Canvas::EllipseClipped(int x1, int y1, int x2, int y2) {
-    // Twice the coordinates, so that centres and radii of pixel rectangles stay whole.
-    const long long cx2 = x1 + x2;
-    const long long cy2 = y1 + y2;
-    const long long rx2 = x2 - x1;
-    const long long ry2 = y2 - y1;
-    if (rx2 <= 0 || ry2 <= 0) {
-        return;
-    }
-    // Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
-    const auto inside = [&](int x, int y) {
-        const long long ex = 2LL * x + 1 - cx2;
-        const long long ey = 2LL * y + 1 - cy2;
-        return ex * ex * ry2 * ry2 + ey * ey * rx2 * rx2 <= rx2 * rx2 * ry2 * ry2;
-    };
-    for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) {
-            if (!inside(x, y)) {
-                continue;
-            }
-            const bool edge =
-                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-            Plot(x, y, edge ? PenColor : BrushColor);
-        }
     }
 }

@@ -34,7 +34,9 @@ private:
     }
     // The general case, pixel by pixel with clipping; the fast paths must draw the same.
     void LineToClipped(int x, int y);
-    void EllipseClipped(int x1, int y1, int x2, int y2);
+    // Calls plot(px, py) for each pixel of the line from the pen to (x, y), the end pixel
+    // left out, and moves the pen there.
+    template <class PlotPixel> void Walk(int x, int y, PlotPixel plot);
 
     uchar *bits_;
     qsizetype stride_;

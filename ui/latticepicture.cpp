@@ -24,6 +24,5 @@ QImage PaintScene(const scene::Scene &scene, QSize size, qreal devicePixelRatio)
 
 QImage PaintLattice(const trassola::Lattice &lattice, QSize size, const LatticeOverlay &overlay,
                     qreal devicePixelRatio) {
-    return PaintScene(scene::Build(lattice, scene::Overlay{overlay.path, overlay.cursor}), size,
-                      devicePixelRatio);
+    return PaintScene(scene::Build(lattice, overlay), size, devicePixelRatio);
 }

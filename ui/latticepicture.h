@@ -12,11 +12,8 @@
 #include <span>
 
 // The overlay of the picture: a path (a blue line 3 pixels wide over the segments, under
-// the markers) and a cursor crossing (a blue ring around it, over everything).
-struct LatticeOverlay {
-    std::span<const trassola::CrossingIndex> path;
-    std::optional<trassola::CrossingIndex> cursor;
-};
+// the markers) and the keyboard's ring (over everything).
+using LatticeOverlay = scene::Overlay;
 
 // The picture of the grid in use (see scene::Build), on white, in an area of the given
 // size in logical pixels. At a device pixel ratio of 1 it is drawn pixel by pixel by the

@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
@@ -468,7 +467,7 @@ void TForm1::Button1Click() {
 void TForm1::DrawLattice() {
     LatticeOverlay overlay{randomPath_, std::nullopt};
     if (ui->PaintBox1->FocusVisible()) {
-        overlay.cursor = CursorCrossing();
+        overlay.ring = CursorCrossing();
     }
     ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(model_.Lattice(), ui->PaintBox1->size(), overlay,
                                                    ui->PaintBox1->devicePixelRatioF()));

@@ -204,8 +204,8 @@ inline QImage Picture(const trassola::Lattice &lattice, QSize size, const Lattic
     painter.DrawSquares();
     painter.DrawPath(image, overlay.path);
     painter.DrawMarkers();
-    if (overlay.cursor) {
-        painter.DrawCursor(image, *overlay.cursor);
+    if (overlay.ring) {
+        painter.DrawCursor(image, *overlay.ring);
     }
     return image;
 }

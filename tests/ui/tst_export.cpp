@@ -443,7 +443,6 @@ private slots:
         QVERIFY(!f.form.ExportPicture(dir.filePath(QStringLiteral("bild.gif")), 600));
         QVERIFY2(said.contains(QStringLiteral(".png")), qPrintable(said));
         // TikZ to the clipboard names the grid.
-        f.form.findChildren<QAction *>().size();
         QGuiApplication::clipboard()->clear();
         for (QAction *action : f.form.findChildren<QAction *>()) {
             if (action->text() == QStringLiteral("Als &TikZ kopieren")) {
