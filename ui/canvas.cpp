@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 Canvas::Canvas(QImage &image)
@@ -159,6 +160,23 @@ const EllipseShape &ShapeOf(int width, int height, QRgb pen, QRgb brush) {
     return last;
 }
 
+// Copies a short run of pixels (a marker's row, at most a few dozen) in blocks of four
+// with fixed-size copies, the last block overlapping the one before: a call to memmove
+// costs more than these few pixels, and a loop pixel by pixel is slower still.
+void CopyRun(QRgb *to, const QRgb *from, int n) {
+    constexpr int Block = 4;
+    if (n < Block) {
+        for (int i = 0; i < n; ++i) {
+            to[i] = from[i];
+        }
+        return;
+    }
+    for (int i = 0; i < n - Block; i += Block) {
+        std::memcpy(to + i, from + i, Block * sizeof(QRgb));
+    }
+    std::memcpy(to + n - Block, from + n - Block, Block * sizeof(QRgb));
+}
+
 } // namespace
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -172,11 +190,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         const EllipseShape::Run &run = shape.rows[static_cast<std::size_t>(y)];
         const int n = static_cast<int>(run.outline.size());
         if (whole) {
-            // A plain loop: a call to memmove costs more than these few pixels.
-            QRgb *row = Row(y1 + y) + x1 + run.from;
-            for (int i = 0; i < n; ++i) {
-                row[i] = colours[i];
-            }
+            CopyRun(Row(y1 + y) + x1 + run.from, colours, n);
         } else {
             for (int i = 0; i < n; ++i) {
                 Plot(x1 + run.from + i, y1 + y, colours[i]);

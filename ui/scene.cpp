@@ -36,8 +36,10 @@ public:
         const trassola::GoalPoint goal = lattice_.Goal();
         scene_.markers.push_back(
             Marker{{static_cast<int>(goal.x), static_cast<int>(goal.y)}, LatticeColors::Green});
-        for (int x = 0; x <= lattice_.SizeX(); ++x) {
-            for (int y = 0; y <= lattice_.SizeY(); ++y) {
+        // Row by row: neighbouring markers share the picture's memory lines. (Markers do
+        // not overlap at any size of the window's picture, so the order changes no pixel.)
+        for (int y = 0; y <= lattice_.SizeY(); ++y) {
+            for (int x = 0; x <= lattice_.SizeX(); ++x) {
                 if (!Cell(x, y).Open && !(lattice_.SchroederMode && x < y)) {
                     scene_.markers.push_back(Marker{{x, y}, LatticeColors::Red});
                 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace render {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int MarkerRadius = 8;
 // The cursor's ring stays clear of the marker it surrounds.
 constexpr int RingRadius = 12;
+// The marker's pixels on its 45° diagonals reach this far from the centre.
+constexpr int MarkerDiagonalReach = 6;
 
 } // namespace
 
@@ -39,12 +42,48 @@ void Raster(const scene::Scene &scene, QImage &image) {
         }
         return pixel[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
     };
+    // A segment's pixels under a marker at either end are drawn over by the marker, so
+    // they are left out: with every crossing blocked, that is three quarters of them.
+    std::array<std::array<bool, trassola::TableSize + 1>, trassola::TableSize + 1> marked{};
+    const auto isMarked = [&marked](trassola::CrossingIndex c) {
+        return c.x >= 0 && c.y >= 0 && c.x <= trassola::TableSize && c.y <= trassola::TableSize &&
+               marked[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
+    };
+    for (const scene::Marker &m : scene.markers) {
+        if (m.at.x >= 0 && m.at.y >= 0 && m.at.x <= trassola::TableSize &&
+            m.at.y <= trassola::TableSize) {
+            marked[static_cast<std::size_t>(m.at.x)][static_cast<std::size_t>(m.at.y)] = true;
+        }
+    }
     for (const scene::Segment &s : scene.segments) {
         canvas.PenColor = s.colour;
         const trassola::PixelPoint a = at(s.a);
         const trassola::PixelPoint b = at(s.b);
-        canvas.MoveTo(a.x, a.y);
-        canvas.LineTo(b.x, b.y);
+        const bool markedA = isMarked(s.a);
+        const bool markedB = isMarked(s.b);
+        const int dx = b.x - a.x;
+        const int dy = b.y - a.y;
+        // How far from its centre a marker covers such a line: the whole middle row or
+        // column, and the 45° diagonal up to 6 pixels out.
+        const int covered = dx == 0 || dy == 0              ? MarkerRadius
+                            : std::abs(dx) == std::abs(dy) ? MarkerDiagonalReach
+                                                           : -1;
+        if ((!markedA && !markedB) || covered < 0) {
+            canvas.MoveTo(a.x, a.y);
+            canvas.LineTo(b.x, b.y);
+            continue;
+        }
+        // The line's pixels are a + i·(step), 0 <= i < steps; draw i in [first, end).
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        const int first = markedA ? covered + 1 : 0;
+        const int end = markedB ? steps - covered : steps;
+        if (first >= end) {
+            continue;
+        }
+        const int stepX = (dx > 0) - (dx < 0);
+        const int stepY = (dy > 0) - (dy < 0);
+        canvas.MoveTo(a.x + first * stepX, a.y + first * stepY);
+        canvas.LineTo(a.x + end * stepX, a.y + end * stepY);
     }
     for (const scene::Path &path : scene.paths) {
         QPolygon line;
