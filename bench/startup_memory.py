@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and memory of the real program in a private Xvfb display.
 
-    startup_memory.py PATH/TO/trassola [--runs N] [--refreshes N]
+    startup_memory.py PATH/TO/trassola [--runs N] [--refreshes N] [--warm-up N]
 
 Start-up: wall time from spawning the process to its exit right after the first painted
 frame (TRASSOLA_EXIT_AFTER_FIRST_FRAME), so it includes loading, the window, the first
 refresh and a short tear-down. Memory: peak and current resident set of a normal run
-after start-up, after 100 real mouse clicks on one crossing (each click is a toggle and
-one full refresh) and after N more.
+after start-up, after 1,100 real mouse clicks on one crossing (each click is a toggle and
+one full refresh; the clicks fill the undo history, which keeps 1,000 steps) and after N
+more.
 """
 
 import argparse
@@ -43,6 +44,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--refreshes", type=int, default=10000)
+    parser.add_argument("--warm-up", type=int, default=1100)
     args = parser.parse_args()
 
     xvfb, display = start_xvfb()
@@ -86,12 +88,14 @@ def main():
             time.sleep(1.5)
             return read_status(app.pid)
 
-        warm = clicks(100)
+        # Every click is an undo step, and the history keeps the latest thousand: the
+        # warm-up fills it, so that the growth after it shows leaks alone.
+        warm = clicks(args.warm_up)
         after_refreshes = clicks(args.refreshes)
         app.terminate()
         app.wait(timeout=10)
         print(f"rss_kb_after_startup {after_start['VmRSS']} peak {after_start['VmHWM']}")
-        print(f"rss_kb_after_100_refreshes {warm['VmRSS']} peak {warm['VmHWM']}")
+        print(f"rss_kb_after_{args.warm_up}_refreshes {warm['VmRSS']} peak {warm['VmHWM']}")
         print(f"rss_kb_after_{args.refreshes}_more_refreshes {after_refreshes['VmRSS']} "
               f"peak {after_refreshes['VmHWM']}")
         print(f"rss_growth_kb_over_{args.refreshes}_refreshes "

@@ -5,6 +5,8 @@
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 
 using trassola::GridState;
 
@@ -44,11 +46,50 @@ QString Describe(GridModel::Step step, const GridState &before, const GridState 
         .arg(last.y);
 }
 
+// A state as an undo step keeps it: the blocks as bits (88 bytes instead of 676), so that
+// a history of a thousand clicks stays near 300 KB.
+class PackedState {
+public:
+    explicit PackedState(const GridState &state)
+        : sizeX_(static_cast<std::uint8_t>(state.sizeX))
+        , sizeY_(static_cast<std::uint8_t>(state.sizeY))
+        , schroeder_(state.schroeder) {
+        for (std::size_t x = 0; x < trassola::TableSize; ++x) {
+            for (std::size_t y = 0; y < trassola::TableSize; ++y) {
+                blocked_[x * trassola::TableSize + y] = state.blocked[x][y];
+            }
+        }
+    }
+
+    GridState Unpacked() const {
+        GridState state;
+        state.sizeX = sizeX_;
+        state.sizeY = sizeY_;
+        state.schroeder = schroeder_;
+        for (std::size_t x = 0; x < trassola::TableSize; ++x) {
+            for (std::size_t y = 0; y < trassola::TableSize; ++y) {
+                state.blocked[x][y] = blocked_[x * trassola::TableSize + y];
+            }
+        }
+        return state;
+    }
+
+    friend bool operator==(const PackedState &, const PackedState &) = default;
+
+private:
+    std::bitset<trassola::TableSize * trassola::TableSize> blocked_;
+    std::uint8_t sizeX_;
+    std::uint8_t sizeY_;
+    bool schroeder_;
+};
+
+// The number of steps the history keeps; the oldest go first.
+constexpr int UndoLimit = 1000;
+
 } // namespace
 
-// One step: the whole state before and after. A state is 700 bytes, so even a long
-// history stays small, and undo restores exactly what was there, blocks outside the
-// grid included.
+// One step: the whole state before and after, so that undo restores exactly what was
+// there, blocks outside the grid included.
 class StateCommand : public QUndoCommand {
 public:
     StateCommand(GridModel &model, GridModel::Step step, GridState before, GridState after,
@@ -60,10 +101,10 @@ public:
         , after_(after)
         , mergeKey_(mergeKey) {}
 
-    void Retranslate() { setText(Describe(step_, before_, after_)); }
+    void Retranslate() { setText(Describe(step_, before_.Unpacked(), after_.Unpacked())); }
 
-    void undo() override { model_.Set(before_); }
-    void redo() override { model_.Set(after_); }
+    void undo() override { model_.Set(before_.Unpacked()); }
+    void redo() override { model_.Set(after_.Unpacked()); }
 
     // Only steps with a merge key merge, and only with one of the same key.
     int id() const override { return mergeKey_ != 0 ? 1 : -1; }
@@ -73,7 +114,7 @@ public:
             return false;
         }
         after_ = next->after_;
-        setText(Describe(step_, before_, after_));
+        Retranslate();
         setObsolete(after_ == before_);
         return true;
     }
@@ -81,13 +122,15 @@ public:
 private:
     GridModel &model_;
     GridModel::Step step_;
-    GridState before_;
-    GridState after_;
+    PackedState before_;
+    PackedState after_;
     quint64 mergeKey_;
 };
 
 GridModel::GridModel(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    undo_.setUndoLimit(UndoLimit);
+}
 
 bool GridModel::Push(Step step, const GridState &after, quint64 mergeKey) {
     const GridState before = State();

@@ -129,6 +129,22 @@ private slots:
         QCOMPARE(f.count->text(), QStringLiteral("0")); // the goal is blocked
     }
 
+    void theHistoryKeepsTheLatestThousandSteps() {
+        GridModel model;
+        model.Restart(trassola::GridState{});
+        // Steps 1..1003 block crossings along rows of the table; the first three fall out.
+        for (int i = 0; i < 1003; ++i) {
+            QVERIFY(model.Toggle({i % 26, (i / 26) % 26}));
+        }
+        QCOMPARE(model.UndoStack()->count(), 1000);
+        while (model.UndoStack()->canUndo()) {
+            model.UndoStack()->undo();
+        }
+        for (int i = 0; i < 26 * 26; ++i) {
+            QCOMPARE(model.Lattice().At(i % 26, i / 26).Open, i >= 3);
+        }
+    }
+
     void randomEditsUndosAndRedosMatchAReplay() {
         const auto seed = static_cast<unsigned>(qEnvironmentVariableIntValue("TRASSOLA_SEED"));
         std::mt19937 random(seed != 0 ? seed : 20261215u);
