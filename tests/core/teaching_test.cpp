@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board.h"
+#include "lattice.h"
+#include "teaching.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+using trassola::CrossingIndex;
+using trassola::Lattice;
+using trassola::testing::LatticeFromBoard;
+
+namespace {
+
+// Every admissible path from the start to the goal as its list of crossings.
+std::vector<std::vector<CrossingIndex>> AllPaths(const Lattice &l) {
+    std::vector<std::vector<CrossingIndex>> paths;
+    std::vector<CrossingIndex> path;
+    std::function<void(int, int)> walk = [&](int x, int y) {
+        if (x > l.SizeX() || y > l.SizeY() || (l.SchroederMode && x < y)) {
+            return;
+        }
+        if (!(x == 0 && y == 0) && !l.At(x, y).Open) {
+            return;
+        }
+        path.push_back({x, y});
+        if (x == l.SizeX() && y == l.SizeY()) {
+            paths.push_back(path);
+        } else {
+            walk(x + 1, y);
+            walk(x, y + 1);
+            walk(x + 1, y + 1);
+        }
+        path.pop_back();
+    };
+    walk(0, 0);
+    return paths;
+}
+
+} // namespace
+
+TEST(CountingSteps, OrderAndSumsAt2x2) {
+    Lattice l = LatticeFromBoard({"...", ".x.", "..."});
+    l.Count();
+    const std::vector<trassola::CountStep> steps = trassola::CountingSteps(l);
+    const std::vector<CrossingIndex> order{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2},
+                                           {1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    ASSERT_EQ(steps.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(steps[i].at, order[i]) << i;
+    }
+    EXPECT_TRUE(steps[0].start);
+    EXPECT_EQ(steps[0].summands, 0);
+    EXPECT_TRUE(steps[5].blocked);
+    EXPECT_EQ(steps[5].value, 0);
+    // (2, 1): left (1, 1) blocked adds 0, below (2, 0) adds 1, diagonal (1, 0) adds 1.
+    const trassola::CountStep &s = steps[7];
+    ASSERT_EQ(s.summands, 3);
+    EXPECT_EQ(s.from[0], (CrossingIndex{1, 1}));
+    EXPECT_EQ(s.from[1], (CrossingIndex{2, 0}));
+    EXPECT_EQ(s.from[2], (CrossingIndex{1, 0}));
+    EXPECT_EQ(s.values[0] + s.values[1] + s.values[2], s.value);
+    EXPECT_EQ(s.value, 2);
+    EXPECT_EQ(steps.back().value, l.GoalPaths());
+}
+
+TEST(CountingSteps, SchroederLeavesOutWhatLiesAboveTheDiagonal) {
+    Lattice l = trassola::testing::OpenLattice(3, 3, true);
+    l.Count();
+    const std::vector<trassola::CountStep> steps = trassola::CountingSteps(l);
+    EXPECT_EQ(steps.size(), 10u); // the crossings with x >= y
+    for (const trassola::CountStep &s : steps) {
+        EXPECT_GE(s.at.x, s.at.y);
+        std::int64_t sum = s.start ? 1 : 0;
+        for (int i = 0; i < s.summands; ++i) {
+            EXPECT_GE(s.from[static_cast<std::size_t>(i)].x, s.from[static_cast<std::size_t>(i)].y);
+            sum += s.values[static_cast<std::size_t>(i)];
+        }
+        EXPECT_EQ(sum, s.value);
+    }
+    EXPECT_EQ(steps.back().value, 22); // the large Schröder number
+}
+
+TEST(Teaching, SegmentUseAndInclusionExclusionAgainstEnumeration) {
+    constexpr unsigned FirstSeed = 9100;
+    for (unsigned seed = FirstSeed; seed < FirstSeed + 800; ++seed) {
+        std::mt19937 random(seed);
+        Lattice l = trassola::testing::RandomLattice(random, 4, 4, 7);
+        l.Count();
+        l.CountToGoal();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const auto paths = AllPaths(l);
+        ASSERT_EQ(static_cast<std::int64_t>(paths.size()), l.GoalPaths());
+        // Each step's use, counted path by path.
+        std::map<std::pair<CrossingIndex, CrossingIndex>, std::int64_t> used;
+        for (const auto &path : paths) {
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                ++used[{path[i], path[i + 1]}];
+            }
+        }
+        for (int x = 0; x <= l.SizeX(); ++x) {
+            for (int y = 0; y <= l.SizeY(); ++y) {
+                for (const CrossingIndex b : {CrossingIndex{x + 1, y}, CrossingIndex{x, y + 1},
+                                              CrossingIndex{x + 1, y + 1}}) {
+                    const auto it = used.find({CrossingIndex{x, y}, b});
+                    ASSERT_EQ(trassola::PathsAlong(l, {x, y}, b), it == used.end() ? 0 : it->second)
+                        << x << "," << y << " to " << b.x << "," << b.y;
+                }
+            }
+        }
+        const trassola::InclusionExclusion ie = trassola::ExpandBlocks(l);
+        if (ie.tooMany) {
+            EXPECT_GT(ie.blocks.size(), 8u);
+            continue;
+        }
+        EXPECT_EQ(ie.terms.size(), std::size_t{1} << ie.blocks.size());
+        EXPECT_EQ(ie.Sum(), l.GoalPaths());
+        // Each term against enumeration in the open grid of the same family.
+        Lattice open = trassola::testing::OpenLattice(l.SizeX(), l.SizeY(), l.SchroederMode);
+        const auto openPaths = AllPaths(open);
+        for (const auto &term : ie.terms) {
+            std::int64_t through = 0;
+            for (const auto &path : openPaths) {
+                through += std::all_of(term.through.begin(), term.through.end(),
+                                       [&](CrossingIndex c) {
+                                           return std::find(path.begin(), path.end(), c) !=
+                                                  path.end();
+                                       });
+            }
+            ASSERT_EQ(term.paths, through);
+        }
+    }
+}
+
+TEST(Teaching, InclusionExclusionAtFullSizeAndItsLimit) {
+    // Eight blocks on a 25 × 25 grid: terms far beyond 64 bits in sum, the total exact.
+    for (const bool schroeder : {false, true}) {
+        Lattice l = trassola::testing::OpenLattice(25, 25, schroeder);
+        for (int i = 1; i <= 8; ++i) {
+            l.ToggleCrossing(3 * i, 2 * i);
+        }
+        l.Count();
+        const trassola::InclusionExclusion ie = trassola::ExpandBlocks(l);
+        ASSERT_FALSE(ie.tooMany);
+        Lattice open = trassola::testing::OpenLattice(25, 25, schroeder);
+        open.Count();
+        EXPECT_EQ(ie.terms.front().paths, open.GoalPaths());
+        EXPECT_EQ(ie.Sum(), l.GoalPaths());
+        l.ToggleCrossing(20, 1);
+        l.Count();
+        EXPECT_TRUE(trassola::ExpandBlocks(l).tooMany);
+    }
+}
