@@ -52,10 +52,12 @@ struct InclusionExclusion {
         std::int64_t paths = 0;
         // +1 for an even number of blocks, −1 for an odd one.
         int sign = 1;
+        friend bool operator==(const Term &, const Term &) = default;
     };
     std::vector<Term> terms;
     // The signed sum of the terms; equals GoalPaths() of the lattice.
     std::int64_t Sum() const;
+    friend bool operator==(const InclusionExclusion &, const InclusionExclusion &) = default;
 };
 
 InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks = 8);

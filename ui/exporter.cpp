@@ -195,6 +195,19 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
     const auto point = [](trassola::CrossingIndex c) {
         return QStringLiteral("(%1,%2)").arg(c.x).arg(c.y);
     };
+    const auto use = [&colours](QRgb rgb) {
+        const QString name = TikZColourName(rgb);
+        colours[name] = rgb;
+        return name;
+    };
+    for (const scene::Tile &t : scene.tiles) {
+        body += QStringLiteral("\\fill[%1] (%2,%3) rectangle (%4,%5);\n")
+                    .arg(use(t.colour))
+                    .arg(t.at.x - 0.3, 0, 'f', 2)
+                    .arg(t.at.y - 0.3, 0, 'f', 2)
+                    .arg(t.at.x + 0.3, 0, 'f', 2)
+                    .arg(t.at.y + 0.3, 0, 'f', 2);
+    }
     for (const scene::Segment &s : scene.segments) {
         const QString name = TikZColourName(s.colour);
         colours[name] = s.colour;
@@ -205,6 +218,12 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
     }
     for (const QString &name : colourOrder) {
         body += QStringLiteral("\\draw[%1, line width=0.4pt]%2;\n").arg(name, segments[name]);
+    }
+    for (const scene::Stroke &k : scene.strokes) {
+        body += QStringLiteral("\\draw[%1, line width=%2cm, line cap=round] %3--%4;\n")
+                    .arg(use(k.colour))
+                    .arg(k.width * unit, 0, 'f', 3)
+                    .arg(point(k.a), point(k.b));
     }
     for (const scene::Path &p : scene.paths) {
         const QString name = TikZColourName(p.colour);
@@ -224,6 +243,22 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                                "circle[radius=%3];\n")
                     .arg(name, point(m.at))
                     .arg(radius, 0, 'f', 3);
+    }
+    for (const scene::Highlight &h : scene.highlights) {
+        body += QStringLiteral("\\draw[%1, line width=1.2pt] %2 circle[radius=%3];\n")
+                    .arg(use(h.colour), point(h.at))
+                    .arg(radius * 1.25, 0, 'f', 3);
+    }
+    // Numbers to the lower right of their crossings, in the free triangle.
+    const double numberPt = std::clamp(unit * 28.45 * 0.18, 3.0, 10.0);
+    for (const scene::Number &n : scene.numbers) {
+        body += QStringLiteral("\\node[anchor=north west, inner sep=0pt, font=\\fontsize{%1}{%1}"
+                               "\\selectfont%2] at (%3,%4) {%5};\n")
+                    .arg(numberPt, 0, 'f', 1)
+                    .arg(n.emphasized ? QStringLiteral("\\bfseries") : QString())
+                    .arg(n.at.x + 0.1, 0, 'f', 2)
+                    .arg(n.at.y - 0.1, 0, 'f', 2)
+                    .arg(n.value);
     }
     colours[QStringLiteral("trassolaBlack")] = LatticeColors::Black;
     for (const auto &[name, rgb] : colours) {

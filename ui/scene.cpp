@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene.h"
 
+#include "teaching.h"
+
+#include <algorithm>
+#include <array>
+
 namespace scene {
 
 namespace {
@@ -99,6 +104,105 @@ void AddCounts(const trassola::Lattice &lattice, Scene &scene) {
             }
         }
     }
+}
+
+namespace {
+
+bool Admitted(const trassola::Lattice &lattice, int x, int y) {
+    return lattice.InGrid(x, y) && !(lattice.SchroederMode && x < y);
+}
+
+} // namespace
+
+void AddNumbers(const trassola::Lattice &lattice, Scene &scene, NumberKind kind) {
+    for (int x = 0; x <= lattice.SizeX(); ++x) {
+        for (int y = 0; y <= lattice.SizeY(); ++y) {
+            const bool start = x == 0 && y == 0;
+            if (!Admitted(lattice, x, y) || (!start && !lattice.At(x, y).Open)) {
+                continue;
+            }
+            const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
+            std::int64_t value = 0;
+            bool total = false;
+            switch (kind) {
+            case NumberKind::FromStart:
+                value = lattice.At(x, y).Paths;
+                total = goal;
+                break;
+            case NumberKind::ToGoal:
+                value = lattice.PathsToGoal(x, y);
+                total = start;
+                break;
+            case NumberKind::Through:
+                value = lattice.PathsThrough(x, y);
+                total = start || goal;
+                break;
+            }
+            scene.numbers.push_back(Number{{x, y}, value, total});
+        }
+    }
+}
+
+QRgb RemainderColour(int residue) {
+    static constexpr std::array<QRgb, 8> palette{0xffe69f00, 0xff56b4e9, 0xff009e73, 0xfff0e442,
+                                                 0xff0072b2, 0xffd55e00, 0xffcc79a7, 0xff999999};
+    return palette[static_cast<std::size_t>(std::clamp(residue, 1, 8) - 1)];
+}
+
+void AddRemainders(const trassola::Lattice &lattice, Scene &scene, int modulus) {
+    for (int x = 0; x <= lattice.SizeX(); ++x) {
+        for (int y = 0; y <= lattice.SizeY(); ++y) {
+            if (!Admitted(lattice, x, y)) {
+                continue;
+            }
+            const std::int64_t residue = lattice.At(x, y).Paths % modulus; // Paths >= 0
+            if (residue != 0) {
+                scene.tiles.push_back(Tile{{x, y}, RemainderColour(static_cast<int>(residue))});
+            }
+        }
+    }
+}
+
+QRgb HeatColour(double share) {
+    // From a light orange to a dark red.
+    const double t = std::clamp(share, 0.0, 1.0);
+    const auto mix = [t](int from, int to) { return static_cast<int>(from + (to - from) * t); };
+    return qRgb(mix(250, 150), mix(190, 0), mix(120, 0));
+}
+
+double HeatWidth(double share) {
+    return 0.03 + 0.27 * std::clamp(share, 0.0, 1.0);
+}
+
+void AddHeat(const trassola::Lattice &lattice, Scene &scene) {
+    const double total = static_cast<double>(lattice.GoalPaths());
+    for (Segment &s : scene.segments) {
+        const std::int64_t used = trassola::PathsAlong(lattice, s.a, s.b);
+        if (used == 0) {
+            s.colour = LatticeColors::LightGrey;
+            continue;
+        }
+        const double share = static_cast<double>(used) / total;
+        scene.strokes.push_back(Stroke{s.a, s.b, HeatColour(share), HeatWidth(share)});
+    }
+}
+
+void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size_t index) {
+    if (index >= steps.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i <= index; ++i) {
+        if (!steps[i].blocked) {
+            scene.numbers.push_back(Number{steps[i].at, steps[i].value, i == index});
+        }
+    }
+    const trassola::CountStep &step = steps[index];
+    for (int i = 0; i < step.summands; ++i) {
+        const trassola::CrossingIndex from = step.from[static_cast<std::size_t>(i)];
+        scene.strokes.push_back(Stroke{from, step.at, SummandColour, 0.08});
+        scene.highlights.push_back(Highlight{from, SummandColour});
+    }
+    scene.highlights.push_back(Highlight{step.at, CurrentColour});
 }
 
 } // namespace scene

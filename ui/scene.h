@@ -3,6 +3,7 @@
 
 #include "geometry.h"
 #include "lattice.h"
+#include "teaching.h"
 
 #include <QRgb>
 
@@ -60,17 +61,41 @@ struct Number {
     bool emphasized = false;
 };
 
+// A filled square centred on a crossing, behind everything (the remainders).
+struct Tile {
+    trassola::CrossingIndex at;
+    QRgb colour;
+};
+
+// A segment drawn thick over the lattice (the heat map, a step's summands); width in
+// cells.
+struct Stroke {
+    trassola::CrossingIndex a;
+    trassola::CrossingIndex b;
+    QRgb colour;
+    double width;
+};
+
+// A crossing picked out by a thick ring in its colour, over the markers.
+struct Highlight {
+    trassola::CrossingIndex at;
+    QRgb colour;
+};
+
 // The items by kind, drawn kind after kind in the order of the members below (the
-// segments first, the numbers last) and within a kind in their order.
+// tiles first, the numbers last) and within a kind in their order.
 struct Scene {
     int sizeX = 4;
     int sizeY = 4;
     bool schroeder = false;
     // The count shown, for captions.
     std::int64_t count = 0;
+    std::vector<Tile> tiles;
     std::vector<Segment> segments;
+    std::vector<Stroke> strokes;
     std::vector<Path> paths;
     std::vector<Marker> markers;
+    std::vector<Highlight> highlights;
     std::vector<Ring> rings;
     std::vector<Number> numbers;
 };
@@ -93,5 +118,43 @@ Scene Build(const trassola::Lattice &lattice, const Overlay &overlay = {});
 // Adds the count of every crossing of the grid in use that paths can reach (Paths not
 // 0; in Schröder mode only those on or below the diagonal), the goal's emphasized.
 void AddCounts(const trassola::Lattice &lattice, Scene &scene);
+
+// The figures the numbers view writes at the crossings.
+enum class NumberKind {
+    FromStart, // paths from the start to the crossing (Paths)
+    ToGoal,    // paths from the crossing on to the goal
+    Through,   // start-to-goal paths through the crossing: the product of the two
+};
+
+// Adds a number at every open crossing of the grid in use that the family admits (blocked
+// ones get none), the total emphasized (at the goal, the start, or both). ToGoal and
+// Through need a current CountToGoal.
+void AddNumbers(const trassola::Lattice &lattice, Scene &scene, NumberKind kind);
+
+// The remainders' palette (Okabe and Ito, safe for colour-blind eyes): residue 1..8; a
+// residue of 0 gets no tile.
+QRgb RemainderColour(int residue);
+// Adds a tile at every open crossing the family admits, coloured by Paths mod modulus
+// (2..9), exact for the whole 64-bit count.
+void AddRemainders(const trassola::Lattice &lattice, Scene &scene, int modulus);
+
+// The heat map: every segment a path from start to goal uses gets a stroke whose width
+// and shade grow with the number of such paths; the others turn light grey. Needs a
+// current CountToGoal.
+void AddHeat(const trassola::Lattice &lattice, Scene &scene);
+// The heat map's shade for a share (0..1) of the paths.
+QRgb HeatColour(double share);
+// The width in cells of a heat stroke for a share (0..1) of the paths.
+double HeatWidth(double share);
+
+// The step-by-step view at steps[index]: the numbers of the crossings filled up to it,
+// the crossing being filled picked out, and the crossings it adds up with the segments
+// from them.
+void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size_t index);
+
+// Colours of the teaching views' highlights.
+inline constexpr QRgb CurrentColour = 0xffe69f00;  // the crossing being filled
+inline constexpr QRgb SummandColour = 0xff0072b2;  // the crossings it adds up
+inline constexpr QRgb TermColour = 0xffcc79a7;     // an inclusion-exclusion term's blocks
 
 } // namespace scene

@@ -21,11 +21,82 @@ constexpr int MarkerRadius = 8;
 constexpr int RingRadius = 12;
 // The marker's pixels on its 45° diagonals reach this far from the centre.
 constexpr int MarkerDiagonalReach = 6;
+// The smallest numbers the window sets, in logical pixels.
+constexpr qreal WindowMinimumNumberPixels = 9;
+
+QSizeF CellOf(const PainterStyle &style) {
+    const QPointF origin = style.position(0, 0);
+    const QPointF next = style.position(1, 1);
+    return {std::abs(next.x() - origin.x()), std::abs(next.y() - origin.y())};
+}
+
+void PaintTiles(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
+    // Squares of 0.6 cells: clear of each other, and larger than a marker at every size
+    // but the smallest cells, so a blocked crossing's missing tile does not matter.
+    const QSizeF cell = CellOf(style);
+    const QSizeF side = cell * 0.6;
+    for (const scene::Tile &t : scene.tiles) {
+        const QPointF c = style.position(t.at.x, t.at.y);
+        painter.fillRect(QRectF(c - QPointF(side.width() / 2, side.height() / 2), side),
+                         QColor::fromRgb(t.colour));
+    }
+}
+
+void PaintStrokes(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QSizeF cell = CellOf(style);
+    const qreal unit = std::min(cell.width(), cell.height());
+    for (const scene::Stroke &s : scene.strokes) {
+        painter.setPen(QPen(QColor::fromRgb(s.colour), std::max(style.lineWidth, s.width * unit),
+                            Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(style.position(s.a.x, s.a.y), style.position(s.b.x, s.b.y));
+    }
+    painter.restore();
+}
+
+void PaintHighlights(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    for (const scene::Highlight &h : scene.highlights) {
+        painter.setPen(QPen(QColor::fromRgb(h.colour), 3 * style.lineWidth));
+        painter.drawEllipse(style.position(h.at.x, h.at.y), style.markerRadius + 2 * style.lineWidth,
+                            style.markerRadius + 2 * style.lineWidth);
+    }
+    painter.restore();
+}
+
+void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
+    // Laid out together so that they share one size.
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const NumberLayout layout = LayOutNumbers(scene, style, painter.font(), painter.device());
+    for (const NumberLayout::Entry &entry : layout.entries) {
+        QFont font = layout.font;
+        font.setBold(entry.emphasized);
+        painter.setFont(font);
+        if (entry.emphasized) {
+            painter.fillRect(entry.box.adjusted(-1, -1, 1, 1), QColor(255, 230, 120));
+            painter.setPen(QColor::fromRgb(LatticeColors::Black));
+        } else {
+            painter.setPen(QColor(0, 0, 160));
+        }
+        painter.drawText(entry.box.bottomLeft(), entry.text);
+    }
+    painter.restore();
+}
 
 } // namespace
 
 void Raster(const scene::Scene &scene, QImage &image) {
     const trassola::Geometry geometry(image.width(), image.height(), scene.sizeX, scene.sizeY);
+    // The teaching views' items are drawn with QPainter in the raster's own placement.
+    const PainterStyle style = RasterStyle(scene, image.size());
+    if (!scene.tiles.empty()) {
+        QPainter painter(&image);
+        PaintTiles(scene, painter, style);
+    }
     Canvas canvas(image);
     // Where each crossing of the grid and its margin lies, worked out once.
     std::array<std::array<trassola::PixelPoint, trassola::TableSize + 1>, trassola::TableSize + 1>
@@ -85,6 +156,10 @@ void Raster(const scene::Scene &scene, QImage &image) {
         canvas.MoveTo(a.x + first * stepX, a.y + first * stepY);
         canvas.LineTo(a.x + end * stepX, a.y + end * stepY);
     }
+    if (!scene.strokes.empty()) {
+        QPainter painter(&image);
+        PaintStrokes(scene, painter, style);
+    }
     for (const scene::Path &path : scene.paths) {
         QPolygon line;
         for (const trassola::CrossingIndex c : path.points) {
@@ -103,6 +178,10 @@ void Raster(const scene::Scene &scene, QImage &image) {
         canvas.Ellipse(p.x - MarkerRadius, p.y - MarkerRadius, p.x + MarkerRadius + 1,
                        p.y + MarkerRadius + 1);
     }
+    if (!scene.highlights.empty()) {
+        QPainter painter(&image);
+        PaintHighlights(scene, painter, style);
+    }
     for (const scene::Ring &ring : scene.rings) {
         const trassola::PixelPoint p = at(ring.at);
         QPainter painter(&image);
@@ -110,7 +189,24 @@ void Raster(const scene::Scene &scene, QImage &image) {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPoint(p.x, p.y), RingRadius, RingRadius);
     }
-    // The window shows no numbers yet.
+    if (!scene.numbers.empty()) {
+        QPainter painter(&image);
+        PaintNumbers(scene, painter, style);
+    }
+}
+
+PainterStyle RasterStyle(const scene::Scene &scene, QSize size) {
+    const trassola::Geometry geometry(size.width(), size.height(), scene.sizeX, scene.sizeY);
+    PainterStyle style;
+    style.position = [geometry](int x, int y) {
+        const trassola::PixelPoint p = geometry.CrossingPixel(x, y);
+        return QPointF(p.x, p.y);
+    };
+    style.markerRadius = MarkerRadius + 0.5;
+    style.ringRadius = RingRadius;
+    style.minimumNumberPixels = WindowMinimumNumberPixels;
+    style.omitUnfitting = true;
+    return style;
 }
 
 PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio) {
@@ -124,6 +220,8 @@ PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio) 
     };
     style.markerRadius = (MarkerRadius + 0.5) * ratio;
     style.ringRadius = RingRadius * ratio;
+    style.minimumNumberPixels = WindowMinimumNumberPixels * ratio;
+    style.omitUnfitting = true;
     return style;
 }
 
@@ -155,56 +253,67 @@ QString Shortened(std::int64_t value) {
 } // namespace
 
 NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
-                           qreal minimumPixels, const QPaintDevice *device) {
+                           const QPaintDevice *device) {
     NumberLayout layout;
-    const QPointF origin = style.position(0, 0);
-    const QPointF next = style.position(1, 1);
-    const qreal cellWidth = std::abs(next.x() - origin.x());
-    const qreal cellHeight = std::abs(next.y() - origin.y());
-    // The free triangle u + v < 1 (in cells, from the crossing) of the square to the lower
-    // right holds this box, from (0.1, 0.1), clear of a small marker's edge, to a far
-    // corner at u + v = 0.98.
-    const QSizeF room(0.56 * cellWidth, 0.22 * cellHeight);
-    std::vector<const scene::Number *> numbers;
-    for (const scene::Number &n : scene.numbers) {
-        numbers.push_back(&n);
+    layout.font = base;
+    if (scene.numbers.empty()) {
+        return layout;
     }
-    const auto widest = [&](const QFont &font, bool shortened) {
-        const QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
-        qreal width = 0;
-        for (const scene::Number *n : numbers) {
-            const QString text =
-                shortened && n->value >= 1000 ? Shortened(n->value) : QString::number(n->value);
-            width = std::max(width, metrics.horizontalAdvance(text));
-        }
-        return std::pair{width, metrics.height()};
+    const QSizeF cell = CellOf(style);
+    // In cells from the crossing, the box spans u in [0.1, 0.1 + w] and v in [0.1, 0.1 + h];
+    // its far corner stays inside the free triangle u + v < 1 with a margin: w + h <= 0.78.
+    constexpr qreal Inset = 0.1;
+    constexpr qreal Room = 0.78;
+    // A number's box is as high as the digits' ink: they stand on its bottom edge.
+    const auto inkHeight = [](const QFontMetricsF &metrics) {
+        return metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
     };
-    const auto fit = [&](bool shortened) {
+    const auto fits = [&](const QFontMetricsF &metrics, const QString &text) {
+        return metrics.horizontalAdvance(text) / cell.width() +
+                   inkHeight(metrics) / cell.height() <=
+               Room;
+    };
+    const auto fullText = [](const scene::Number &n) { return QString::number(n.value); };
+    const auto shortText = [](const scene::Number &n) {
+        return n.value >= 1000 ? Shortened(n.value) : QString::number(n.value);
+    };
+    const auto allFit = [&](const QFont &font, bool shortened) {
+        const QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
+        return std::all_of(scene.numbers.begin(), scene.numbers.end(), [&](const scene::Number &n) {
+            return fits(metrics, shortened ? shortText(n) : fullText(n));
+        });
+    };
+    const auto withSize = [&base](qreal pixels) {
         QFont font = base;
-        qreal size = std::max(1.0, std::min(room.height(), 0.25 * cellWidth));
-        font.setPixelSize(std::max(1, qRound(size)));
-        for (int i = 0; i < 40; ++i) {
-            const auto [width, height] = widest(font, shortened);
-            if (width <= room.width() && height <= room.height() * 1.25) {
-                break;
-            }
-            size *= 0.9;
-            font.setPixelSize(std::max(1, qRound(size)));
-        }
+        font.setPixelSize(std::max(1, qRound(pixels)));
         return font;
     };
-    layout.font = fit(false);
-    const bool shorten = layout.font.pixelSize() < minimumPixels;
-    if (shorten) {
-        layout.font = fit(true);
+    qreal size = std::max(1.0, 0.22 * std::min(cell.width(), cell.height()));
+    while (size > style.minimumNumberPixels && !allFit(withSize(size), false)) {
+        size *= 0.9;
     }
-    for (const scene::Number *n : numbers) {
-        const QPointF at = style.position(n->at.x, n->at.y);
-        const QRectF box(at.x() + 0.1 * cellWidth, at.y() + 0.1 * cellHeight, room.width(),
-                         room.height());
-        layout.entries.push_back(
-            {box, shorten && n->value >= 1000 ? Shortened(n->value) : QString::number(n->value),
-             n->emphasized});
+    if (size < style.minimumNumberPixels) {
+        size = style.minimumNumberPixels;
+        if (!style.omitUnfitting) {
+            while (size > 1 && !allFit(withSize(size), true)) {
+                size *= 0.9;
+            }
+        }
+    }
+    layout.font = withSize(size);
+    const QFontMetricsF metrics(layout.font, const_cast<QPaintDevice *>(device));
+    for (const scene::Number &n : scene.numbers) {
+        QString text = fullText(n);
+        if (!fits(metrics, text)) {
+            text = shortText(n);
+        }
+        if (style.omitUnfitting && !fits(metrics, text)) {
+            continue; // shown by the figures on hover instead
+        }
+        const QPointF at = style.position(n.at.x, n.at.y);
+        const QRectF box(at.x() + Inset * cell.width(), at.y() + Inset * cell.height(),
+                         metrics.horizontalAdvance(text), inkHeight(metrics));
+        layout.entries.push_back({box, text, n.emphasized});
     }
     return layout;
 }
@@ -213,11 +322,13 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, style.antialias);
     const auto at = [&style](trassola::CrossingIndex c) { return style.position(c.x, c.y); };
+    PaintTiles(scene, painter, style);
     for (const scene::Segment &s : scene.segments) {
         painter.setPen(
             QPen(QColor::fromRgb(s.colour), style.lineWidth, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(at(s.a), at(s.b));
     }
+    PaintStrokes(scene, painter, style);
     for (const scene::Path &path : scene.paths) {
         QPolygonF line;
         for (const trassola::CrossingIndex c : path.points) {
@@ -234,26 +345,13 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.setBrush(QColor::fromRgb(m.fill));
         painter.drawEllipse(at(m.at), radius, radius);
     }
+    PaintHighlights(scene, painter, style);
     for (const scene::Ring &ring : scene.rings) {
         painter.setPen(QPen(QColor::fromRgb(ring.colour), 2 * style.lineWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at(ring.at), style.ringRadius, style.ringRadius);
     }
-    // The numbers last, over the lines, laid out together so that they share one size.
-    const NumberLayout layout =
-        LayOutNumbers(scene, style, painter.font(), style.minimumNumberPixels, painter.device());
-    for (const NumberLayout::Entry &entry : layout.entries) {
-        QFont font = layout.font;
-        font.setBold(entry.emphasized);
-        painter.setFont(font);
-        if (entry.emphasized) {
-            painter.fillRect(entry.box, QColor(255, 230, 120));
-            painter.setPen(QColor::fromRgb(LatticeColors::Black));
-        } else {
-            painter.setPen(QColor(0, 0, 160));
-        }
-        painter.drawText(entry.box, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
-    }
+    PaintNumbers(scene, painter, style);
     painter.restore();
 }
 

@@ -34,7 +34,14 @@ struct PainterStyle {
     bool antialias = true;
     // Below this font size (in the painter's units) long numbers are shortened.
     qreal minimumNumberPixels = 7;
+    // Whether a number that does not fit its room at the minimum size, even shortened, is
+    // left out (the window: its figures show on hover) or everything is set smaller
+    // (exports, which are zoomed and printed).
+    bool omitUnfitting = false;
 };
+
+// The window's placement at a device pixel ratio of 1 (the raster picture's own).
+PainterStyle RasterStyle(const scene::Scene &scene, QSize size);
 
 // The screen's placement scaled by ratio, each crossing on a whole device pixel (plus
 // half a pixel for odd line widths), lines round(ratio) pixels wide: crisp on HiDPI
@@ -48,11 +55,14 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale =
 void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &style);
 
 // Where the numbers of a scene go: each in the triangle of the square to its crossing's
-// lower right that the diagonal leaves free, so no two boxes meet and none covers a
-// crossing. The font is the largest (up to the cell's quarter) at which every number
-// fits its box; where that would be smaller than minimumPixels, numbers from 1000 on are
-// shortened to two digits and a power of ten ("1.6e18"), and set smaller still where
-// even that does not fit (a 25 × 25 answer key on A4: about 4 pt, sharp when zoomed).
+// lower right that the diagonal leaves free (its box from a tenth of a cell right of and
+// below the crossing, its far corner inside the triangle), so no two boxes meet and none
+// covers a crossing. The font is the largest (up to 0.22 of a cell) at which every number
+// fits; where that would be smaller than minimumPixels, the font is set at minimumPixels
+// and numbers from 1000 on are shortened to two digits and a power of ten ("1.6e18").
+// A number that still does not fit is left out when style.omitUnfitting; otherwise the
+// font is set smaller until every number fits (a 25 × 25 answer key on A4: about 4 pt,
+// sharp when zoomed).
 struct NumberLayout {
     QFont font;
     struct Entry {
@@ -63,6 +73,6 @@ struct NumberLayout {
     std::vector<Entry> entries;
 };
 NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
-                           qreal minimumPixels, const QPaintDevice *device);
+                           const QPaintDevice *device);
 
 } // namespace render

@@ -6,9 +6,13 @@
 #include "exporter.h"
 #include "geometry.h"
 #include "gridfile.h"
+#include "inclusionwindow.h"
+#include "legend.h"
 #include "latticepicture.h"
 #include "presentationview.h"
 #include "randompath.h"
+#include "stepwindow.h"
+#include "teaching.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -37,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 // The random paths' generator, seeded afresh for every window.
@@ -77,6 +82,9 @@ TForm1::TForm1(QWidget *parent)
     menuBar()->setFont(QApplication::font(menuBar()));
 
     CreateMenus();
+    // The views' key sits in the panel's free strip below the figures.
+    legend_ = new Legend(ui->Panel1);
+    legend_->setGeometry(8, 562, 168, 34);
     // The stored layout's 784 × 600 lie below the menu bar.
     ui->CentralWidget->setFixedSize(784, 600);
     setFixedSize(784, 600 + menuBar()->sizeHint().height());
@@ -176,6 +184,55 @@ void TForm1::CreateMenus() {
     viewMenu_ = menuBar()->addMenu(QString());
     presentationAction_ = viewMenu_->addAction(QString(), this, &TForm1::StartPresentation);
     presentationAction_->setShortcut(QKeySequence(Qt::Key_F11));
+    viewMenu_->addSeparator();
+    // The teaching views: all off at start; each only adds to the picture.
+    const auto refresh = [this] { PaintBox1Paint(); };
+    numbersAction_ = viewMenu_->addAction(QString(), this, refresh);
+    numbersAction_->setObjectName(QStringLiteral("numbersAction"));
+    numbersAction_->setCheckable(true);
+    numbersAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    numbersMenu_ = viewMenu_->addMenu(QString());
+    auto *kinds = new QActionGroup(this);
+    fromStartAction_ = numbersMenu_->addAction(QString());
+    toGoalAction_ = numbersMenu_->addAction(QString());
+    throughAction_ = numbersMenu_->addAction(QString());
+    for (QAction *action : {fromStartAction_, toGoalAction_, throughAction_}) {
+        action->setCheckable(true);
+        kinds->addAction(action);
+        // Choosing what to show shows it.
+        connect(action, &QAction::triggered, this, [this] {
+            numbersAction_->setChecked(true);
+            PaintBox1Paint();
+        });
+    }
+    fromStartAction_->setChecked(true);
+    stepAction_ = viewMenu_->addAction(QString(), this, &TForm1::StartStepping);
+    stepAction_->setShortcut(QKeySequence(Qt::Key_F5));
+    remaindersAction_ = viewMenu_->addAction(QString(), this, refresh);
+    remaindersAction_->setObjectName(QStringLiteral("remaindersAction"));
+    remaindersAction_->setCheckable(true);
+    remaindersAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    modulusMenu_ = viewMenu_->addMenu(QString());
+    auto *moduli = new QActionGroup(this);
+    for (int k = 2; k <= 9; ++k) {
+        QAction *action = modulusMenu_->addAction(QStringLiteral("&%1").arg(k));
+        action->setCheckable(true);
+        action->setChecked(k == modulus_);
+        moduli->addAction(action);
+        connect(action, &QAction::triggered, this, [this, k] {
+            modulus_ = k;
+            remaindersAction_->setChecked(true);
+            PaintBox1Paint();
+        });
+        modulusActions_.push_back(action);
+    }
+    heatAction_ = viewMenu_->addAction(QString(), this, refresh);
+    heatAction_->setObjectName(QStringLiteral("heatAction"));
+    heatAction_->setCheckable(true);
+    heatAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    inclusionAction_ = viewMenu_->addAction(QString(), this, &TForm1::ShowInclusionExclusion);
+    inclusionAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    viewMenu_->addSeparator();
     languageMenu_ = viewMenu_->addMenu(QString());
     auto *languages = new QActionGroup(this);
     germanAction_ = languageMenu_->addAction(QStringLiteral("Deutsch"));
@@ -214,6 +271,16 @@ void TForm1::RetranslateMenus() {
     viewMenu_->setTitle(tr("&Ansicht"));
     languageMenu_->setTitle(tr("&Sprache"));
     presentationAction_->setText(tr("&Präsentation"));
+    numbersAction_->setText(tr("&Zahlen anzeigen"));
+    numbersMenu_->setTitle(tr("Za&hlen"));
+    fromStartAction_->setText(tr("Wege vom &Start"));
+    toGoalAction_->setText(tr("Wege zum &Ziel"));
+    throughAction_->setText(tr("Wege &hindurch"));
+    stepAction_->setText(tr("Schritt für Schri&tt"));
+    remaindersAction_->setText(tr("&Reste modulo k"));
+    modulusMenu_->setTitle(tr("&Modul k"));
+    heatAction_->setText(tr("&Wärmebild"));
+    inclusionAction_->setText(tr("&Ein- und Ausschluss"));
     helpMenu_->setTitle(tr("&Hilfe"));
     howToAction_->setText(tr("&Bedienung"));
     aboutAction_->setText(tr("Ü&ber Trassola"));
@@ -251,6 +318,12 @@ void TForm1::showEvent(QShowEvent *event) {
 
 void TForm1::closeEvent(QCloseEvent *event) {
     if (MaybeSave()) {
+        // The tool windows go with the window; closing stops the stepping's animation.
+        for (QDialog *tool : std::initializer_list<QDialog *>{stepWindow_, inclusionWindow_}) {
+            if (tool != nullptr) {
+                tool->close();
+            }
+        }
         event->accept();
     } else {
         event->ignore();
@@ -264,6 +337,12 @@ void TForm1::changeEvent(QEvent *event) {
         ui->retranslateUi(this);
         model_.Retranslate();
         RetranslateMenus();
+        if (stepWindow_ != nullptr) {
+            stepWindow_->Retranslate();
+        }
+        if (inclusionWindow_ != nullptr) {
+            inclusionWindow_->Retranslate();
+        }
         UpdateTitle();
         FitLabels();
         PaintBox1Paint();
@@ -397,6 +476,8 @@ void TForm1::ModelChanged(GridModel::Changes what) {
         (lattice.SchroederMode ? ui->RadioButton1 : ui->RadioButton2)->setChecked(false);
     }
     randomPath_.clear();
+    // Stepping starts again on the changed grid.
+    stepsStale_ = true;
     PaintBox1Paint();
 }
 
@@ -428,6 +509,7 @@ void TForm1::PaintBox1Paint() {
     }
     ringShown_ = ring;
     Button1Click();
+    UpdateViews();
     DrawLattice();
     ShowCrossingInfo();
     DescribeForAccessibility();
@@ -460,17 +542,159 @@ void TForm1::UpdatePresentation() {
 void TForm1::Button1Click() {
     trassola::Lattice &lattice = model_.Lattice();
     lattice.Count();
+    // The onward counts too: the figures and the teaching views need them.
+    lattice.CountToGoal();
     ui->Label1->setText(QString::number(lattice.GoalPaths()));
     ui->Label1->adjustSize();
 }
 
 void TForm1::DrawLattice() {
-    LatticeOverlay overlay{randomPath_, std::nullopt};
+    std::optional<trassola::CrossingIndex> ring;
     if (ui->PaintBox1->FocusVisible()) {
-        overlay.ring = CursorCrossing();
+        ring = CursorCrossing();
     }
-    ui->PaintBox1->Draw(QPoint(0, 0), PaintLattice(model_.Lattice(), ui->PaintBox1->size(), overlay,
-                                                   ui->PaintBox1->devicePixelRatioF()));
+    ui->PaintBox1->Draw(QPoint(0, 0), PaintScene(ViewScene(ring), ui->PaintBox1->size(),
+                                                 ui->PaintBox1->devicePixelRatioF()));
+}
+
+scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
+    const trassola::Lattice &lattice = model_.Lattice();
+    scene::Scene scene = scene::Build(lattice, scene::Overlay{randomPath_, ring});
+    if (remaindersAction_->isChecked()) {
+        scene::AddRemainders(lattice, scene, modulus_);
+    }
+    if (heatAction_->isChecked()) {
+        scene::AddHeat(lattice, scene);
+    }
+    if (inclusionWindow_ != nullptr && inclusionWindow_->isVisible()) {
+        for (const trassola::CrossingIndex c : inclusionWindow_->SelectedBlocks()) {
+            scene.highlights.push_back(scene::Highlight{c, scene::TermColour});
+        }
+    }
+    if (stepWindow_ != nullptr && stepWindow_->isVisible()) {
+        scene::AddStep(scene, stepWindow_->Steps(), stepWindow_->Index());
+    } else if (numbersAction_->isChecked()) {
+        scene::AddNumbers(lattice, scene,
+                          toGoalAction_->isChecked()    ? scene::NumberKind::ToGoal
+                          : throughAction_->isChecked() ? scene::NumberKind::Through
+                                                        : scene::NumberKind::FromStart);
+    }
+    return scene;
+}
+
+void TForm1::UpdateViews() {
+    const trassola::Lattice &lattice = model_.Lattice();
+    if (stepWindow_ != nullptr && stepWindow_->isVisible() && stepsStale_) {
+        stepWindow_->SetSteps(trassola::CountingSteps(lattice));
+    }
+    stepsStale_ = false;
+    if (inclusionWindow_ != nullptr && inclusionWindow_->isVisible()) {
+        inclusionWindow_->SetExpansion(trassola::ExpandBlocks(lattice), lattice.GoalPaths());
+    }
+    legend_->SetModulus(remaindersAction_->isChecked() ? modulus_ : 0);
+    legend_->SetHeatTotal(heatAction_->isChecked() ? lattice.GoalPaths() : -1);
+}
+
+namespace {
+
+// A tool window opens beside the main window, to its right where the screen has room,
+// else to its left.
+void PlaceBeside(QWidget *tool, const QWidget *window) {
+    tool->adjustSize();
+    const QRect frame = window->frameGeometry();
+    const QScreen *screen = window->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    QPoint at(frame.right() + 8, frame.top());
+    if (available.isValid() && at.x() + tool->width() > available.right()) {
+        at.setX(std::max(available.left(), frame.left() - tool->width() - 8));
+    }
+    tool->move(at);
+}
+
+} // namespace
+
+void TForm1::StartStepping() {
+    if (stepWindow_ == nullptr) {
+        stepWindow_ = new StepWindow(this);
+        connect(stepWindow_, &StepWindow::stepChanged, this, &TForm1::PaintBox1Paint);
+        connect(stepWindow_, &QDialog::finished, this, &TForm1::PaintBox1Paint);
+        PlaceBeside(stepWindow_, this);
+    }
+    stepWindow_->SetSteps(trassola::CountingSteps(model_.Lattice()));
+    stepWindow_->show();
+    stepWindow_->raise();
+    stepWindow_->activateWindow();
+    PaintBox1Paint();
+}
+
+void TForm1::ShowInclusionExclusion() {
+    if (inclusionWindow_ == nullptr) {
+        inclusionWindow_ = new InclusionWindow(this);
+        connect(inclusionWindow_, &InclusionWindow::termSelected, this, &TForm1::PaintBox1Paint);
+        connect(inclusionWindow_, &QDialog::finished, this, &TForm1::PaintBox1Paint);
+        PlaceBeside(inclusionWindow_, this);
+    }
+    inclusionWindow_->show();
+    inclusionWindow_->raise();
+    inclusionWindow_->activateWindow();
+    PaintBox1Paint();
+}
+
+QString TForm1::SegmentInfo(QPoint position) const {
+    const trassola::Lattice &lattice = model_.Lattice();
+    const QSize area = ui->PaintBox1->size();
+    const trassola::Geometry geometry(area.width(), area.height(), lattice.SizeX(),
+                                      lattice.SizeY());
+    const trassola::PixelPoint origin = geometry.CrossingPixel(0, 0);
+    const trassola::PixelPoint next = geometry.CrossingPixel(1, 1);
+    const double cellWidth = next.x - origin.x;
+    const double cellHeight = origin.y - next.y;
+    if (cellWidth <= 0 || cellHeight <= 0) {
+        return {};
+    }
+    // In cells from the start, y upwards.
+    const double u = (position.x() - origin.x) / cellWidth;
+    const double v = (origin.y - position.y()) / cellHeight;
+    const auto distanceToSegment = [u, v](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        const double t = std::clamp(((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(u - ax - t * dx, v - ay - t * dy);
+    };
+    if (std::hypot(u - std::round(u), v - std::round(v)) < 0.3) {
+        return {}; // near a crossing
+    }
+    const int x = static_cast<int>(std::floor(u));
+    const int y = static_cast<int>(std::floor(v));
+    double best = 0.2; // farther than this from every segment: none
+    std::optional<std::pair<trassola::CrossingIndex, trassola::CrossingIndex>> found;
+    for (const auto &[a, b] : {std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y}},
+                               std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x, y + 1}},
+                               std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y + 1}},
+                               std::pair{trassola::CrossingIndex{x + 1, y}, trassola::CrossingIndex{x + 1, y + 1}},
+                               std::pair{trassola::CrossingIndex{x, y + 1}, trassola::CrossingIndex{x + 1, y + 1}}}) {
+        if (!lattice.InGrid(a.x, a.y) || !lattice.InGrid(b.x, b.y) ||
+            (lattice.SchroederMode && (a.x < a.y || b.x < b.y))) {
+            continue;
+        }
+        const double d = distanceToSegment(a.x, a.y, b.x, b.y);
+        if (d < best) {
+            best = d;
+            found = std::pair{a, b};
+        }
+    }
+    if (!found) {
+        return {};
+    }
+    const auto [a, b] = *found;
+    const QLocale locale(language_ == u"de" ? QLocale::German : QLocale::English);
+    return tr("Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen")
+        .arg(a.x)
+        .arg(a.y)
+        .arg(b.x)
+        .arg(b.y)
+        .arg(locale.toString(static_cast<qlonglong>(trassola::PathsAlong(lattice, a, b))),
+             locale.toString(static_cast<qlonglong>(lattice.GoalPaths())));
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
@@ -559,7 +783,7 @@ void TForm1::CopyPicture() {
 }
 
 scene::Scene TForm1::ExportScene() const {
-    return scene::Build(model_.Lattice(), scene::Overlay{randomPath_, std::nullopt});
+    return ViewScene(std::nullopt);
 }
 
 QString TForm1::Caption() const {
@@ -719,6 +943,12 @@ void TForm1::ShowCrossingInfo() {
                     100.0 * static_cast<double>(through) / static_cast<double>(total), 'f', 1);
                 info += QStringLiteral(" (%1 %)").arg(share);
             }
+        }
+    }
+    // With the heat map, a pointer near a segment (not near a crossing) names its figure.
+    if (heatAction_->isChecked() && pointer_ && !keyboardDrives_) {
+        if (const QString segment = SegmentInfo(*pointer_); !segment.isEmpty()) {
+            info = segment;
         }
     }
     ui->Label5->setText(info);

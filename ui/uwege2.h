@@ -19,6 +19,9 @@ class QMenu;
 class QTranslator;
 class PresentationView;
 class RandomSource;
+class StepWindow;
+class InclusionWindow;
+class Legend;
 
 namespace Ui {
 class TForm1;
@@ -63,6 +66,13 @@ public:
     scene::Scene ExportScene() const;
     // "Delannoy-Wege, 4 × 4: 321 Wege", for captions.
     QString Caption() const;
+    // The step-by-step view's and the inclusion-exclusion view's tool windows, while they
+    // exist (they are made when first asked for).
+    StepWindow *Stepping() const { return stepWindow_; }
+    InclusionWindow *Inclusion() const { return inclusionWindow_; }
+    // Starts the step-by-step view at the first step of the current count.
+    void StartStepping();
+    void ShowInclusionExclusion();
 
 public slots:
     // Handlers, each named after the control and event it serves.
@@ -122,6 +132,14 @@ private:
     void WorksheetWithDialog();
     void StartPresentation();
     void UpdatePresentation();
+    // The picture's scene: the lattice, the random path, the ring if given, and the
+    // teaching views that are on.
+    scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
+    // The teaching views' tool windows and legend follow the count just made.
+    void UpdateViews();
+    // The figure of the heat map's segment under the pointer; empty when it is not near
+    // one (or near a crossing, whose figures come first).
+    QString SegmentInfo(QPoint position) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     GridModel model_;
@@ -155,6 +173,23 @@ private:
     QAction *worksheetAction_ = nullptr;
     QAction *presentationAction_ = nullptr;
     PresentationView *presentation_ = nullptr;
+    QMenu *numbersMenu_ = nullptr;
+    QAction *numbersAction_ = nullptr;
+    QAction *fromStartAction_ = nullptr;
+    QAction *toGoalAction_ = nullptr;
+    QAction *throughAction_ = nullptr;
+    QAction *stepAction_ = nullptr;
+    QAction *remaindersAction_ = nullptr;
+    QMenu *modulusMenu_ = nullptr;
+    std::vector<QAction *> modulusActions_;
+    int modulus_ = 2;
+    QAction *heatAction_ = nullptr;
+    QAction *inclusionAction_ = nullptr;
+    StepWindow *stepWindow_ = nullptr;
+    // The count changed since the step window took its steps.
+    bool stepsStale_ = false;
+    InclusionWindow *inclusionWindow_ = nullptr;
+    Legend *legend_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QAction *copyAction_ = nullptr;

@@ -294,6 +294,42 @@ private slots:
         QVERIFY(QString::fromUtf8(text.readAll()).contains(QStringLiteral("4 × 4: 99 Wege")));
     }
 
+    // The teaching views' items (tiles, strokes, highlights, numbers) compile too, and the
+    // numbers come out as text.
+    void tikzWithTheTeachingViewsCompiles() {
+        trassola::Lattice lattice;
+        lattice.ResetCrossings();
+        lattice.SetSize(4, 3);
+        lattice.ToggleCrossing(2, 1);
+        lattice.Count();
+        lattice.CountToGoal();
+        scene::Scene scene = scene::Build(lattice);
+        scene::AddRemainders(lattice, scene, 3);
+        scene::AddHeat(lattice, scene);
+        scene.highlights.push_back(scene::Highlight{{2, 1}, scene::TermColour});
+        scene::AddNumbers(lattice, scene, scene::NumberKind::FromStart);
+        QVERIFY(!scene.tiles.empty() && !scene.strokes.empty());
+        REQUIRE_TOOL("pdflatex");
+        REQUIRE_TOOL("pdftotext");
+        QFile tex(dir.filePath(QStringLiteral("views.tex")));
+        QVERIFY(tex.open(QIODevice::WriteOnly));
+        tex.write("\\documentclass{article}\n\\usepackage{tikz}\n\\pagestyle{empty}\n"
+                  "\\begin{document}\n");
+        tex.write(exporter::TikZ(scene, QStringLiteral("views")).toUtf8());
+        tex.write("\\end{document}\n");
+        tex.close();
+        QVERIFY(Run(QStringLiteral("pdflatex"),
+                    {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                     QStringLiteral("views.tex")},
+                    dir.path()));
+        QVERIFY(Run(QStringLiteral("pdftotext"), {QStringLiteral("views.pdf"), QStringLiteral("views.txt")},
+                    dir.path()));
+        QFile text(dir.filePath(QStringLiteral("views.txt")));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QString words = QString::fromUtf8(text.readAll());
+        QVERIFY2(words.contains(QString::number(lattice.GoalPaths())), qPrintable(words));
+    }
+
     void tikzCompilesAndLooksTheSame_data() { scenes_data(); }
     void tikzCompilesAndLooksTheSame() {
         QFETCH(int, sizeX);
@@ -377,11 +413,31 @@ private slots:
         QVERIFY(Centroid(page, qRgb(255, 230, 120)).has_value());
     }
 
-    // At every size in both families, no two numbers' boxes meet and none covers a
-    // crossing, and the font stays legible (long numbers shortened instead).
+    // At every size in both families and for every kind of number, no two numbers' boxes
+    // meet, none covers a crossing (a marker's centre), each holds its text, and the font
+    // stays legible: on paper long numbers are shortened; in the window those that do not
+    // fit even shortened are left to the figures on hover.
+    void numbersNeverOverlap_data() {
+        QTest::addColumn<int>("output");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("minimumPixels");
+        for (const auto &[name, kind] : {std::pair{"from start", scene::NumberKind::FromStart},
+                                         std::pair{"to goal", scene::NumberKind::ToGoal},
+                                         std::pair{"through", scene::NumberKind::Through}}) {
+            QTest::addRow("A4 answer key, %s", name) << 0 << int(kind) << 12;
+            QTest::addRow("window, %s", name) << 1 << int(kind) << 9;
+            QTest::addRow("window at ratio 2, %s", name) << 2 << int(kind) << 18;
+        }
+    }
+
     void numbersNeverOverlap() {
+        QFETCH(int, output);
+        QFETCH(int, kind);
+        QFETCH(int, minimumPixels);
         QImage device(2480, 3508, QImage::Format_RGB32); // A4 at 300 dpi
         QFont base(QStringLiteral("DejaVu Sans"));
+        int omitted = 0;
+        int firstOmitted = 0;
         int firstShortened = 0;
         for (const bool schroeder : {false, true}) {
             for (int size = 1; size <= 25; ++size) {
@@ -390,20 +446,32 @@ private slots:
                 lattice.SetSize(size, size);
                 lattice.SchroederMode = schroeder;
                 lattice.Count();
+                lattice.CountToGoal();
                 scene::Scene scene = scene::Build(lattice);
-                scene::AddCounts(lattice, scene);
+                scene::AddNumbers(lattice, scene, static_cast<scene::NumberKind>(kind));
                 const render::PainterStyle style =
-                    render::AreaStyle(scene, QRectF(0, 0, 2200, 2200));
-                const render::NumberLayout layout =
-                    render::LayOutNumbers(scene, style, base, 21, &device);
-                const bool shortened = std::any_of(layout.entries.begin(), layout.entries.end(),
-                                                   [](const auto &e) { return e.text.contains(u'e'); });
-                if (shortened && !schroeder && size > 1 && !firstShortened) {
-                    firstShortened = size;
-                    qInfo("numbers shortened from %d x %d on", size, size);
-                }
-                QVERIFY2(layout.font.pixelSize() >= 12,
+                    output == 0 ? render::AreaStyle(scene, QRectF(0, 0, 2200, 2200))
+                    : output == 1
+                        ? render::RasterStyle(scene, QSize(600, 600))
+                        : render::DeviceStyle(scene, QSize(600, 600), 2.0);
+                render::PainterStyle paper = style;
+                paper.minimumNumberPixels = 21;
+                const render::NumberLayout layout = render::LayOutNumbers(
+                    scene, output == 0 ? paper : style, base, &device);
+                QVERIFY2(layout.font.pixelSize() >= minimumPixels,
                          qPrintable(QString::number(layout.font.pixelSize())));
+                if (output == 0) {
+                    QCOMPARE(layout.entries.size(), scene.numbers.size());
+                }
+                omitted += int(scene.numbers.size() - layout.entries.size());
+                if (!schroeder && !firstOmitted && layout.entries.size() < scene.numbers.size()) {
+                    firstOmitted = size;
+                }
+                if (!schroeder && !firstShortened &&
+                    std::any_of(layout.entries.begin(), layout.entries.end(),
+                                [](const auto &e) { return e.text.contains(u'e'); })) {
+                    firstShortened = size;
+                }
                 const QFontMetricsF metrics(layout.font, &device);
                 for (std::size_t i = 0; i < layout.entries.size(); ++i) {
                     const auto &a = layout.entries[i];
@@ -423,6 +491,8 @@ private slots:
                 }
             }
         }
+        qInfo("Delannoy: shortened from %d x %d, left out from %d x %d; %d left out in all",
+              firstShortened, firstShortened, firstOmitted, firstOmitted, omitted);
     }
 
     // Through the window: the extension picks the format, a failed write says why.

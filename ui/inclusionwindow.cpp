@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inclusionwindow.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int MaxBlocks = 8;
+
+} // namespace
+
+InclusionWindow::InclusionWindow(QWidget *parent)
+    : QDialog(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("InclusionWindow"));
+    heading_ = new QLabel(this);
+    heading_->setWordWrap(true);
+    terms_ = new QListWidget(this);
+    terms_->setObjectName(QStringLiteral("Terms"));
+    heading_->setBuddy(terms_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(terms_);
+    resize(340, 420);
+    connect(terms_, &QListWidget::currentRowChanged, this, &InclusionWindow::termSelected);
+    Retranslate();
+}
+
+void InclusionWindow::SetExpansion(const trassola::InclusionExclusion &expansion,
+                                   std::int64_t count) {
+    // A refresh that changes nothing keeps the selection.
+    if (expansion == expansion_ && count == count_ && terms_->count() > 0) {
+        return;
+    }
+    expansion_ = expansion;
+    count_ = count;
+    Fill();
+}
+
+std::vector<trassola::CrossingIndex> InclusionWindow::SelectedBlocks() const {
+    const int row = terms_->currentRow();
+    if (row < 0 || expansion_.tooMany || row >= static_cast<int>(expansion_.terms.size())) {
+        return {};
+    }
+    return expansion_.terms[static_cast<std::size_t>(row)].through;
+}
+
+QString InclusionWindow::Heading() const {
+    return heading_->text();
+}
+
+void InclusionWindow::Retranslate() {
+    setWindowTitle(tr("Ein- und Ausschluss"));
+    Fill();
+}
+
+void InclusionWindow::Fill() {
+    const QSignalBlocker quiet(terms_);
+    terms_->clear();
+    const int blocks = static_cast<int>(expansion_.blocks.size());
+    if (expansion_.tooMany) {
+        heading_->setText(tr("%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie "
+                             "hätte 2^%1 = %3 Terme.")
+                              .arg(blocks)
+                              .arg(MaxBlocks)
+                              .arg(QLocale().toString(std::ldexp(1.0, blocks), 'f', 0)));
+        return;
+    }
+    heading_->setText(
+        blocks == 0 ? tr("Keine Sperre: Die Wege des offenen Gitters sind alle Wege.")
+                    : tr("Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, "
+                         "zuzüglich der Wege durch je zwei, und so fort (%1 Sperren, %2 "
+                         "Terme):")
+                          .arg(blocks)
+                          .arg(expansion_.terms.size()));
+    for (const trassola::InclusionExclusion::Term &term : expansion_.terms) {
+        QString text;
+        if (term.through.empty()) {
+            text = tr("offenes Gitter: %1").arg(term.paths);
+        } else {
+            QStringList at;
+            for (const trassola::CrossingIndex c : term.through) {
+                at << QStringLiteral("(%1, %2)").arg(c.x).arg(c.y);
+            }
+            text = tr("%1 durch %2: %3")
+                       .arg(term.sign > 0 ? QStringLiteral("+") : QStringLiteral("−"),
+                            at.join(QStringLiteral(", ")))
+                       .arg(term.paths);
+        }
+        terms_->addItem(text);
+    }
+    auto *sum = new QListWidgetItem(tr("= %1 Wege").arg(expansion_.Sum()), terms_);
+    QFont bold = sum->font();
+    bold.setBold(true);
+    sum->setFont(bold);
+    Q_ASSERT(expansion_.Sum() == count_);
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "teaching.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+
+// The count as inclusion and exclusion over the blocks, term by term, in a tool window:
+// the open grid's count, minus the paths through each block, plus those through each
+// pair, and so on, ending in the count shown. Selecting a term asks the window to pick
+// out its blocks (termSelected); beyond the limit of blocks it says why it stops.
+class InclusionWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit InclusionWindow(QWidget *parent = nullptr);
+
+    void SetExpansion(const trassola::InclusionExclusion &expansion, std::int64_t count);
+    // The blocks of the selected term; empty without one.
+    std::vector<trassola::CrossingIndex> SelectedBlocks() const;
+    QListWidget *Terms() const { return terms_; }
+    QString Heading() const;
+    void Retranslate();
+
+signals:
+    void termSelected();
+
+private:
+    void Fill();
+
+    trassola::InclusionExclusion expansion_;
+    std::int64_t count_ = 0;
+    QLabel *heading_ = nullptr;
+    QListWidget *terms_ = nullptr;
+};

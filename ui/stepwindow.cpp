@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stepwindow.h"
+
+#include <QHideEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+// The slider runs 0..100 on a logarithmic scale of steps per second.
+constexpr double SlowestPerSecond = 0.5;
+constexpr double FastestPerSecond = 250.0;
+
+} // namespace
+
+StepWindow::StepWindow(QWidget *parent)
+    : QDialog(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("StepWindow"));
+    sum_ = new QLabel(this);
+    sum_->setObjectName(QStringLiteral("StepSum"));
+    sum_->setMinimumWidth(260);
+    sum_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    position_ = new QLabel(this);
+    first_ = new QPushButton(this);
+    back_ = new QPushButton(this);
+    next_ = new QPushButton(this);
+    play_ = new QPushButton(this);
+    last_ = new QPushButton(this);
+    end_ = new QPushButton(this);
+    speed_ = new QSlider(Qt::Horizontal, this);
+    speed_->setRange(0, 100);
+    speed_->setValue(50);
+    // The arrow keys, Home and End step; + and − set the speed.
+    speed_->setFocusPolicy(Qt::NoFocus);
+    speedLabel_ = new QLabel(this);
+    speedLabel_->setBuddy(speed_);
+    for (QPushButton *button : {first_, back_, next_, play_, last_, end_}) {
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(sum_, 0, 0, 1, 6);
+    layout->addWidget(position_, 1, 0, 1, 6);
+    layout->addWidget(first_, 2, 0);
+    layout->addWidget(back_, 2, 1);
+    layout->addWidget(next_, 2, 2);
+    layout->addWidget(play_, 2, 3);
+    layout->addWidget(last_, 2, 4);
+    layout->addWidget(end_, 2, 5);
+    layout->addWidget(speedLabel_, 3, 0, 1, 2);
+    layout->addWidget(speed_, 3, 2, 1, 4);
+
+    connect(first_, &QPushButton::clicked, this, [this] { GoTo(0); });
+    connect(back_, &QPushButton::clicked, this, [this] {
+        if (index_ > 0) {
+            GoTo(index_ - 1);
+        }
+    });
+    connect(next_, &QPushButton::clicked, this, [this] { GoTo(index_ + 1); });
+    connect(last_, &QPushButton::clicked, this,
+            [this] { GoTo(steps_.empty() ? 0 : steps_.size() - 1); });
+    connect(play_, &QPushButton::clicked, this, [this] { SetPlaying(!Playing()); });
+    connect(end_, &QPushButton::clicked, this, &QDialog::close);
+    const auto key = [this](QKeySequence sequence, QPushButton *button) {
+        auto *shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    };
+    key(Qt::Key_Home, first_);
+    key(Qt::Key_Left, back_);
+    key(Qt::Key_Right, next_);
+    key(Qt::Key_Space, next_);
+    key(Qt::Key_P, play_);
+    key(Qt::Key_End, last_);
+    for (const auto &[sequence, delta] : {std::pair{QKeySequence(Qt::Key_Plus), 10},
+                                          std::pair{QKeySequence(Qt::Key_Minus), -10}}) {
+        auto *shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, delta = delta] { speed_->setValue(speed_->value() + delta); });
+    }
+    // Esc closes the dialog by itself.
+
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (index_ + 1 >= steps_.size()) {
+            SetPlaying(false);
+            return;
+        }
+        GoTo(index_ + 1);
+    });
+    connect(speed_, &QSlider::valueChanged, this, [this] {
+        timer_.setInterval(static_cast<int>(std::lround(1000.0 / Speed())));
+    });
+    timer_.setInterval(static_cast<int>(std::lround(1000.0 / Speed())));
+    Retranslate();
+}
+
+double StepWindow::Speed() const {
+    const double t = speed_->value() / 100.0;
+    return SlowestPerSecond * std::pow(FastestPerSecond / SlowestPerSecond, t);
+}
+
+void StepWindow::SetSteps(std::vector<trassola::CountStep> steps) {
+    steps_ = std::move(steps);
+    index_ = 0;
+    Update();
+}
+
+void StepWindow::GoTo(std::size_t index) {
+    if (steps_.empty()) {
+        return;
+    }
+    index_ = std::min(index, steps_.size() - 1);
+    Update();
+    emit stepChanged();
+}
+
+void StepWindow::SetPlaying(bool playing) {
+    if (playing && index_ + 1 >= steps_.size()) {
+        GoTo(0); // playing from the end starts again
+    }
+    if (playing) {
+        timer_.start();
+    } else {
+        timer_.stop();
+    }
+    Update();
+}
+
+QString StepWindow::SumText() const {
+    if (index_ >= steps_.size()) {
+        return {};
+    }
+    const trassola::CountStep &s = steps_[index_];
+    const QString at = QStringLiteral("(%1, %2)").arg(s.at.x).arg(s.at.y);
+    if (s.start) {
+        return tr("%1: Start = 1").arg(at);
+    }
+    if (s.blocked) {
+        return tr("%1 gesperrt: 0").arg(at);
+    }
+    QStringList terms;
+    for (int i = 0; i < s.summands; ++i) {
+        terms << QString::number(s.values[static_cast<std::size_t>(i)]);
+    }
+    return QStringLiteral("%1: %2 = %3").arg(at, terms.join(QStringLiteral(" + "))).arg(s.value);
+}
+
+void StepWindow::Retranslate() {
+    setWindowTitle(tr("Schritt für Schritt"));
+    first_->setText(tr("Anfang"));
+    back_->setText(tr("Zurück"));
+    next_->setText(tr("Weiter"));
+    last_->setText(tr("Ende"));
+    end_->setText(tr("Beenden"));
+    speedLabel_->setText(tr("Tempo (+/−)"));
+    first_->setToolTip(tr("Pos1"));
+    back_->setToolTip(QStringLiteral("←"));
+    next_->setToolTip(tr("→ oder Leertaste"));
+    play_->setToolTip(QStringLiteral("P"));
+    last_->setToolTip(tr("Ende"));
+    end_->setToolTip(tr("Esc"));
+    Update();
+}
+
+void StepWindow::Update() {
+    play_->setText(Playing() ? tr("Anhalten") : tr("Abspielen"));
+    sum_->setText(SumText());
+    position_->setText(
+        tr("Schritt %1 von %2").arg(steps_.empty() ? 0 : index_ + 1).arg(steps_.size()));
+}
+
+void StepWindow::hideEvent(QHideEvent *event) {
+    // However it goes (Beenden, Esc, the frame's close button, the main window closing),
+    // the animation stops with it.
+    timer_.stop();
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "teaching.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The controls of the step-by-step view, in a small tool window beside the main window:
+// the current step's sum, Anfang (Home), Zurück (←), Weiter (→ or Space),
+// Abspielen/Anhalten (P) with a speed, Ende (End), Beenden (Esc). It holds the steps of
+// the last count and which one is shown; stepChanged() asks the window to refresh, and
+// finished() (QDialog's) says the stepping has ended.
+class StepWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit StepWindow(QWidget *parent = nullptr);
+
+    // The steps of a new count; the stepping starts again at the first.
+    void SetSteps(std::vector<trassola::CountStep> steps);
+    const std::vector<trassola::CountStep> &Steps() const { return steps_; }
+    std::size_t Index() const { return index_; }
+    void GoTo(std::size_t index);
+    bool Playing() const { return timer_.isActive(); }
+    void SetPlaying(bool playing);
+    // Steps per second while playing: from 0.5 (one every 2 s) to 250 (a whole 25 × 25
+    // grid in under 3 s).
+    double Speed() const;
+    // The sum of the step shown: "(3, 2): 25 + 13 + 7 = 45", "(2, 2) gesperrt: 0".
+    QString SumText() const;
+    void Retranslate();
+
+signals:
+    void stepChanged();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void Update();
+
+    std::vector<trassola::CountStep> steps_;
+    std::size_t index_ = 0;
+    QTimer timer_;
+    QLabel *sum_ = nullptr;
+    QLabel *position_ = nullptr;
+    QLabel *speedLabel_ = nullptr;
+    QSlider *speed_ = nullptr;
+    QPushButton *first_ = nullptr;
+    QPushButton *back_ = nullptr;
+    QPushButton *next_ = nullptr;
+    QPushButton *play_ = nullptr;
+    QPushButton *last_ = nullptr;
+    QPushButton *end_ = nullptr;
+};
