@@ -30,7 +30,14 @@ HOWTO_EN = (
     "<li>With the keyboard: Tab into the drawing area or click it, move the blue ring with "
     "the arrow keys, block or free its crossing with Space or Enter.</li>"
     "<li>Every change can be undone (Ctrl+Z) and redone (Ctrl+Y). Grids can be saved and "
-    "opened (Ctrl+S, Ctrl+O); Ctrl+C copies the picture.</li></ul>")
+    "opened (Ctrl+S, Ctrl+O); Ctrl+C copies the picture.</li>"
+    "<li>The <b>View</b> menu shows how the number comes about: <b>Show numbers</b> "
+    "(Ctrl+N) writes at every crossing the paths from the start, to the goal or through it; "
+    "<b>Step by step</b> (F5) fills the count crossing by crossing (→ or Space next, ← back, "
+    "P play, Esc stop); <b>Remainders modulo k</b> (Ctrl+M) colours each crossing by the "
+    "remainder of its number; the <b>Heat map</b> (Ctrl+H) draws each segment as wide as "
+    "the number of paths using it; <b>Inclusion–exclusion</b> (Ctrl+I) takes the number "
+    "apart by the blocks.</li></ul>")
 
 ABOUT_EN = (
     "<h3>Trassola %1</h3>"
@@ -39,6 +46,75 @@ ABOUT_EN = (
     "<p>Free software under the GNU General Public License, version 3 or later.</p>")
 
 EN = {
+    # The outputs
+    "Bild &exportieren …": "&Export picture …",
+    "Als &TikZ kopieren": "Copy as &TikZ",
+    "&Arbeitsblatt (PDF) …": "&Worksheet (PDF) …",
+    "&Drucken …": "&Print …",
+    "Druck&vorschau …": "Print pre&view …",
+    "&Präsentation": "&Presentation",
+    "%1, %2 × %3: %4 Wege": "%1, %2 × %3: %4 paths",
+    "Die Endung muss .png, .svg oder .pdf sein.": "The extension must be .png, .svg or .pdf.",
+    "Bild exportieren": "Export picture",
+    "Die Datei „%1“ lässt sich nicht schreiben.\n%2": "The file “%1” cannot be written.\n%2",
+    "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)":
+        "PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)",
+    "Breite und Höhe in Pixeln:": "Width and height in pixels:",
+    "Wie viele Wege führen von Start zum Ziel?": "How many paths lead from start to goal?",
+    "Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden "
+    "und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.":
+        "Count the paths from the yellow start to the green goal by steps east, north and "
+        "north-east that enter no red crossing and never rise above the diagonal.",
+    "Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden "
+    "und Nordosten, die keine rote Kreuzung betreten.":
+        "Count the paths from the yellow start to the green goal by steps east, north and "
+        "north-east that enter no red crossing.",
+    "Lösung: %1 Wege": "Answer: %1 paths",
+    "%1 × %2 Quadrate, %3": "%1 × %2 squares, %3",
+    "Arbeitsblatt": "Worksheet",
+    "Arbeitsblatt speichern": "Save worksheet",
+    "PDF-Dokument (*.pdf)": "PDF document (*.pdf)",
+    # The teaching views
+    "&Zahlen anzeigen": "Show &numbers",
+    "Za&hlen": "Num&bers",
+    "Wege vom &Start": "Paths from the &start",
+    "Wege zum &Ziel": "Paths to the &goal",
+    "Wege &hindurch": "Paths &through",
+    "Schritt für Schri&tt": "S&tep by step",
+    "&Reste modulo k": "&Remainders modulo k",
+    "&Modul k": "&Modulus k",
+    "&Wärmebild": "&Heat map",
+    "&Ein- und Ausschluss": "&Inclusion–exclusion",
+    "Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen": "Segment (%1, %2)–(%3, %4): %5 of %6 paths",
+    "Ein- und Ausschluss": "Inclusion–exclusion",
+    "%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.":
+        "%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.",
+    "Keine Sperre: Die Wege des offenen Gitters sind alle Wege.":
+        "No block: the paths of the open grid are all the paths.",
+    "Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch "
+    "je zwei, und so fort (%1 Sperren, %2 Terme):":
+        "Paths of the open grid, minus the paths through each block, plus those through each "
+        "pair, and so on (%1 blocks, %2 terms):",
+    "offenes Gitter: %1": "open grid: %1",
+    "%1 durch %2: %3": "%1 through %2: %3",
+    "= %1 Wege": "= %1 paths",
+    "Reste modulo %1": "Remainders modulo %1",
+    "Wärmebild: 0 bis %1 Wege je Strecke": "Heat map: 0 to %1 paths per segment",
+    "%1: Start = 1": "%1: start = 1",
+    "%1 gesperrt: 0": "%1 blocked: 0",
+    "Schritt für Schritt": "Step by step",
+    "Anfang": "First",
+    "Zurück": "Back",
+    "Weiter": "Next",
+    "Ende": "End",
+    "Beenden": "Stop",
+    "Tempo (+/−)": "Speed (+/−)",
+    "Pos1": "Home",
+    "→ oder Leertaste": "→ or Space",
+    "Esc": "Esc",
+    "Anhalten": "Pause",
+    "Abspielen": "Play",
+    "Schritt %1 von %2": "Step %1 of %2",
     "Die Datei ist größer als 1 MB.": "The file is larger than 1 MB.",
     "Die Datei ist kein gültiger UTF-8-Text.": "The file is not valid UTF-8 text.",
     "Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).":

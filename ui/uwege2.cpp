@@ -1075,7 +1075,14 @@ void TForm1::ShowHowTo() {
            "freigeben.</li>"
            "<li>Jede Änderung lässt sich rückgängig machen (Strg+Z) und wiederholen (Strg+Y). "
            "Gitter lassen sich speichern und öffnen (Strg+S, Strg+O); Strg+C kopiert das "
-           "Bild.</li></ul>"));
+           "Bild.</li>"
+           "<li>Das Menü <b>Ansicht</b> zeigt, wie die Zahl zustande kommt: <b>Zahlen "
+           "anzeigen</b> (Strg+N) schreibt an jede Kreuzung die Wege vom Start, zum Ziel oder "
+           "hindurch; <b>Schritt für Schritt</b> (F5) füllt die Zählung Kreuzung für Kreuzung "
+           "(→ oder Leertaste weiter, ← zurück, P abspielen, Esc beenden); <b>Reste modulo "
+           "k</b> (Strg+M) färbt jede Kreuzung nach dem Rest ihrer Zahl; das <b>Wärmebild</b> "
+           "(Strg+H) zeichnet jede Strecke so breit, wie viele Wege sie benutzen; <b>Ein- und "
+           "Ausschluss</b> (Strg+I) zerlegt die Zahl nach den Sperren.</li></ul>"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
