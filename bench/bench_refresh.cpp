@@ -4,8 +4,10 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "paintbox.h"
 #include "spinedit.h"
+#include "stepwindow.h"
 #include "uwege2.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -101,6 +105,46 @@ BENCHMARK(export_25x25)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+// The refresh at 25 × 25 with one teaching view on: 0 numbers (paths through, the
+// longest), 1 heat map, 2 remainders mod 3, 3 a step in the middle of the step-by-step
+// view, 4 the step view advancing one step per iteration as the animation does.
+void refresh_with_view(benchmark::State &state) {
+    Window w(25, false);
+    const auto trigger = [&w](const char *text) {
+        for (QAction *action : w.form.findChildren<QAction *>()) {
+            if (action->text() == QString::fromUtf8(text)) {
+                action->trigger();
+                return;
+            }
+        }
+        std::abort();
+    };
+    switch (state.range(0)) {
+    case 0:
+        trigger("Wege &hindurch");
+        break;
+    case 1:
+        trigger("&Wärmebild");
+        break;
+    case 2:
+        trigger("&3");
+        break;
+    default:
+        trigger("Schritt für Schri&tt");
+        w.form.Stepping()->GoTo(w.form.Stepping()->Steps().size() / 2);
+        break;
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 4) {
+            StepWindow *steps = w.form.Stepping();
+            steps->GoTo(steps->Index() + 1 < steps->Steps().size() ? steps->Index() + 1 : 0);
+        } else {
+            w.form.PaintBox1Paint();
+        }
+    }
+}
+BENCHMARK(refresh_with_view)->ArgName("numbers_heat_mod3_step_next")->DenseRange(0, 4);
 
 void worksheet_25x25(benchmark::State &state) {
     Window w(25, false);

@@ -2,6 +2,9 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -197,5 +200,72 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
             }
         }
         colours += n;
+    }
+}
+
+void Canvas::FillConvex(std::span<const QPointF> corners, QRgb colour) {
+    if (corners.size() < 3) {
+        return;
+    }
+    qreal top = corners[0].y();
+    qreal bottom = top;
+    for (const QPointF &p : corners) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    // Rows whose centre line y + 0.5 lies in [top, bottom).
+    // std::ceil is a library call on the baseline x86-64; this is the same for the
+    // picture's range of coordinates.
+    const auto ceil = [](qreal v) {
+        const int i = static_cast<int>(v);
+        return i + (v > i ? 1 : 0);
+    };
+    top = std::clamp<qreal>(top, -1, height_ + 1);
+    bottom = std::clamp<qreal>(bottom, -1, height_ + 1);
+    const int first = std::max(0, ceil(top - 0.5));
+    const int last = std::min(height_ - 1, ceil(bottom - 0.5) - 1);
+    // Each edge as where it starts and how far x moves per unit of y, worked out once.
+    struct Edge {
+        qreal y0;
+        qreal y1;
+        qreal x0;
+        qreal slope;
+    };
+    std::array<Edge, 8> edges{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < corners.size() && count < edges.size(); ++i) {
+        const QPointF &a = corners[i];
+        const QPointF &b = corners[(i + 1) % corners.size()];
+        if (a.y() != b.y()) {
+            const bool down = a.y() < b.y();
+            const QPointF &upper = down ? a : b;
+            const QPointF &lower = down ? b : a;
+            edges[count++] = {upper.y(), lower.y(), upper.x(),
+                              (lower.x() - upper.x()) / (lower.y() - upper.y())};
+        }
+    }
+    for (int y = first; y <= last; ++y) {
+        const qreal centre = y + 0.5;
+        qreal left = std::numeric_limits<qreal>::max();
+        qreal right = std::numeric_limits<qreal>::lowest();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Edge &e = edges[i];
+            if (centre < e.y0 || centre >= e.y1) {
+                continue; // this edge does not cross the row's centre line
+            }
+            const qreal x = e.x0 + (centre - e.y0) * e.slope;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        // Pixels whose centre x + 0.5 lies in [left, right).
+        if (left > right) {
+            continue;
+        }
+        const int from = std::max(0, ceil(std::max<qreal>(left, -1) - 0.5));
+        const int to = std::min(width_, ceil(std::min<qreal>(right, width_ + 1) - 0.5));
+        if (from < to) {
+            QRgb *row = Row(y);
+            std::fill(row + from, row + to, colour);
+        }
     }
 }

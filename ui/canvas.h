@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+
+#include <span>
 
 // A raster surface with the drawing operations the lattice needs, with exact pixel rules:
 //
@@ -23,6 +26,9 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Ellipse(int x1, int y1, int x2, int y2);
+    // Fills a convex polygon in colour: every pixel whose centre lies inside it (or on its
+    // left or upper edge). Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
+    void FillConvex(std::span<const QPointF> corners, QRgb colour);
 
 private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }

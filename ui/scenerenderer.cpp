@@ -3,7 +3,9 @@
 
 #include "canvas.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QPolygon>
 
 #include <algorithm>
@@ -67,12 +69,82 @@ void PaintHighlights(const scene::Scene &scene, QPainter &painter, const Painter
     painter.restore();
 }
 
+// Numbers are set glyph by glyph from one table of the digits, the point and the 'e': a
+// few hundred numbers per refresh would otherwise each be measured and shaped (about 8 µs
+// apiece). Digits stand side by side without kerning, so a number's width is the sum of
+// its glyphs' advances, the same as the text measured whole.
+class DigitFont {
+public:
+    explicit DigitFont(const QFont &font)
+        : raw_(QRawFont::fromFont(font)) {
+        const QString characters = QStringLiteral("0123456789.e");
+        QList<quint32> glyphs = raw_.glyphIndexesForString(characters);
+        QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+        valid_ = raw_.isValid() && glyphs.size() == characters.size();
+        for (qsizetype i = 0; valid_ && i < characters.size(); ++i) {
+            valid_ = glyphs[i] != 0;
+            const auto c = static_cast<std::size_t>(characters[i].unicode());
+            glyph_[c] = glyphs[i];
+            advance_[c] = advances[i].x();
+        }
+    }
+
+    bool Valid() const { return valid_; }
+    const QRawFont &Raw() const { return raw_; }
+    qreal Width(const QString &text) const {
+        qreal width = 0;
+        for (const QChar c : text) {
+            width += advance_[Index(c)];
+        }
+        return width;
+    }
+    // Adds the glyphs of text with its baseline starting at origin.
+    void Append(const QString &text, QPointF origin, QList<quint32> &glyphs,
+                QList<QPointF> &positions) const {
+        for (const QChar c : text) {
+            glyphs.append(glyph_[Index(c)]);
+            positions.append(origin);
+            origin.rx() += advance_[Index(c)];
+        }
+    }
+
+private:
+    static std::size_t Index(QChar c) { return c.unicode() < 128 ? c.unicode() : 0; }
+
+    QRawFont raw_;
+    bool valid_ = false;
+    std::array<quint32, 128> glyph_{};
+    std::array<qreal, 128> advance_{};
+};
+
 void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
     // Laid out together so that they share one size.
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const NumberLayout layout = LayOutNumbers(scene, style, painter.font(), painter.device());
+    // On an image the plain numbers go out as one run of glyphs; vector outputs want each
+    // number as text (an SVG's <text>, a PDF's searchable words).
+    const DigitFont digits(layout.font);
+    const bool asGlyphs = painter.device()->devType() == QInternal::Image && digits.Valid();
+    if (asGlyphs) {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        for (const NumberLayout::Entry &entry : layout.entries) {
+            if (!entry.emphasized) {
+                digits.Append(entry.text, entry.box.bottomLeft(), glyphs, positions);
+            }
+        }
+        QGlyphRun run;
+        run.setRawFont(digits.Raw());
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.setPen(QColor(0, 0, 160));
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
     for (const NumberLayout::Entry &entry : layout.entries) {
+        if (asGlyphs && !entry.emphasized) {
+            continue;
+        }
         QFont font = layout.font;
         font.setBold(entry.emphasized);
         painter.setFont(font);
@@ -156,9 +228,24 @@ void Raster(const scene::Scene &scene, QImage &image) {
         canvas.MoveTo(a.x + first * stepX, a.y + first * stepY);
         canvas.LineTo(a.x + end * stepX, a.y + end * stepY);
     }
-    if (!scene.strokes.empty()) {
-        QPainter painter(&image);
-        PaintStrokes(scene, painter, style);
+    // Strokes as filled quadrilaterals reaching half their width past both ends (as a
+    // square cap would), so strokes meeting at a crossing join without notches; drawn by
+    // the canvas, since QPainter's stroker takes milliseconds for three thousand of them.
+    const qreal unit = std::min(geometry.CellWidth(), geometry.CellHeight()) * 1.0;
+    for (const scene::Stroke &s : scene.strokes) {
+        const trassola::PixelPoint pa = at(s.a);
+        const trassola::PixelPoint pb = at(s.b);
+        const QPointF a(pa.x + 0.5, pa.y + 0.5);
+        const QPointF b(pb.x + 0.5, pb.y + 0.5);
+        const QPointF along = b - a;
+        const qreal length = std::hypot(along.x(), along.y());
+        if (length <= 0) {
+            continue;
+        }
+        const QPointF d = along * (std::max(1.0, s.width * unit) / 2 / length);
+        const QPointF n(-d.y(), d.x());
+        const std::array<QPointF, 4> quad{a - d + n, b + d + n, b + d - n, a - d - n};
+        canvas.FillConvex(quad, s.colour);
     }
     for (const scene::Path &path : scene.paths) {
         QPolygon line;
@@ -268,20 +355,52 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     const auto inkHeight = [](const QFontMetricsF &metrics) {
         return metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
     };
-    const auto fits = [&](const QFontMetricsF &metrics, const QString &text) {
-        return metrics.horizontalAdvance(text) / cell.width() +
-                   inkHeight(metrics) / cell.height() <=
-               Room;
+    // Measures by the digit table where the font has one, else text by text.
+    struct Measure {
+        QFontMetricsF metrics;
+        DigitFont digits;
+        qreal ink;
+        qreal Width(const QString &text) const {
+            return digits.Valid() ? digits.Width(text) : metrics.horizontalAdvance(text);
+        }
     };
-    const auto fullText = [](const scene::Number &n) { return QString::number(n.value); };
-    const auto shortText = [](const scene::Number &n) {
-        return n.value >= 1000 ? Shortened(n.value) : QString::number(n.value);
+    const auto measure = [&](const QFont &font) {
+        QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
+        const qreal ink = inkHeight(metrics);
+        return Measure{std::move(metrics), DigitFont(font), ink};
     };
+    const auto fits = [&](const Measure &m, const QString &text) {
+        return m.Width(text) / cell.width() + m.ink / cell.height() <= Room;
+    };
+    std::vector<QString> fullTexts;
+    std::vector<QString> shortTexts;
+    for (const scene::Number &n : scene.numbers) {
+        fullTexts.push_back(QString::number(n.value));
+        shortTexts.push_back(n.value >= 1000 ? Shortened(n.value) : fullTexts.back());
+    }
+    // Digits are all of one width, so the longest texts decide whether all fit.
+    const auto longest = [](const std::vector<QString> &texts) {
+        std::vector<QString> candidates;
+        qsizetype length = 0;
+        for (const QString &t : texts) {
+            length = std::max(length, t.size());
+        }
+        for (const QString &t : texts) {
+            if (t.size() == length &&
+                std::find(candidates.begin(), candidates.end(), t) == candidates.end() &&
+                candidates.size() < 16) {
+                candidates.push_back(t);
+            }
+        }
+        return candidates;
+    };
+    const std::vector<QString> longestFull = longest(fullTexts);
+    const std::vector<QString> longestShort = longest(shortTexts);
     const auto allFit = [&](const QFont &font, bool shortened) {
-        const QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
-        return std::all_of(scene.numbers.begin(), scene.numbers.end(), [&](const scene::Number &n) {
-            return fits(metrics, shortened ? shortText(n) : fullText(n));
-        });
+        const Measure m = measure(font);
+        const std::vector<QString> &texts = shortened ? longestShort : longestFull;
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const QString &t) { return fits(m, t); });
     };
     const auto withSize = [&base](qreal pixels) {
         QFont font = base;
@@ -301,19 +420,20 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         }
     }
     layout.font = withSize(size);
-    const QFontMetricsF metrics(layout.font, const_cast<QPaintDevice *>(device));
-    for (const scene::Number &n : scene.numbers) {
-        QString text = fullText(n);
-        if (!fits(metrics, text)) {
-            text = shortText(n);
+    const Measure m = measure(layout.font);
+    for (std::size_t i = 0; i < scene.numbers.size(); ++i) {
+        const scene::Number &n = scene.numbers[i];
+        const QString *text = &fullTexts[i];
+        if (!fits(m, *text)) {
+            text = &shortTexts[i];
         }
-        if (style.omitUnfitting && !fits(metrics, text)) {
+        if (style.omitUnfitting && !fits(m, *text)) {
             continue; // shown by the figures on hover instead
         }
         const QPointF at = style.position(n.at.x, n.at.y);
         const QRectF box(at.x() + Inset * cell.width(), at.y() + Inset * cell.height(),
-                         metrics.horizontalAdvance(text), inkHeight(metrics));
-        layout.entries.push_back({box, text, n.emphasized});
+                         m.Width(*text), m.ink);
+        layout.entries.push_back({box, *text, n.emphasized});
     }
     return layout;
 }

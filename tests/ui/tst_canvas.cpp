@@ -3,6 +3,10 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 // Reads a canvas back as text: '#' for pen, 'o' for brush, '.' for untouched.
 static QStringList Picture(const QImage &image) {
     QStringList rows;
@@ -102,6 +106,52 @@ private slots:
                                    ".....................", //
                                    "....................."};
         QCOMPARE(Picture(image), expected);
+    }
+
+    // A filled convex polygon covers exactly the pixels whose centres lie inside it, the
+    // parts beyond the image clipped: random quadrilaterals (the heat map's strokes) and
+    // triangles against the half-plane test at every pixel centre.
+    void convexFillCoversThePixelCentresInside() {
+        std::mt19937 random(20261215);
+        std::uniform_real_distribution<double> coordinate(-6.3, 26.7);
+        for (int n = 0; n < 300; ++n) {
+            // A random segment widened into a quadrilateral, or a random triangle.
+            std::vector<QPointF> corners;
+            if (n % 3 != 0) {
+                const QPointF a(coordinate(random), coordinate(random));
+                const QPointF b(coordinate(random), coordinate(random));
+                const QPointF along = b - a;
+                const double length = std::hypot(along.x(), along.y());
+                const QPointF d = along * (std::uniform_real_distribution<double>(0.4, 4.0)(random) / length);
+                const QPointF normal(-d.y(), d.x());
+                corners = {a - d + normal, b + d + normal, b + d - normal, a - d - normal};
+            } else {
+                corners = {QPointF(coordinate(random), coordinate(random)),
+                           QPointF(coordinate(random), coordinate(random)),
+                           QPointF(coordinate(random), coordinate(random))};
+            }
+            QImage image = Blank(21, 19);
+            Canvas canvas(image);
+            canvas.FillConvex(corners, qRgb(0, 0, 0));
+            // Inside: on one side of every edge, the same side for all (either winding).
+            const auto inside = [&corners](QPointF p) {
+                int positive = 0;
+                int negative = 0;
+                for (std::size_t i = 0; i < corners.size(); ++i) {
+                    const QPointF a = corners[i];
+                    const QPointF b = corners[(i + 1) % corners.size()];
+                    const double cross = (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+                    positive += cross > 0;
+                    negative += cross < 0;
+                }
+                return positive == 0 || negative == 0;
+            };
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    QCOMPARE(image.pixel(x, y) == qRgb(0, 0, 0), inside(QPointF(x + 0.5, y + 0.5)));
+                }
+            }
+        }
     }
 };
 
