@@ -499,6 +499,44 @@ class RealWindowTest(unittest.TestCase):
             self.assertEqual(shot.pixel(round(26 * cell_x), round(900 - 20 * cell_y)), GREEN)
             self.assertEqual(shot.pixel(round(cell_x), round(900 - 2 * cell_y)), RED)
 
+        with self.subTest("the teaching views: remainders and a step-by-step run"):
+            # Paths to every crossing of the 25 × 19 grid with (0, 1) blocked, by the sums.
+            paths = {}
+            for x in range(26):
+                for y in range(20):
+                    paths[x, y] = 1 if (x, y) == (0, 0) else 0 if (x, y) == (0, 1) else (
+                        paths.get((x - 1, y), 0) + paths.get((x, y - 1), 0)
+                        + paths.get((x - 1, y - 1), 0))
+            self.xdotool("key", "ctrl+m")  # remainders, mod 2 at first
+            time.sleep(0.5)
+            shot = self.screen()
+            orange = (0xe6, 0x9f, 0x00)
+            for x, y in ((1, 1), (2, 1), (5, 7), (24, 18), (0, 2)):
+                px, py = self.crossing((25, 19), x, y)
+                self.assertEqual(self.area_pixel(shot, (px + 4, py + 2)),
+                                 orange if paths[x, y] % 2 else WHITE, f"tile at {(x, y)}")
+            self.xdotool("key", "ctrl+m")
+            time.sleep(0.3)
+            self.assertFalse(self.area_has(self.screen(), orange))
+
+            self.xdotool("key", "F5")
+            self.wait_for_window_named("^Schritt für Schritt$")
+            self.xdotool("key", "Right", "space", "Right")
+            self.find_accessible(pyatspi.ROLE_LABEL, "(3, 0): 1 = 1")
+            self.xdotool("key", "End")
+            goal = self.find_accessible(pyatspi.ROLE_LABEL, "(25, 19): ")
+            self.assertTrue(goal.name.endswith(f" = {blocked}"), goal.name)
+            # The crossing being filled is ringed orange on the grid.
+            time.sleep(0.3)
+            px, py = self.crossing((25, 19), 25, 19)
+            ring = self.area_pixel(self.screen(), (px, py + 11))
+            self.assertTrue(all(abs(a - b) <= 24 for a, b in zip(ring, orange)), ring)
+            self.xdotool("key", "Escape")
+            self.back_to_main_window()
+            time.sleep(0.3)
+            self.assertFalse(self.area_has(self.screen(), orange))
+            self.assertEqual(self.shown_count(), blocked)
+
         with self.subTest("no settings written"):
             written = [os.path.join(root, name) for root, _, names in os.walk(self.config_home)
                        for name in names]

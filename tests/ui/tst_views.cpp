@@ -150,6 +150,13 @@ private slots:
         }
         // Drawn: the number colour appears where the area showed none before.
         QVERIFY(CountPixels(Shown(f.area), qRgb(0, 0, 160)) > 0);
+        // The exports carry the view: the SVG has the total as text.
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("zahlen.svg"));
+        QVERIFY(f.form.ExportPicture(svg, 600));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(QByteArray::number(qlonglong(total))));
     }
 
     // Remainders mod 3 at 25 × 25, read from the pixels beside every crossing, against the
