@@ -10,7 +10,7 @@ trassola::Lattice Prepared(int size, bool schroeder, bool blocked) {
     trassola::Lattice lattice;
     lattice.ResetCrossings();
     lattice.SetSize(size, size);
-    lattice.SchroederMode = schroeder;
+    lattice.family = trassola::FamilyOf(true, schroeder);
     if (blocked) {
         for (int i = 1; i < size; i += 3) {
             lattice.ToggleCrossing(i, i / 2);

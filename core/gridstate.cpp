@@ -7,7 +7,7 @@ GridState StateOf(const Lattice &lattice) {
     GridState state;
     state.sizeX = lattice.SizeX();
     state.sizeY = lattice.SizeY();
-    state.schroeder = lattice.SchroederMode;
+    state.family = lattice.family;
     for (int x = 0; x <= MaxSize; ++x) {
         for (int y = 0; y <= MaxSize; ++y) {
             state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
@@ -19,7 +19,7 @@ GridState StateOf(const Lattice &lattice) {
 
 void Apply(const GridState &state, Lattice &lattice) {
     lattice.SetSize(state.sizeX, state.sizeY);
-    lattice.SchroederMode = state.schroeder;
+    lattice.family = state.family;
     for (int x = 0; x <= MaxSize; ++x) {
         for (int y = 0; y <= MaxSize; ++y) {
             const bool blocked =

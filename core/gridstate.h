@@ -13,7 +13,7 @@ namespace trassola {
 struct GridState {
     int sizeX = 4;
     int sizeY = 4;
-    bool schroeder = false;
+    Family family = Family::Delannoy;
     // Indexed [x][y]; true where the crossing is blocked.
     std::array<std::array<bool, TableSize>, TableSize> blocked{};
 

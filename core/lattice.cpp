@@ -35,21 +35,24 @@ void Lattice::CountFirstRowAndStart() {
     }
 }
 
-template <bool Schroeder> void Lattice::CountInterior() {
+template <bool KeepBelow, bool WithDiagonal> void Lattice::CountInterior() {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
     for (std::size_t y = 1; y <= sy; ++y) {
-        // The column above the start lies above the diagonal for Schröder paths.
+        // The column above the start lies above the diagonal for bounded families.
         Crossing &c = crossings_[0][y];
-        c.Paths = (!Schroeder && c.Open) ? crossings_[0][y - 1].Paths : 0;
+        c.Paths = (!KeepBelow && c.Open) ? crossings_[0][y - 1].Paths : 0;
     }
     for (std::size_t x = 1; x <= sx; ++x) {
-        // Schröder paths stay on or below the diagonal: rows above x are unreachable.
-        const std::size_t lastRow = Schroeder ? std::min(x, sy) : sy;
+        // Bounded paths stay on or below the diagonal: rows above x are unreachable.
+        const std::size_t lastRow = KeepBelow ? std::min(x, sy) : sy;
         const auto &left = crossings_[x - 1];
         auto &column = crossings_[x];
         for (std::size_t y = 1; y <= lastRow; ++y) {
-            const std::int64_t sum = left[y].Paths + column[y - 1].Paths + left[y - 1].Paths;
+            std::int64_t sum = left[y].Paths + column[y - 1].Paths;
+            if constexpr (WithDiagonal) {
+                sum += left[y - 1].Paths;
+            }
             column[y].Paths = column[y].Open ? sum : 0;
         }
         for (std::size_t y = lastRow + 1; y <= sy; ++y) {
@@ -60,16 +63,26 @@ template <bool Schroeder> void Lattice::CountInterior() {
 
 void Lattice::CountDelannoy() {
     CountFirstRowAndStart();
-    CountInterior<false>();
+    CountInterior<false, true>();
 }
 
 void Lattice::CountSchroeder() {
     CountFirstRowAndStart();
-    CountInterior<true>();
+    CountInterior<true, true>();
+}
+
+void Lattice::CountGrid() {
+    CountFirstRowAndStart();
+    CountInterior<false, false>();
+}
+
+void Lattice::CountDyck() {
+    CountFirstRowAndStart();
+    CountInterior<true, false>();
 }
 
 bool Lattice::Admissible(std::size_t x, std::size_t y) const {
-    return (x == 0 && y == 0) || (crossings_[x][y].Open && !(SchroederMode && x < y));
+    return (x == 0 && y == 0) || (crossings_[x][y].Open && !(Bounded() && x < y));
 }
 
 std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
@@ -79,7 +92,7 @@ std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
         return 1;
     }
     return (x < sx ? toGoal_[x + 1][y] : 0) + (y < sy ? toGoal_[x][y + 1] : 0) +
-           (x < sx && y < sy ? toGoal_[x + 1][y + 1] : 0);
+           (Diagonals() && x < sx && y < sy ? toGoal_[x + 1][y + 1] : 0);
 }
 
 void Lattice::CountToGoal() {
@@ -91,22 +104,32 @@ void Lattice::CountToGoal() {
 }
 
 std::int64_t Lattice::GainIfFreed(int x, int y) const {
-    if (!InGrid(x, y) || (x == 0 && y == 0) || At(x, y).Open || (SchroederMode && x < y)) {
+    if (!InGrid(x, y) || (x == 0 && y == 0) || At(x, y).Open || (Bounded() && x < y)) {
         return 0;
     }
     const std::size_t cx = Index(x);
     const std::size_t cy = Index(y);
     const std::int64_t into = (cx > 0 ? crossings_[cx - 1][cy].Paths : 0) +
                               (cy > 0 ? crossings_[cx][cy - 1].Paths : 0) +
-                              (cx > 0 && cy > 0 ? crossings_[cx - 1][cy - 1].Paths : 0);
+                              (Diagonals() && cx > 0 && cy > 0 ? crossings_[cx - 1][cy - 1].Paths
+                                                                 : 0);
     return into * Onward(cx, cy);
 }
 
 void Lattice::Count() {
-    if (SchroederMode) {
-        CountSchroeder();
-    } else {
+    switch (family) {
+    case Family::Delannoy:
         CountDelannoy();
+        break;
+    case Family::Schroeder:
+        CountSchroeder();
+        break;
+    case Family::Grid:
+        CountGrid();
+        break;
+    case Family::Dyck:
+        CountDyck();
+        break;
     }
 }
 

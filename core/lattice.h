@@ -19,6 +19,29 @@ struct Crossing {
     bool Open = false;
 };
 
+// The families of paths the program counts: by steps east and north, with or without
+// steps north-east (the diagonal of a square), and with or without the boundary that
+// keeps a path on or below the main diagonal (x >= y).
+enum class Family {
+    Delannoy,  // all paths with diagonal steps
+    Schroeder, // paths with diagonal steps, never above the diagonal
+    Grid,      // all paths by steps east and north: C(X + Y, X)
+    Dyck,      // paths by steps east and north, never above the diagonal (ballot numbers)
+};
+
+constexpr bool HasDiagonalSteps(Family family) {
+    return family == Family::Delannoy || family == Family::Schroeder;
+}
+constexpr bool StaysBelowDiagonal(Family family) {
+    return family == Family::Schroeder || family == Family::Dyck;
+}
+constexpr Family FamilyOf(bool diagonalSteps, bool staysBelowDiagonal) {
+    if (diagonalSteps) {
+        return staysBelowDiagonal ? Family::Schroeder : Family::Delannoy;
+    }
+    return staysBelowDiagonal ? Family::Dyck : Family::Grid;
+}
+
 // Indexed [x][y]: x is the column (growing east), y the row (growing north).
 using CrossingTable = std::array<std::array<Crossing, TableSize>, TableSize>;
 
@@ -46,8 +69,12 @@ public:
     // Always (SizeX, SizeY) once a size has been set.
     GoalPoint Goal() const { return goal_; }
 
-    // True selects Schröder paths (never above the diagonal, x >= y), false Delannoy paths.
-    bool SchroederMode = false;
+    // The family counted; Delannoy paths at first.
+    Family family = Family::Delannoy;
+    // Whether paths stay on or below the diagonal (x >= y): Schröder and Dyck paths.
+    bool Bounded() const { return StaysBelowDiagonal(family); }
+    // Whether paths may take the diagonal step north-east: Delannoy and Schröder paths.
+    bool Diagonals() const { return HasDiagonalSteps(family); }
 
     // Frees all 676 entries and clears their counts; size, goal and mode stay.
     void ResetCrossings();
@@ -68,6 +95,10 @@ public:
     // counts 1 whatever its flag says. Entries outside the grid are left untouched.
     void CountDelannoy();
     void CountSchroeder();
+    // Without diagonal steps: all paths (binomial coefficients) and those never above the
+    // diagonal (ballot numbers, the Catalan numbers where SizeX = SizeY).
+    void CountGrid();
+    void CountDyck();
     // Runs the count of the current family.
     void Count();
 
@@ -92,7 +123,7 @@ private:
     static bool InRange(int v) { return v >= 0 && v <= MaxSize; }
     static std::size_t Index(int v) { return static_cast<std::size_t>(v); }
     void CountFirstRowAndStart();
-    template <bool Schroeder> void CountInterior();
+    template <bool KeepBelow, bool WithDiagonal> void CountInterior();
 
     bool Admissible(std::size_t x, std::size_t y) const;
     // Paths onward from (x, y) through its successors' PathsToGoal; 1 at the goal itself.

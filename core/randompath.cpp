@@ -18,7 +18,8 @@ std::vector<CrossingIndex> RandomPath(const Lattice &lattice, std::mt19937_64 &r
         for (const CrossingIndex from :
              {CrossingIndex{here.x - 1, here.y}, CrossingIndex{here.x, here.y - 1},
               CrossingIndex{here.x - 1, here.y - 1}}) {
-            if (from.x < 0 || from.y < 0) {
+            if (from.x < 0 || from.y < 0 ||
+                (from.x != here.x && from.y != here.y && !lattice.Diagonals())) {
                 continue;
             }
             const std::int64_t paths = lattice.At(from.x, from.y).Paths;

@@ -8,7 +8,7 @@ namespace trassola {
 namespace {
 
 bool InFamily(const Lattice &lattice, int x, int y) {
-    return lattice.InGrid(x, y) && !(lattice.SchroederMode && x < y);
+    return lattice.InGrid(x, y) && !(lattice.Bounded() && x < y);
 }
 
 } // namespace
@@ -26,7 +26,8 @@ std::vector<CountStep> CountingSteps(const Lattice &lattice) {
         if (!step.start) {
             for (const CrossingIndex from : {CrossingIndex{x - 1, y}, CrossingIndex{x, y - 1},
                                              CrossingIndex{x - 1, y - 1}}) {
-                if (InFamily(lattice, from.x, from.y)) {
+                const bool diagonal = from.x != x && from.y != y;
+                if (InFamily(lattice, from.x, from.y) && (!diagonal || lattice.Diagonals())) {
                     const auto i = static_cast<std::size_t>(step.summands++);
                     step.from[i] = from;
                     step.values[i] = lattice.At(from.x, from.y).Paths;
@@ -52,7 +53,8 @@ std::vector<CountStep> CountingSteps(const Lattice &lattice) {
 }
 
 std::int64_t PathsAlong(const Lattice &lattice, CrossingIndex a, CrossingIndex b) {
-    if (!InFamily(lattice, a.x, a.y) || !InFamily(lattice, b.x, b.y)) {
+    if (!InFamily(lattice, a.x, a.y) || !InFamily(lattice, b.x, b.y) ||
+        (b.x != a.x && b.y != a.y && !lattice.Diagonals())) {
         return 0;
     }
     return lattice.At(a.x, a.y).Paths * lattice.PathsToGoal(b.x, b.y);
@@ -104,7 +106,9 @@ InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks) {
                                    ? 1
                                    : (x > p.x ? from[ux - 1][uy] : 0) +
                                          (y > p.y ? from[ux][uy - 1] : 0) +
-                                         (x > p.x && y > p.y ? from[ux - 1][uy - 1] : 0);
+                                         (lattice.Diagonals() && x > p.x && y > p.y
+                                              ? from[ux - 1][uy - 1]
+                                              : 0);
             }
         }
         for (std::size_t j = 0; j < count; ++j) {

@@ -20,8 +20,8 @@ struct CountStep {
     // The start counts 1 whatever its flag says; a blocked crossing counts 0.
     bool start = false;
     bool blocked = false;
-    // The crossings it adds up (left, below, diagonally below left), as many as exist,
-    // with their counts; blocked ones among them add 0.
+    // The crossings it adds up (left, below and, with diagonal steps, diagonally below
+    // left), as many as exist, with their counts; blocked ones among them add 0.
     int summands = 0;
     std::array<CrossingIndex, 3> from{};
     std::array<std::int64_t, 3> values{};

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using trassola::GridState;
@@ -17,6 +19,9 @@ using trassola::GridState;
 namespace {
 
 const QString FormatName = QStringLiteral("trassola-grid");
+
+// The families' names in the file, in the order of trassola::Family.
+constexpr std::array<const char *, 4> FamilyNames{"delannoy", "schroeder", "grid", "dyck"};
 
 // A JSON number that is a whole number within lo..hi.
 std::optional<int> WholeNumber(const QJsonValue &value, int lo, int hi) {
@@ -61,8 +66,7 @@ QByteArray Write(const GridState &state) {
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), Version},
         {QStringLiteral("size"), QJsonArray{state.sizeX, state.sizeY}},
-        {QStringLiteral("family"),
-         state.schroeder ? QStringLiteral("schroeder") : QStringLiteral("delannoy")},
+        {QStringLiteral("family"), FamilyNames[static_cast<std::size_t>(state.family)]},
         {QStringLiteral("blocked"), blocked},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -104,7 +108,7 @@ std::optional<GridState> Read(const QByteArray &bytes, QString *reason) {
         return refuse(
             QCoreApplication::translate("GridFile", "Die Datei nennt keine gültige Version."));
     }
-    if (*version != Version) {
+    if (*version < 1 || *version > Version) {
         return refuse(QCoreApplication::translate(
                           "GridFile", "Die Datei hat Version %1; dieses Programm kennt Version %2.")
                           .arg(*version)
@@ -138,13 +142,20 @@ std::optional<GridState> Read(const QByteArray &bytes, QString *reason) {
     state.sizeX = size->first;
     state.sizeY = size->second;
 
+    // Version 1 knew the families with diagonal steps only.
     const QJsonValue family = root.value(QStringLiteral("family"));
-    if (family == QStringLiteral("delannoy") || family == QStringLiteral("schroeder")) {
-        state.schroeder = family == QStringLiteral("schroeder");
-    } else {
-        return refuse(QCoreApplication::translate(
-            "GridFile", "Die Wegeart muss „delannoy“ oder „schroeder“ sein."));
+    const std::size_t families = *version == 1 ? 2 : FamilyNames.size();
+    const auto named = std::find_if(FamilyNames.begin(), FamilyNames.begin() + families,
+                                    [&family](const char *name) { return family == QLatin1String(name); });
+    if (named == FamilyNames.begin() + families) {
+        return refuse(*version == 1
+                          ? QCoreApplication::translate(
+                                "GridFile", "Die Wegeart muss „delannoy“ oder „schroeder“ sein.")
+                          : QCoreApplication::translate("GridFile",
+                                                        "Die Wegeart muss „delannoy“, "
+                                                        "„schroeder“, „grid“ oder „dyck“ sein."));
     }
+    state.family = static_cast<trassola::Family>(named - FamilyNames.begin());
 
     const QJsonValue blocked = root.value(QStringLiteral("blocked"));
     if (!blocked.isArray()) {

@@ -16,7 +16,7 @@
 // partly read grid.
 namespace GridFile {
 
-inline constexpr int Version = 1;
+inline constexpr int Version = 2;
 // Larger files are refused before they are read.
 inline constexpr qint64 MaxBytes = 1024 * 1024;
 

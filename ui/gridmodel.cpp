@@ -10,6 +10,20 @@
 
 using trassola::GridState;
 
+QString FamilyName(trassola::Family family) {
+    switch (family) {
+    case trassola::Family::Schroeder:
+        return QCoreApplication::translate("GridModel", "Schröder-Wege");
+    case trassola::Family::Grid:
+        return QCoreApplication::translate("GridModel", "Gitterwege");
+    case trassola::Family::Dyck:
+        return QCoreApplication::translate("GridModel", "Dyck-Wege");
+    case trassola::Family::Delannoy:
+        break;
+    }
+    return QCoreApplication::translate("GridModel", "Delannoy-Wege");
+}
+
 namespace {
 
 // The step's name in the menu, in the current language.
@@ -20,8 +34,7 @@ QString Describe(GridModel::Step step, const GridState &before, const GridState 
             .arg(after.sizeY);
     }
     if (step == GridModel::Step::Family) {
-        return after.schroeder ? QCoreApplication::translate("GridModel", "Schröder-Wege")
-                               : QCoreApplication::translate("GridModel", "Delannoy-Wege");
+        return FamilyName(after.family);
     }
     int flipped = 0;
     trassola::CrossingIndex last;
@@ -34,6 +47,9 @@ QString Describe(GridModel::Step step, const GridState &before, const GridState 
                 last = {x, y};
             }
         }
+    }
+    if (step == GridModel::Step::Cut) {
+        return QCoreApplication::translate("GridModel", "Engpass sperren");
     }
     if (step == GridModel::Step::Reset || flipped != 1) {
         return QCoreApplication::translate("GridModel", "Zurücksetzen");
@@ -53,7 +69,7 @@ public:
     explicit PackedState(const GridState &state)
         : sizeX_(static_cast<std::uint8_t>(state.sizeX))
         , sizeY_(static_cast<std::uint8_t>(state.sizeY))
-        , schroeder_(state.schroeder) {
+        , family_(static_cast<std::uint8_t>(state.family)) {
         for (std::size_t x = 0; x < trassola::TableSize; ++x) {
             for (std::size_t y = 0; y < trassola::TableSize; ++y) {
                 blocked_[x * trassola::TableSize + y] = state.blocked[x][y];
@@ -65,7 +81,7 @@ public:
         GridState state;
         state.sizeX = sizeX_;
         state.sizeY = sizeY_;
-        state.schroeder = schroeder_;
+        state.family = static_cast<trassola::Family>(family_);
         for (std::size_t x = 0; x < trassola::TableSize; ++x) {
             for (std::size_t y = 0; y < trassola::TableSize; ++y) {
                 state.blocked[x][y] = blocked_[x * trassola::TableSize + y];
@@ -80,7 +96,7 @@ private:
     std::bitset<trassola::TableSize * trassola::TableSize> blocked_;
     std::uint8_t sizeX_;
     std::uint8_t sizeY_;
-    bool schroeder_;
+    std::uint8_t family_;
 };
 
 // The number of steps the history keeps; the oldest go first.
@@ -158,7 +174,7 @@ void GridModel::Set(const GridState &state) {
     if (before.sizeX != lattice_.SizeX() || before.sizeY != lattice_.SizeY()) {
         what |= Size;
     }
-    if (before.schroeder != state.schroeder) {
+    if (before.family != state.family) {
         what |= Family;
     }
     emit changed(what);
@@ -174,6 +190,16 @@ bool GridModel::Toggle(trassola::CrossingIndex c) {
     return Push(Step::Toggle, after);
 }
 
+bool GridModel::BlockAll(const std::vector<trassola::CrossingIndex> &crossings) {
+    GridState after = State();
+    for (const trassola::CrossingIndex c : crossings) {
+        if (trassola::Lattice::InTable(c.x, c.y)) {
+            after.blocked[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)] = true;
+        }
+    }
+    return Push(Step::Cut, after);
+}
+
 bool GridModel::Reset() {
     GridState after = State();
     after.blocked = {};
@@ -187,9 +213,9 @@ bool GridModel::SetSize(int sizeX, int sizeY, quint64 mergeKey) {
     return Push(Step::Size, after, mergeKey);
 }
 
-bool GridModel::SetSchroeder(bool schroeder) {
+bool GridModel::SetFamily(trassola::Family family) {
     GridState after = State();
-    after.schroeder = schroeder;
+    after.family = family;
     return Push(Step::Family, after);
 }
 

@@ -24,7 +24,7 @@ class GridModel : public QObject {
 public:
     enum Change { Blocks = 1, Size = 2, Family = 4 };
     // What an undo step does, for its name.
-    enum class Step { Toggle, Reset, Size, Family };
+    enum class Step { Toggle, Reset, Size, Family, Cut };
     Q_DECLARE_FLAGS(Changes, Change)
 
     explicit GridModel(QObject *parent = nullptr);
@@ -36,13 +36,15 @@ public:
 
     // Flips one crossing of the 26 × 26 table; false outside it.
     bool Toggle(trassola::CrossingIndex crossing);
+    // Blocks all the given crossings of the table in one step (the bottleneck's).
+    bool BlockAll(const std::vector<trassola::CrossingIndex> &crossings);
     // Frees every crossing of the table.
     bool Reset();
     // Sizes are clamped to 1..25. Consecutive calls with the same non-zero mergeKey (the
     // digits of one number typed into a spinner) make one undo step; a step that ends
     // where it began leaves the history.
     bool SetSize(int sizeX, int sizeY, quint64 mergeKey = 0);
-    bool SetSchroeder(bool schroeder);
+    bool SetFamily(trassola::Family family);
     // Replaces the whole state outside the history, which it clears (a new showing of the
     // window, a grid file opened). Raises changed() with every flag.
     void Restart(const trassola::GridState &state);
@@ -63,3 +65,7 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridModel::Changes)
+
+// The family's name in the current language: "Delannoy-Wege", "Schröder-Wege",
+// "Gitterwege", "Dyck-Wege".
+QString FamilyName(trassola::Family family);

@@ -115,7 +115,7 @@ void PresentationView::keyPressEvent(QKeyEvent *event) {
         return;
     }
     // In Schröder mode the ring stays on the drawn crossings, on or below the diagonal.
-    if (scene_.schroeder && ring.x < ring.y) {
+    if (scene_.Bounded() && ring.x < ring.y) {
         ring = ring_.value_or(trassola::CrossingIndex{0, 0});
     }
     // The first key shows the ring where it is, at the start.

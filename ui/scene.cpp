@@ -32,7 +32,9 @@ public:
                 if (y == lattice_.SizeY() - 1) {
                     Add(x, y + 1, x + 1, y + 1); // top
                 }
-                Add(x, y, x + 1, y + 1); // diagonal
+                if (lattice_.Diagonals()) {
+                    Add(x, y, x + 1, y + 1); // diagonal
+                }
             }
         }
     }
@@ -45,7 +47,7 @@ public:
         // not overlap at any size of the window's picture, so the order changes no pixel.)
         for (int y = 0; y <= lattice_.SizeY(); ++y) {
             for (int x = 0; x <= lattice_.SizeX(); ++x) {
-                if (!Cell(x, y).Open && !(lattice_.SchroederMode && x < y)) {
+                if (!Cell(x, y).Open && !(lattice_.Bounded() && x < y)) {
                     scene_.markers.push_back(Marker{{x, y}, LatticeColors::Red});
                 }
             }
@@ -60,7 +62,7 @@ private:
     }
 
     void Add(int ax, int ay, int bx, int by) {
-        if (lattice_.SchroederMode && (ax < ay || bx < by)) {
+        if (lattice_.Bounded() && (ax < ay || bx < by)) {
             return;
         }
         const bool reachable = Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0;
@@ -78,7 +80,7 @@ Scene Build(const trassola::Lattice &lattice, const Overlay &overlay) {
     Scene scene;
     scene.sizeX = lattice.SizeX();
     scene.sizeY = lattice.SizeY();
-    scene.schroeder = lattice.SchroederMode;
+    scene.family = lattice.family;
     scene.count = lattice.GoalPaths();
     scene.segments.reserve(static_cast<std::size_t>(3 * (scene.sizeX + 1) * (scene.sizeY + 1)));
     Builder builder(lattice, scene);
@@ -99,7 +101,7 @@ void AddCounts(const trassola::Lattice &lattice, Scene &scene) {
         for (int y = 0; y <= lattice.SizeY(); ++y) {
             const std::int64_t paths = lattice.At(x, y).Paths;
             const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
-            if ((paths != 0 || goal) && !(lattice.SchroederMode && x < y)) {
+            if ((paths != 0 || goal) && !(lattice.Bounded() && x < y)) {
                 scene.numbers.push_back(Number{{x, y}, paths, goal});
             }
         }
@@ -109,7 +111,7 @@ void AddCounts(const trassola::Lattice &lattice, Scene &scene) {
 namespace {
 
 bool Admitted(const trassola::Lattice &lattice, int x, int y) {
-    return lattice.InGrid(x, y) && !(lattice.SchroederMode && x < y);
+    return lattice.InGrid(x, y) && !(lattice.Bounded() && x < y);
 }
 
 } // namespace

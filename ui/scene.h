@@ -87,7 +87,8 @@ struct Highlight {
 struct Scene {
     int sizeX = 4;
     int sizeY = 4;
-    bool schroeder = false;
+    trassola::Family family = trassola::Family::Delannoy;
+    bool Bounded() const { return trassola::StaysBelowDiagonal(family); }
     // The count shown, for captions.
     std::int64_t count = 0;
     std::vector<Tile> tiles;

@@ -100,7 +100,8 @@ TForm1::TForm1(QWidget *parent)
     // A radio button counts as clicked when it becomes the checked one.
     for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && !model_.SetSchroeder(ui->RadioButton2->isChecked())) {
+            if (checked && !model_.SetFamily(trassola::FamilyOf(
+                               diagonalAction_->isChecked(), ui->RadioButton2->isChecked()))) {
                 PaintBox1Paint();
             }
         });
@@ -180,6 +181,19 @@ void TForm1::CreateMenus() {
     copyAction_ = editMenu_->addAction(QString(), this, &TForm1::CopyPicture);
     copyAction_->setShortcut(QKeySequence::Copy);
     resetAction_ = editMenu_->addAction(QString(), this, &TForm1::Button2Click);
+    editMenu_->addSeparator();
+    // With diagonal steps (the default) the families are Delannoy and Schröder paths,
+    // without them lattice paths and Dyck paths.
+    diagonalAction_ = editMenu_->addAction(QString());
+    diagonalAction_->setObjectName(QStringLiteral("diagonalAction"));
+    diagonalAction_->setCheckable(true);
+    diagonalAction_->setChecked(true);
+    diagonalAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(diagonalAction_, &QAction::toggled, this, [this](bool diagonals) {
+        if (!model_.SetFamily(trassola::FamilyOf(diagonals, ui->RadioButton2->isChecked()))) {
+            PaintBox1Paint();
+        }
+    });
 
     viewMenu_ = menuBar()->addMenu(QString());
     presentationAction_ = viewMenu_->addAction(QString(), this, &TForm1::StartPresentation);
@@ -268,6 +282,7 @@ void TForm1::RetranslateMenus() {
     editMenu_->setTitle(tr("&Bearbeiten"));
     copyAction_->setText(tr("Bild &kopieren"));
     resetAction_->setText(tr("&Alle Sperren aufheben"));
+    diagonalAction_->setText(tr("&Diagonalschritte"));
     viewMenu_->setTitle(tr("&Ansicht"));
     languageMenu_->setTitle(tr("&Sprache"));
     presentationAction_->setText(tr("&Präsentation"));
@@ -285,6 +300,12 @@ void TForm1::RetranslateMenus() {
     howToAction_->setText(tr("&Bedienung"));
     aboutAction_->setText(tr("Ü&ber Trassola"));
     UpdateUndoTexts();
+}
+
+void TForm1::UpdateFamilyCaptions() {
+    const bool diagonals = diagonalAction_->isChecked();
+    ui->RadioButton1->setText(FamilyName(trassola::FamilyOf(diagonals, false)));
+    ui->RadioButton2->setText(FamilyName(trassola::FamilyOf(diagonals, true)));
 }
 
 void TForm1::UpdateUndoTexts() {
@@ -337,6 +358,7 @@ void TForm1::changeEvent(QEvent *event) {
         ui->retranslateUi(this);
         model_.Retranslate();
         RetranslateMenus();
+        UpdateFamilyCaptions();
         if (stepWindow_ != nullptr) {
             stepWindow_->Retranslate();
         }
@@ -440,7 +462,8 @@ void TForm1::FitLabels() {
 
 void TForm1::FormShow() {
     trassola::GridState start;
-    start.schroeder = ui->RadioButton2->isChecked();
+    start.family =
+        trassola::FamilyOf(diagonalAction_->isChecked(), ui->RadioButton2->isChecked());
     // Show the size that is in use, also when the window is shown again after a hide;
     // the first paint follows, so no refresh here.
     for (SpinEdit *spinner : {ui->SpinEdit1, ui->SpinEdit2}) {
@@ -469,11 +492,14 @@ void TForm1::ModelChanged(GridModel::Changes what) {
         }
     }
     if (what & GridModel::Family) {
-        QRadioButton *checked = lattice.SchroederMode ? ui->RadioButton2 : ui->RadioButton1;
+        QRadioButton *checked = lattice.Bounded() ? ui->RadioButton2 : ui->RadioButton1;
         const QSignalBlocker quiet1(ui->RadioButton1);
         const QSignalBlocker quiet2(ui->RadioButton2);
         checked->setChecked(true);
-        (lattice.SchroederMode ? ui->RadioButton1 : ui->RadioButton2)->setChecked(false);
+        (lattice.Bounded() ? ui->RadioButton1 : ui->RadioButton2)->setChecked(false);
+        const QSignalBlocker quiet3(diagonalAction_);
+        diagonalAction_->setChecked(lattice.Diagonals());
+        UpdateFamilyCaptions();
     }
     randomPath_.clear();
     // Stepping starts again on the changed grid.
@@ -674,7 +700,7 @@ QString TForm1::SegmentInfo(QPoint position) const {
                                std::pair{trassola::CrossingIndex{x + 1, y}, trassola::CrossingIndex{x + 1, y + 1}},
                                std::pair{trassola::CrossingIndex{x, y + 1}, trassola::CrossingIndex{x + 1, y + 1}}}) {
         if (!lattice.InGrid(a.x, a.y) || !lattice.InGrid(b.x, b.y) ||
-            (lattice.SchroederMode && (a.x < a.y || b.x < b.y))) {
+            (lattice.Bounded() && (a.x < a.y || b.x < b.y))) {
             continue;
         }
         const double d = distanceToSegment(a.x, a.y, b.x, b.y);
@@ -724,7 +750,7 @@ trassola::CrossingIndex TForm1::CursorCrossing() const {
     const int x = std::clamp(cursor_.x, 0, lattice.SizeX());
     int y = std::clamp(cursor_.y, 0, lattice.SizeY());
     // In Schröder mode only crossings on or below the diagonal are drawn.
-    if (lattice.SchroederMode) {
+    if (lattice.Bounded()) {
         y = std::min(y, x);
     }
     return {x, y};
@@ -762,7 +788,7 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     keyboardDrives_ = true;
     // A step off the grid, or above the diagonal in Schröder mode, stays where it is.
     const trassola::Lattice &lattice = model_.Lattice();
-    if (lattice.InGrid(moved.x, moved.y) && !(lattice.SchroederMode && moved.x < moved.y)) {
+    if (lattice.InGrid(moved.x, moved.y) && !(lattice.Bounded() && moved.x < moved.y)) {
         cursor_ = moved;
     }
     cursor_ = CursorCrossing();
@@ -789,7 +815,7 @@ scene::Scene TForm1::ExportScene() const {
 QString TForm1::Caption() const {
     const trassola::Lattice &lattice = model_.Lattice();
     return tr("%1, %2 × %3: %4 Wege")
-        .arg(lattice.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"))
+        .arg(FamilyName(lattice.family))
         .arg(lattice.SizeX())
         .arg(lattice.SizeY())
         .arg(lattice.GoalPaths());
@@ -873,17 +899,31 @@ bool TForm1::ExportWorksheet(const QString &path) {
     scene::AddCounts(lattice, answer);
     exporter::WorksheetTexts texts;
     texts.heading = tr("Wie viele Wege führen von Start zum Ziel?");
-    texts.rule = lattice.SchroederMode
-                     ? tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
-                          "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und "
-                          "nie über die Diagonale steigen.")
-                     : tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
-                          "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.");
+    switch (lattice.family) {
+    case trassola::Family::Delannoy:
+        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
+                        "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.");
+        break;
+    case trassola::Family::Schroeder:
+        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
+                        "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und "
+                        "nie über die Diagonale steigen.");
+        break;
+    case trassola::Family::Grid:
+        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
+                        "nach Osten und Norden, die keine rote Kreuzung betreten.");
+        break;
+    case trassola::Family::Dyck:
+        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
+                        "nach Osten und Norden, die keine rote Kreuzung betreten und nie über "
+                        "die Diagonale steigen.");
+        break;
+    }
     texts.answer = tr("Lösung: %1 Wege").arg(lattice.GoalPaths());
     texts.caption = tr("%1 × %2 Quadrate, %3")
                         .arg(lattice.SizeX())
                         .arg(lattice.SizeY())
-                        .arg(lattice.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"));
+                        .arg(FamilyName(lattice.family));
     QString reason;
     if (!exporter::WriteWorksheet(task, answer, texts, path, &reason)) {
         QMessageBox::warning(this, tr("Arbeitsblatt"),
@@ -924,7 +964,7 @@ void TForm1::ShowCrossingInfo() {
     trassola::Lattice &lattice = model_.Lattice();
     QString info;
     if (shown && lattice.InGrid(shown->x, shown->y) &&
-        !(lattice.SchroederMode && shown->x < shown->y)) {
+        !(lattice.Bounded() && shown->x < shown->y)) {
         const int x = shown->x;
         const int y = shown->y;
         lattice.CountToGoal();
@@ -962,7 +1002,7 @@ void TForm1::DescribeForAccessibility() {
         tr("%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6")
             .arg(lattice.SizeX())
             .arg(lattice.SizeY())
-            .arg(lattice.SchroederMode ? tr("Schröder-Wege") : tr("Delannoy-Wege"))
+            .arg(FamilyName(lattice.family))
             .arg(ring.x)
             .arg(ring.y)
             .arg(lattice.At(ring.x, ring.y).Open ? QString() : tr(", gesperrt")));

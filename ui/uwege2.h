@@ -101,6 +101,8 @@ private:
     void CreateMenus();
     void RetranslateMenus();
     void UpdateUndoTexts();
+    // The radio buttons name the families of the current step set.
+    void UpdateFamilyCaptions();
     void UpdateTitle();
     // After every change of the model: the controls follow it, then the refresh.
     void ModelChanged(GridModel::Changes what);
@@ -194,6 +196,7 @@ private:
     QAction *redoAction_ = nullptr;
     QAction *copyAction_ = nullptr;
     QAction *resetAction_ = nullptr;
+    QAction *diagonalAction_ = nullptr;
     QAction *germanAction_ = nullptr;
     QAction *englishAction_ = nullptr;
     QAction *howToAction_ = nullptr;

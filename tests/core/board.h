@@ -18,7 +18,7 @@ inline Lattice LatticeFromBoard(const std::vector<std::string> &rows, bool schro
     const int sizeY = static_cast<int>(rows.size()) - 1;
     const int sizeX = static_cast<int>(rows.front().size()) - 1;
     lattice.SetSize(sizeX, sizeY);
-    lattice.SchroederMode = schroeder;
+    lattice.family = trassola::FamilyOf(true, schroeder);
     for (int row = 0; row <= sizeY; ++row) {
         const std::string &line = rows[static_cast<std::size_t>(row)];
         for (int x = 0; x <= sizeX; ++x) {
@@ -34,7 +34,7 @@ inline Lattice OpenLattice(int sizeX, int sizeY, bool schroeder = false) {
     Lattice lattice;
     lattice.ResetCrossings();
     lattice.SetSize(sizeX, sizeY);
-    lattice.SchroederMode = schroeder;
+    lattice.family = trassola::FamilyOf(true, schroeder);
     return lattice;
 }
 
@@ -45,7 +45,7 @@ inline Lattice RandomLattice(std::mt19937 &random, int maxSize, int maxCoord, in
     lattice.ResetCrossings();
     lattice.SetSize(std::uniform_int_distribution(1, maxSize)(random),
                     std::uniform_int_distribution(1, maxSize)(random));
-    lattice.SchroederMode = random() % 2 == 1;
+    lattice.family = trassola::FamilyOf(true, random() % 2 == 1);
     for (int i = std::uniform_int_distribution(0, maxBlocks)(random); i > 0; --i) {
         lattice.ToggleCrossing(std::uniform_int_distribution(0, maxCoord)(random),
                                std::uniform_int_distribution(0, maxCoord)(random));

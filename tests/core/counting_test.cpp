@@ -159,7 +159,7 @@ std::int64_t EnumeratePaths(const Lattice &lattice, int x, int y, int tx, int ty
         return 0;
     }
     const bool isStart = x == 0 && y == 0;
-    if (!isStart && (!lattice.At(x, y).Open || (lattice.SchroederMode && x < y))) {
+    if (!isStart && (!lattice.At(x, y).Open || (lattice.Bounded() && x < y))) {
         return 0;
     }
     if (x == tx && y == ty) {
@@ -221,7 +221,7 @@ TEST(State, ResetFreesTheWholeTableAndKeepsSizeAndMode) {
     }
     EXPECT_EQ(lattice.SizeX(), 3);
     EXPECT_EQ(lattice.SizeY(), 2);
-    EXPECT_TRUE(lattice.SchroederMode);
+    EXPECT_TRUE(lattice.Bounded());
 }
 
 TEST(State, BlocksOutsideTheGridSurviveShrinkingAndReturnOnGrowing) {
@@ -249,7 +249,7 @@ TEST(State, NoValueOfAnEarlierCountOrModeSurvivesInsideTheGrid) {
     Lattice lattice = OpenLattice(5, 5);
     lattice.Count();
     lattice.ToggleCrossing(2, 1);
-    lattice.SchroederMode = true;
+    lattice.family = trassola::FamilyOf(true, true);
     lattice.Count();
     Lattice fresh =
         LatticeFromBoard({"......", "......", "......", "......", "..x...", "......"}, true);

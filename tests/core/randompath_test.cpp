@@ -29,7 +29,7 @@ void AllPaths(const Lattice &l, Path &path, std::vector<Path> &out) {
          {CrossingIndex{here.x + 1, here.y}, CrossingIndex{here.x, here.y + 1},
           CrossingIndex{here.x + 1, here.y + 1}}) {
         if (next.x <= l.SizeX() && next.y <= l.SizeY() && l.At(next.x, next.y).Open &&
-            !(l.SchroederMode && next.x < next.y)) {
+            !(l.Bounded() && next.x < next.y)) {
             path.push_back(next);
             AllPaths(l, path, out);
             path.pop_back();

@@ -22,7 +22,7 @@ std::vector<std::vector<CrossingIndex>> AllPaths(const Lattice &l) {
     std::vector<std::vector<CrossingIndex>> paths;
     std::vector<CrossingIndex> path;
     std::function<void(int, int)> walk = [&](int x, int y) {
-        if (x > l.SizeX() || y > l.SizeY() || (l.SchroederMode && x < y)) {
+        if (x > l.SizeX() || y > l.SizeY() || (l.Bounded() && x < y)) {
             return;
         }
         if (!(x == 0 && y == 0) && !l.At(x, y).Open) {
@@ -121,7 +121,7 @@ TEST(Teaching, SegmentUseAndInclusionExclusionAgainstEnumeration) {
         EXPECT_EQ(ie.terms.size(), std::size_t{1} << ie.blocks.size());
         EXPECT_EQ(ie.Sum(), l.GoalPaths());
         // Each term against enumeration in the open grid of the same family.
-        Lattice open = trassola::testing::OpenLattice(l.SizeX(), l.SizeY(), l.SchroederMode);
+        Lattice open = trassola::testing::OpenLattice(l.SizeX(), l.SizeY(), l.Bounded());
         const auto openPaths = AllPaths(open);
         for (const auto &term : ie.terms) {
             std::int64_t through = 0;

@@ -20,7 +20,7 @@ std::int64_t Enumerate(const Lattice &l, int x, int y, const std::pair<int, int>
         return 0;
     }
     const bool isStart = x == 0 && y == 0;
-    if (!isStart && (!l.At(x, y).Open || (l.SchroederMode && x < y))) {
+    if (!isStart && (!l.At(x, y).Open || (l.Bounded() && x < y))) {
         return 0;
     }
     passed = passed || (through && through->first == x && through->second == y);
@@ -73,7 +73,7 @@ TEST(ThroughCount, RandomBlocksAgainstBruteForce) {
             for (int y = 0; y <= l.SizeY(); ++y) {
                 const std::pair<int, int> here{x, y};
                 const bool admissible =
-                    (x == 0 && y == 0) || (l.At(x, y).Open && !(l.SchroederMode && x < y));
+                    (x == 0 && y == 0) || (l.At(x, y).Open && !(l.Bounded() && x < y));
                 ASSERT_EQ(l.PathsToGoal(x, y), admissible ? Enumerate(l, x, y, nullptr, false) : 0)
                     << x << ", " << y;
                 ASSERT_EQ(l.PathsThrough(x, y), Enumerate(l, 0, 0, &here, false)) << x << ", " << y;

@@ -140,7 +140,7 @@ public:
         canvas_.BrushColor = LatticeColors::Red;
         for (int x = 0; x <= lattice_.SizeX(); ++x) {
             for (int y = 0; y <= lattice_.SizeY(); ++y) {
-                if (!lattice_.At(x, y).Open && !(lattice_.SchroederMode && x < y)) {
+                if (!lattice_.At(x, y).Open && !(lattice_.Bounded() && x < y)) {
                     DrawMarker(x, y);
                 }
             }
@@ -175,7 +175,7 @@ public:
 
 private:
     void DrawEdge(int ax, int ay, int bx, int by) {
-        if (lattice_.SchroederMode && (ax < ay || bx < by)) {
+        if (lattice_.Bounded() && (ax < ay || bx < by)) {
             return;
         }
         const bool reachable = lattice_.At(ax, ay).Paths != 0 && lattice_.At(bx, by).Paths != 0;

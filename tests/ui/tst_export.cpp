@@ -115,7 +115,7 @@ QStringList Mismatches(const QImage &image, const scene::Scene &scene, const Map
         }
     }
     // Where Schröder mode leaves a side out, the page is white.
-    if (scene.schroeder && scene.sizeY > 1) {
+    if (scene.Bounded() && scene.sizeY > 1) {
         const QRgb got = sample(at(0, 1.5));
         if (!Near(got, LatticeColors::White, tolerance)) {
             out << QStringLiteral("above the diagonal: %1").arg(got, 8, 16);
@@ -129,7 +129,7 @@ scene::Scene MakeScene(int sx, int sy, bool schroeder, std::vector<trassola::Cro
     trassola::Lattice lattice;
     lattice.ResetCrossings();
     lattice.SetSize(sx, sy);
-    lattice.SchroederMode = schroeder;
+    lattice.family = trassola::FamilyOf(true, schroeder);
     for (const trassola::CrossingIndex c : blocks) {
         lattice.ToggleCrossing(c.x, c.y);
     }
@@ -444,7 +444,7 @@ private slots:
                 trassola::Lattice lattice;
                 lattice.ResetCrossings();
                 lattice.SetSize(size, size);
-                lattice.SchroederMode = schroeder;
+                lattice.family = trassola::FamilyOf(true, schroeder);
                 lattice.Count();
                 lattice.CountToGoal();
                 scene::Scene scene = scene::Build(lattice);

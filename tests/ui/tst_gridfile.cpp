@@ -21,7 +21,7 @@ GridState RandomState(std::mt19937 &random) {
     GridState state;
     state.sizeX = std::uniform_int_distribution<int>(1, 25)(random);
     state.sizeY = std::uniform_int_distribution<int>(1, 25)(random);
-    state.schroeder = random() % 2 == 0;
+    state.family = static_cast<trassola::Family>(random() % 4);
     const int blocks = std::uniform_int_distribution<int>(0, 40)(random);
     for (int i = 0; i < blocks; ++i) {
         state.blocked[random() % 26][random() % 26] = true;
@@ -51,14 +51,14 @@ private slots:
         // The documented form, read by an independent parser.
         GridState state;
         state.sizeX = 5;
-        state.schroeder = true;
+        state.family = trassola::Family::Dyck;
         state.blocked[2][2] = true;
         state.blocked[25][0] = true;
         const QJsonObject root = QJsonDocument::fromJson(GridFile::Write(state)).object();
         QCOMPARE(root.value(u"format").toString(), QStringLiteral("trassola-grid"));
-        QCOMPARE(root.value(u"version").toInt(), 1);
+        QCOMPARE(root.value(u"version").toInt(), 2);
         QCOMPARE(root.value(u"size").toArray(), (QJsonArray{5, 4}));
-        QCOMPARE(root.value(u"family").toString(), QStringLiteral("schroeder"));
+        QCOMPARE(root.value(u"family").toString(), QStringLiteral("dyck"));
         QCOMPARE(root.value(u"blocked").toArray(),
                  (QJsonArray{QJsonArray{2, 2}, QJsonArray{25, 0}}));
     }
@@ -89,7 +89,18 @@ private slots:
         QTest::newRow("size 4.5") << file("[4.5, 4]", R"("delannoy")", "[]") << "Größe";
         QTest::newRow("size of three") << file("[4, 4, 4]", R"("delannoy")", "[]") << "Größe";
         QTest::newRow("size huge") << file("[1e309, 4]", R"("delannoy")", "[]") << "beschädigt";
-        QTest::newRow("family unknown") << file("[4, 4]", R"("dyck")", "[]") << "Wegeart";
+        // Version 1 files (written before the families without diagonal steps) still open.
+        QTest::newRow("family unknown in version 1")
+            << file("[4, 4]", R"("dyck")", "[]") << "Wegeart";
+        const auto version2 = [&file](const char *family) {
+            return file("[4, 4]", family, "[]").replace(R"("version": 1)", R"("version": 2)");
+        };
+        QTest::newRow("version 2, Dyck paths") << version2(R"("dyck")") << QString();
+        QTest::newRow("version 2, lattice paths") << version2(R"("grid")") << QString();
+        QTest::newRow("version 2, Schröder paths") << version2(R"("schroeder")") << QString();
+        QTest::newRow("version 2, family unknown") << version2(R"("catalan")") << "„dyck“";
+        QTest::newRow("version 3")
+            << QByteArray(R"({"format": "trassola-grid", "version": 3})") << "Version 3";
         QTest::newRow("crossing outside")
             << file("[4, 4]", R"("delannoy")", "[[1, 1], [26, 0]]") << "Nr. 2";
         QTest::newRow("crossing negative")

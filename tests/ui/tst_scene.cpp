@@ -27,7 +27,7 @@ RandomState MakeState(std::mt19937 &random) {
     RandomState s;
     s.lattice.ResetCrossings();
     s.lattice.SetSize(pick(1, 25), pick(1, 25));
-    s.lattice.SchroederMode = pick(0, 2) == 0;
+    s.lattice.family = trassola::FamilyOf(true, pick(0, 2) == 0);
     const int blocks = pick(0, 3) == 0 ? 676 : pick(0, 60);
     for (int i = 0; i < blocks; ++i) {
         s.lattice.ToggleCrossing(pick(0, 25), pick(0, 25));

@@ -137,10 +137,10 @@ void TestTForm1::familySwitchesRecountAtOnce() {
     ShownForm::Select(f.schroeder);
     QVERIFY(f.schroeder->isChecked());
     QCOMPARE(f.count->text(), QStringLiteral("90"));
-    QVERIFY(f.form.LatticeState().SchroederMode);
+    QVERIFY(f.form.LatticeState().Bounded());
     ShownForm::Select(f.delannoy);
     QCOMPARE(f.count->text(), QStringLiteral("321"));
-    QVERIFY(!f.form.LatticeState().SchroederMode);
+    QVERIFY(!f.form.LatticeState().Bounded());
     // Selecting the button that is already checked changes nothing.
     ShownForm::Select(f.delannoy);
     QCOMPARE(f.count->text(), QStringLiteral("321"));

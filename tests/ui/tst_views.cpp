@@ -31,7 +31,7 @@ void Click(ShownForm &f, int x, int y) {
 
 // Paths from (fx, fy) to (tx, ty) in the window's grid by walking them all.
 std::int64_t Walk(const trassola::Lattice &l, int fx, int fy, int tx, int ty) {
-    if (fx > tx || fy > ty || (l.SchroederMode && fx < fy)) {
+    if (fx > tx || fy > ty || (l.Bounded() && fx < fy)) {
         return 0;
     }
     if (!(fx == 0 && fy == 0) && !l.At(fx, fy).Open) {
