@@ -203,8 +203,42 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
+namespace {
+
+// std::ceil is a library call on the baseline x86-64; this is the same within the
+// picture's range of coordinates (callers clamp to it).
+int Ceil(qreal v) {
+    const int i = static_cast<int>(v);
+    return i + (v > i ? 1 : 0);
+}
+
+} // namespace
+
+void Canvas::FillRectangle(qreal left, qreal top, qreal right, qreal bottom, QRgb colour) {
+    // Pixels whose centres lie in [left, right) × [top, bottom).
+    const int x0 = std::max(0, Ceil(std::max<qreal>(left, -1) - 0.5));
+    const int x1 = std::min(width_, Ceil(std::min<qreal>(right, width_ + 1) - 0.5));
+    const int y0 = std::max(0, Ceil(std::max<qreal>(top, -1) - 0.5));
+    const int y1 = std::min(height_, Ceil(std::min<qreal>(bottom, height_ + 1) - 0.5));
+    for (int y = y0; y < y1 && x0 < x1; ++y) {
+        QRgb *row = Row(y);
+        std::fill(row + x0, row + x1, colour);
+    }
+}
+
 void Canvas::FillConvex(std::span<const QPointF> corners, QRgb colour) {
     if (corners.size() < 3) {
+        return;
+    }
+    // A rectangle along the axes (a level or upright stroke) needs no edges.
+    if (corners.size() == 4 &&
+        ((corners[0].x() == corners[1].x() && corners[1].y() == corners[2].y() &&
+          corners[2].x() == corners[3].x() && corners[3].y() == corners[0].y()) ||
+         (corners[0].y() == corners[1].y() && corners[1].x() == corners[2].x() &&
+          corners[2].y() == corners[3].y() && corners[3].x() == corners[0].x()))) {
+        FillRectangle(std::min(corners[0].x(), corners[2].x()), std::min(corners[0].y(), corners[2].y()),
+                      std::max(corners[0].x(), corners[2].x()), std::max(corners[0].y(), corners[2].y()),
+                      colour);
         return;
     }
     qreal top = corners[0].y();
@@ -214,12 +248,7 @@ void Canvas::FillConvex(std::span<const QPointF> corners, QRgb colour) {
         bottom = std::max(bottom, p.y());
     }
     // Rows whose centre line y + 0.5 lies in [top, bottom).
-    // std::ceil is a library call on the baseline x86-64; this is the same for the
-    // picture's range of coordinates.
-    const auto ceil = [](qreal v) {
-        const int i = static_cast<int>(v);
-        return i + (v > i ? 1 : 0);
-    };
+    const auto ceil = Ceil;
     top = std::clamp<qreal>(top, -1, height_ + 1);
     bottom = std::clamp<qreal>(bottom, -1, height_ + 1);
     const int first = std::max(0, ceil(top - 0.5));

@@ -29,6 +29,8 @@ public:
     // Fills a convex polygon in colour: every pixel whose centre lies inside it (or on its
     // left or upper edge). Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
     void FillConvex(std::span<const QPointF> corners, QRgb colour);
+    // Fills the pixels whose centres lie in [left, right) × [top, bottom).
+    void FillRectangle(qreal left, qreal top, qreal right, qreal bottom, QRgb colour);
 
 private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }

@@ -119,7 +119,12 @@ private slots:
             std::vector<QPointF> corners;
             if (n % 3 != 0) {
                 const QPointF a(coordinate(random), coordinate(random));
-                const QPointF b(coordinate(random), coordinate(random));
+                QPointF b(coordinate(random), coordinate(random));
+                if (n % 5 == 1) { // level and upright ones, as rectangles
+                    b.setY(a.y());
+                } else if (n % 5 == 2) {
+                    b.setX(a.x());
+                }
                 const QPointF along = b - a;
                 const double length = std::hypot(along.x(), along.y());
                 const QPointF d = along * (std::uniform_real_distribution<double>(0.4, 4.0)(random) / length);
