@@ -38,14 +38,21 @@ inline Lattice OpenLattice(int sizeX, int sizeY, bool schroeder = false) {
     return lattice;
 }
 
-// A grid of 1..maxSize squares each way in a random family, with up to maxBlocks toggles
+inline Lattice OpenLattice(int sizeX, int sizeY, Family family) {
+    Lattice lattice = OpenLattice(sizeX, sizeY);
+    lattice.family = family;
+    return lattice;
+}
+
+// A grid of 1..maxSize squares each way in a random one of the four families, with up to
+// maxBlocks toggles
 // of crossings in 0..maxCoord on both axes, inside and outside the grid.
 inline Lattice RandomLattice(std::mt19937 &random, int maxSize, int maxCoord, int maxBlocks) {
     Lattice lattice;
     lattice.ResetCrossings();
     lattice.SetSize(std::uniform_int_distribution(1, maxSize)(random),
                     std::uniform_int_distribution(1, maxSize)(random));
-    lattice.family = trassola::FamilyOf(true, random() % 2 == 1);
+    lattice.family = static_cast<Family>(random() % 4);
     for (int i = std::uniform_int_distribution(0, maxBlocks)(random); i > 0; --i) {
         lattice.ToggleCrossing(std::uniform_int_distribution(0, maxCoord)(random),
                                std::uniform_int_distribution(0, maxCoord)(random));

@@ -150,9 +150,30 @@ TEST(ClosedForm, EveryOpenSizeInBothFamilies) {
     }
 }
 
+// Without diagonal steps: C(m + n, m) paths in all, and (m − n + 1) / (m + 1) · C(m + n, n)
+// never above the diagonal (the ballot numbers; the Catalan numbers at m = n).
+TEST(ClosedForm, EveryOpenSizeWithoutDiagonalSteps) {
+    for (int m = 1; m <= MaxSize; ++m) {
+        for (int n = 1; n <= MaxSize; ++n) {
+            SCOPED_TRACE(std::to_string(m) + " x " + std::to_string(n));
+            EXPECT_EQ(CountOf(OpenLattice(m, n, trassola::Family::Grid)),
+                      static_cast<std::int64_t>(Binomial(m + n, m)));
+            Wide ballot = 0;
+            if (m >= n) {
+                const Wide numerator = static_cast<Wide>(m - n + 1) * Binomial(m + n, n);
+                ASSERT_EQ(numerator % static_cast<Wide>(m + 1), Wide{0});
+                ballot = numerator / static_cast<Wide>(m + 1);
+            }
+            EXPECT_EQ(CountOf(OpenLattice(m, n, trassola::Family::Dyck)),
+                      static_cast<std::int64_t>(ballot));
+        }
+    }
+    EXPECT_EQ(CountOf(OpenLattice(25, 25, trassola::Family::Dyck)), 4861946401452); // Catalan 25
+}
+
 // ---- Brute force with random blocks -----------------------------------------------------
 
-// Walks every path by the three steps from (x, y) and counts those that reach (tx, ty)
+// Walks every path by the family's steps from (x, y) and counts those that reach (tx, ty)
 // through open, admissible crossings. Knows nothing of the count's table or its order.
 std::int64_t EnumeratePaths(const Lattice &lattice, int x, int y, int tx, int ty) {
     if (x > tx || y > ty) {
@@ -166,7 +187,7 @@ std::int64_t EnumeratePaths(const Lattice &lattice, int x, int y, int tx, int ty
         return 1;
     }
     return EnumeratePaths(lattice, x + 1, y, tx, ty) + EnumeratePaths(lattice, x, y + 1, tx, ty) +
-           EnumeratePaths(lattice, x + 1, y + 1, tx, ty);
+           (lattice.Diagonals() ? EnumeratePaths(lattice, x + 1, y + 1, tx, ty) : 0);
 }
 
 TEST(BruteForce, RandomBlocksOnSmallGrids) {

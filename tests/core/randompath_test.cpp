@@ -28,8 +28,9 @@ void AllPaths(const Lattice &l, Path &path, std::vector<Path> &out) {
     for (const CrossingIndex next :
          {CrossingIndex{here.x + 1, here.y}, CrossingIndex{here.x, here.y + 1},
           CrossingIndex{here.x + 1, here.y + 1}}) {
+        const bool diagonal = next.x != here.x && next.y != here.y;
         if (next.x <= l.SizeX() && next.y <= l.SizeY() && l.At(next.x, next.y).Open &&
-            !(l.Bounded() && next.x < next.y)) {
+            !(l.Bounded() && next.x < next.y) && !(diagonal && !l.Diagonals())) {
             path.push_back(next);
             AllPaths(l, path, out);
             path.pop_back();
@@ -40,7 +41,7 @@ void AllPaths(const Lattice &l, Path &path, std::vector<Path> &out) {
 struct UniformCase {
     const char *name;
     std::vector<std::string> board;
-    bool schroeder;
+    trassola::Family family;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -53,7 +54,8 @@ class RandomPathUniform : public ::testing::TestWithParam<UniformCase> {};
 // Pearson's chi-square over all paths: a walk that is not weighted by the counts (say one
 // that picks predecessors evenly) lands far beyond the bound.
 TEST_P(RandomPathUniform, EveryPathEquallyOften) {
-    Lattice l = LatticeFromBoard(GetParam().board, GetParam().schroeder);
+    Lattice l = LatticeFromBoard(GetParam().board);
+    l.family = GetParam().family;
     l.Count();
     std::vector<Path> paths;
     Path start{{0, 0}};
@@ -85,11 +87,18 @@ TEST_P(RandomPathUniform, EveryPathEquallyOften) {
 
 INSTANTIATE_TEST_SUITE_P(
     Small, RandomPathUniform,
-    ::testing::Values(UniformCase{"OpenDelannoy3x2", {"....", "....", "...."}, false},
-                      UniformCase{"BlockedDelannoy3x3", {"....", ".x..", "..x.", "...."}, false},
-                      UniformCase{"OpenSchroeder3x3", {"....", "....", "....", "...."}, true},
-                      UniformCase{
-                          "BlockedSchroeder4x3", {".....", "..x..", ".....", "..x.."}, true}),
+    ::testing::Values(
+        UniformCase{"OpenDelannoy3x2", {"....", "....", "...."}, trassola::Family::Delannoy},
+        UniformCase{"BlockedDelannoy3x3", {"....", ".x..", "..x.", "...."},
+                    trassola::Family::Delannoy},
+        UniformCase{"OpenSchroeder3x3", {"....", "....", "....", "...."},
+                    trassola::Family::Schroeder},
+        UniformCase{"BlockedSchroeder4x3", {".....", "..x..", ".....", "..x.."},
+                    trassola::Family::Schroeder},
+        UniformCase{"BlockedGrid4x3", {".....", "..x..", ".....", "....."},
+                    trassola::Family::Grid},
+        UniformCase{"OpenDyck4x4", {".....", ".....", ".....", ".....", "....."},
+                    trassola::Family::Dyck}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST(RandomPath, NothingWhenTheCountIsZero) {

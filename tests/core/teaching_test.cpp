@@ -34,7 +34,9 @@ std::vector<std::vector<CrossingIndex>> AllPaths(const Lattice &l) {
         } else {
             walk(x + 1, y);
             walk(x, y + 1);
-            walk(x + 1, y + 1);
+            if (l.Diagonals()) {
+                walk(x + 1, y + 1);
+            }
         }
         path.pop_back();
     };
@@ -86,6 +88,19 @@ TEST(CountingSteps, SchroederLeavesOutWhatLiesAboveTheDiagonal) {
     EXPECT_EQ(steps.back().value, 22); // the large Schröder number
 }
 
+TEST(CountingSteps, WithoutDiagonalStepsTwoSummands) {
+    Lattice l = trassola::testing::OpenLattice(3, 3, trassola::Family::Dyck);
+    l.Count();
+    for (const trassola::CountStep &s : trassola::CountingSteps(l)) {
+        EXPECT_LE(s.summands, 2);
+        for (int i = 0; i < s.summands; ++i) {
+            const CrossingIndex from = s.from[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(from.x == s.at.x || from.y == s.at.y); // no diagonal neighbour
+        }
+    }
+    EXPECT_EQ(trassola::CountingSteps(l).back().value, 5); // Catalan 3
+}
+
 TEST(Teaching, SegmentUseAndInclusionExclusionAgainstEnumeration) {
     constexpr unsigned FirstSeed = 9100;
     for (unsigned seed = FirstSeed; seed < FirstSeed + 800; ++seed) {
@@ -121,7 +136,7 @@ TEST(Teaching, SegmentUseAndInclusionExclusionAgainstEnumeration) {
         EXPECT_EQ(ie.terms.size(), std::size_t{1} << ie.blocks.size());
         EXPECT_EQ(ie.Sum(), l.GoalPaths());
         // Each term against enumeration in the open grid of the same family.
-        Lattice open = trassola::testing::OpenLattice(l.SizeX(), l.SizeY(), l.Bounded());
+        Lattice open = trassola::testing::OpenLattice(l.SizeX(), l.SizeY(), l.family);
         const auto openPaths = AllPaths(open);
         for (const auto &term : ie.terms) {
             std::int64_t through = 0;

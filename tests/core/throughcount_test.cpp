@@ -12,7 +12,7 @@ using trassola::testing::LatticeFromBoard;
 
 namespace {
 
-// All paths by the three steps from (x, y) to the goal through open, admissible crossings;
+// All paths by the family's steps from (x, y) to the goal through open, admissible crossings;
 // when `through` is given, only those that pass it.
 std::int64_t Enumerate(const Lattice &l, int x, int y, const std::pair<int, int> *through,
                        bool passed) {
@@ -28,7 +28,7 @@ std::int64_t Enumerate(const Lattice &l, int x, int y, const std::pair<int, int>
         return (!through || passed) ? 1 : 0;
     }
     return Enumerate(l, x + 1, y, through, passed) + Enumerate(l, x, y + 1, through, passed) +
-           Enumerate(l, x + 1, y + 1, through, passed);
+           (l.Diagonals() ? Enumerate(l, x + 1, y + 1, through, passed) : 0);
 }
 
 TEST(ThroughCount, ListedExampleAt4x4) {

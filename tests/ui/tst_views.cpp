@@ -268,6 +268,38 @@ private slots:
         QVERIFY(!steps->Playing());
     }
 
+    // Bearbeiten → Diagonalschritte: off, the families are lattice and Dyck paths, the
+    // captions follow, the picture loses its diagonals, and undo brings it all back.
+    void withoutDiagonalSteps() {
+        ShownForm f;
+        QAction *diagonals = f.form.findChild<QAction *>(QStringLiteral("diagonalAction"));
+        QVERIFY(diagonals->isChecked());
+        QCOMPARE(f.delannoy->text(), QStringLiteral("Delannoy-Wege"));
+        const QPoint diagonalMiddle = (PixelOf(f, 1, 1) + PixelOf(f, 2, 2)) / 2;
+        QCOMPARE(Shown(f.area).pixel(diagonalMiddle), qRgb(0, 0, 0));
+        QTest::keyClick(&f.form, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!diagonals->isChecked());
+        QCOMPARE(f.delannoy->text(), QStringLiteral("Gitterwege"));
+        QCOMPARE(f.schroeder->text(), QStringLiteral("Dyck-Wege"));
+        QCOMPARE(f.count->text(), QStringLiteral("70")); // C(8, 4)
+        QCOMPARE(Shown(f.area).pixel(diagonalMiddle), qRgb(255, 255, 255));
+        ShownForm::Select(f.schroeder);
+        QCOMPARE(f.count->text(), QStringLiteral("14")); // Catalan 4
+        QCOMPARE(f.form.LatticeState().family, trassola::Family::Dyck);
+        // The family goes into the file and comes back from it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dyck.trassola"));
+        QVERIFY(f.form.SaveFile(path));
+        f.form.Model().UndoStack()->undo(); // back to lattice paths
+        f.form.Model().UndoStack()->undo(); // back to diagonal steps
+        QVERIFY(diagonals->isChecked());
+        QCOMPARE(f.schroeder->text(), QStringLiteral("Schröder-Wege"));
+        QCOMPARE(f.count->text(), QStringLiteral("321"));
+        QVERIFY(f.form.OpenFile(path));
+        QCOMPARE(f.count->text(), QStringLiteral("14"));
+        QVERIFY(!diagonals->isChecked() && f.schroeder->isChecked());
+    }
+
     void inclusionExclusionSumsToTheCount() {
         ShownForm f;
         Click(f, 1, 1);
