@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pathrank.h"
+
+#include <array>
+
+namespace trassola {
+
+namespace {
+
+constexpr std::array<Step, 3> Order{Step::East, Step::North, Step::Diagonal};
+
+CrossingIndex After(CrossingIndex c, Step step) {
+    return {c.x + (step == Step::North ? 0 : 1), c.y + (step == Step::East ? 0 : 1)};
+}
+
+// Paths from c onward when c is reached by a step of the family; 0 where no path goes on.
+std::int64_t Onward(const Lattice &lattice, CrossingIndex c, Step step) {
+    if ((step == Step::Diagonal && !lattice.Diagonals()) || !lattice.InGrid(c.x, c.y)) {
+        return 0;
+    }
+    return lattice.PathsToGoal(c.x, c.y); // 0 for a blocked or excluded crossing
+}
+
+} // namespace
+
+std::optional<std::vector<Step>> Unrank(const Lattice &lattice, std::int64_t index) {
+    if (index < 0 || index >= lattice.GoalPaths()) {
+        return std::nullopt;
+    }
+    std::vector<Step> steps;
+    CrossingIndex here{0, 0};
+    const CrossingIndex goal{lattice.SizeX(), lattice.SizeY()};
+    while (here != goal) {
+        // The paths that go on by a smaller step all come before those by a larger one.
+        bool moved = false;
+        for (const Step step : Order) {
+            const CrossingIndex next = After(here, step);
+            const std::int64_t onward = Onward(lattice, next, step);
+            if (index < onward) {
+                steps.push_back(step);
+                here = next;
+                moved = true;
+                break;
+            }
+            index -= onward;
+        }
+        if (!moved) {
+            return std::nullopt; // counts not current: cannot happen with a fresh count
+        }
+    }
+    return steps;
+}
+
+std::vector<CrossingIndex> CrossingsOf(const std::vector<Step> &steps) {
+    std::vector<CrossingIndex> crossings{{0, 0}};
+    for (const Step step : steps) {
+        crossings.push_back(After(crossings.back(), step));
+    }
+    return crossings;
+}
+
+WordCheck CheckWord(const Lattice &lattice, const std::vector<Step> &steps) {
+    CrossingIndex here{0, 0};
+    int number = 0;
+    for (const Step step : steps) {
+        ++number;
+        here = After(here, step);
+        const auto fail = [&](WordCheck::Problem problem) { return WordCheck{problem, number, here}; };
+        if (step == Step::Diagonal && !lattice.Diagonals()) {
+            return fail(WordCheck::NoDiagonalSteps);
+        }
+        if (!lattice.InGrid(here.x, here.y)) {
+            return fail(WordCheck::LeavesGrid);
+        }
+        if (lattice.Bounded() && here.x < here.y) {
+            return fail(WordCheck::AboveDiagonal);
+        }
+        if (!lattice.At(here.x, here.y).Open) {
+            return fail(WordCheck::Blocked);
+        }
+    }
+    if (here != CrossingIndex{lattice.SizeX(), lattice.SizeY()}) {
+        return WordCheck{WordCheck::NotAtGoal, number, here};
+    }
+    return {};
+}
+
+std::int64_t Rank(const Lattice &lattice, const std::vector<Step> &steps) {
+    std::int64_t rank = 0;
+    CrossingIndex here{0, 0};
+    for (const Step taken : steps) {
+        for (const Step step : Order) {
+            if (step == taken) {
+                break;
+            }
+            rank += Onward(lattice, After(here, step), step);
+        }
+        here = After(here, taken);
+    }
+    return rank;
+}
+
+} // namespace trassola
