@@ -157,5 +157,6 @@ void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size
 inline constexpr QRgb CurrentColour = 0xffe69f00;  // the crossing being filled
 inline constexpr QRgb SummandColour = 0xff0072b2;  // the crossings it adds up
 inline constexpr QRgb TermColour = 0xffcc79a7;     // an inclusion-exclusion term's blocks
+inline constexpr QRgb CutColour = 0xffff8c00;      // the fewest blocks that cut all paths
 
 } // namespace scene

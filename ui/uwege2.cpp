@@ -8,6 +8,8 @@
 #include "gridfile.h"
 #include "inclusionwindow.h"
 #include "legend.h"
+#include "pathwindow.h"
+#include "bottleneck.h"
 #include "latticepicture.h"
 #include "presentationview.h"
 #include "randompath.h"
@@ -85,6 +87,15 @@ TForm1::TForm1(QWidget *parent)
     // The views' key sits in the panel's free strip below the figures.
     legend_ = new Legend(ui->Panel1);
     legend_->setGeometry(8, 562, 168, 34);
+    // The bottleneck's size, in the free space between the count and the instructions.
+    bottleneckLabel_ = new QLabel(ui->Panel1);
+    bottleneckLabel_->setObjectName(QStringLiteral("BottleneckLabel"));
+    bottleneckLabel_->setGeometry(16, 160, 160, 38);
+    bottleneckLabel_->setWordWrap(true);
+    QFont small = font();
+    small.setPixelSize(11);
+    bottleneckLabel_->setFont(small);
+    bottleneckLabel_->hide();
     // The stored layout's 784 × 600 lie below the menu bar.
     ui->CentralWidget->setFixedSize(784, 600);
     setFixedSize(784, 600 + menuBar()->sizeHint().height());
@@ -181,6 +192,8 @@ void TForm1::CreateMenus() {
     copyAction_ = editMenu_->addAction(QString(), this, &TForm1::CopyPicture);
     copyAction_->setShortcut(QKeySequence::Copy);
     resetAction_ = editMenu_->addAction(QString(), this, &TForm1::Button2Click);
+    blockBottleneckAction_ = editMenu_->addAction(QString(), this, &TForm1::BlockBottleneck);
+    blockBottleneckAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     editMenu_->addSeparator();
     // With diagonal steps (the default) the families are Delannoy and Schröder paths,
     // without them lattice paths and Dyck paths.
@@ -246,6 +259,12 @@ void TForm1::CreateMenus() {
     heatAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     inclusionAction_ = viewMenu_->addAction(QString(), this, &TForm1::ShowInclusionExclusion);
     inclusionAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    pathAction_ = viewMenu_->addAction(QString(), this, &TForm1::ShowPathWindow);
+    pathAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    bottleneckAction_ = viewMenu_->addAction(QString(), this, refresh);
+    bottleneckAction_->setObjectName(QStringLiteral("bottleneckAction"));
+    bottleneckAction_->setCheckable(true);
+    bottleneckAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     viewMenu_->addSeparator();
     languageMenu_ = viewMenu_->addMenu(QString());
     auto *languages = new QActionGroup(this);
@@ -296,6 +315,9 @@ void TForm1::RetranslateMenus() {
     modulusMenu_->setTitle(tr("&Modul k"));
     heatAction_->setText(tr("&Wärmebild"));
     inclusionAction_->setText(tr("&Ein- und Ausschluss"));
+    pathAction_->setText(tr("&Weg Nr. …"));
+    bottleneckAction_->setText(tr("En&gpass zeigen"));
+    blockBottleneckAction_->setText(tr("Eng&pass sperren"));
     helpMenu_->setTitle(tr("&Hilfe"));
     howToAction_->setText(tr("&Bedienung"));
     aboutAction_->setText(tr("Ü&ber Trassola"));
@@ -340,7 +362,8 @@ void TForm1::showEvent(QShowEvent *event) {
 void TForm1::closeEvent(QCloseEvent *event) {
     if (MaybeSave()) {
         // The tool windows go with the window; closing stops the stepping's animation.
-        for (QDialog *tool : std::initializer_list<QDialog *>{stepWindow_, inclusionWindow_}) {
+        for (QDialog *tool :
+             std::initializer_list<QDialog *>{stepWindow_, inclusionWindow_, pathWindow_}) {
             if (tool != nullptr) {
                 tool->close();
             }
@@ -364,6 +387,9 @@ void TForm1::changeEvent(QEvent *event) {
         }
         if (inclusionWindow_ != nullptr) {
             inclusionWindow_->Retranslate();
+        }
+        if (pathWindow_ != nullptr) {
+            pathWindow_->Retranslate();
         }
         UpdateTitle();
         FitLabels();
@@ -597,6 +623,9 @@ scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) cons
             scene.highlights.push_back(scene::Highlight{c, scene::TermColour});
         }
     }
+    for (const trassola::CrossingIndex c : bottleneck_) {
+        scene.highlights.push_back(scene::Highlight{c, scene::CutColour});
+    }
     if (stepWindow_ != nullptr && stepWindow_->isVisible()) {
         scene::AddStep(scene, stepWindow_->Steps(), stepWindow_->Index());
     } else if (numbersAction_->isChecked()) {
@@ -617,6 +646,34 @@ void TForm1::UpdateViews() {
     if (inclusionWindow_ != nullptr && inclusionWindow_->isVisible()) {
         inclusionWindow_->SetExpansion(trassola::ExpandBlocks(lattice), lattice.GoalPaths());
     }
+    if (pathWindow_ != nullptr && pathWindow_->isVisible()) {
+        pathWindow_->Follow(&lattice, randomPath_);
+    }
+    bottleneck_.clear();
+    bool cuttable = false;
+    if (bottleneckAction_->isChecked()) {
+        const trassola::Bottleneck cut = trassola::FindBottleneck(lattice);
+        switch (cut.kind) {
+        case trassola::Bottleneck::Cut:
+            bottleneck_ = cut.crossings;
+            cuttable = true;
+            bottleneckLabel_->setText(
+                bottleneck_.size() == 1
+                    ? tr("Engpass: mindestens 1 Sperre nötig")
+                    : tr("Engpass: mindestens %1 Sperren nötig").arg(bottleneck_.size()));
+            break;
+        case trassola::Bottleneck::Adjacent:
+            bottleneckLabel_->setText(
+                tr("Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre "
+                   "trennt sie."));
+            break;
+        case trassola::Bottleneck::NoPaths:
+            bottleneckLabel_->setText(tr("Engpass: Es gibt keinen Weg mehr."));
+            break;
+        }
+    }
+    bottleneckLabel_->setVisible(bottleneckAction_->isChecked());
+    blockBottleneckAction_->setEnabled(cuttable || !bottleneckAction_->isChecked());
     legend_->SetModulus(remaindersAction_->isChecked() ? modulus_ : 0);
     legend_->SetHeatTotal(heatAction_->isChecked() ? lattice.GoalPaths() : -1);
 }
@@ -651,6 +708,31 @@ void TForm1::StartStepping() {
     stepWindow_->raise();
     stepWindow_->activateWindow();
     PaintBox1Paint();
+}
+
+void TForm1::ShowPathWindow() {
+    if (pathWindow_ == nullptr) {
+        pathWindow_ = new PathWindow(this);
+        connect(pathWindow_, &PathWindow::pathChosen, this,
+                [this](const std::vector<trassola::CrossingIndex> &crossings) {
+                    randomPath_ = crossings;
+                    PaintBox1Paint();
+                });
+        PlaceBeside(pathWindow_, this);
+    }
+    pathWindow_->show();
+    pathWindow_->raise();
+    pathWindow_->activateWindow();
+    PaintBox1Paint();
+}
+
+void TForm1::BlockBottleneck() {
+    const trassola::Bottleneck cut = trassola::FindBottleneck(model_.Lattice());
+    if (cut.kind == trassola::Bottleneck::Cut) {
+        model_.BlockAll(cut.crossings);
+    } else {
+        QApplication::beep();
+    }
 }
 
 void TForm1::ShowInclusionExclusion() {

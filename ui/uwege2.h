@@ -22,6 +22,8 @@ class RandomSource;
 class StepWindow;
 class InclusionWindow;
 class Legend;
+class PathWindow;
+class QLabel;
 
 namespace Ui {
 class TForm1;
@@ -70,6 +72,12 @@ public:
     // exist (they are made when first asked for).
     StepWindow *Stepping() const { return stepWindow_; }
     InclusionWindow *Inclusion() const { return inclusionWindow_; }
+    PathWindow *Paths() const { return pathWindow_; }
+    void ShowPathWindow();
+    // The crossings the bottleneck view marks; empty while it is off or there is no cut.
+    const std::vector<trassola::CrossingIndex> &BottleneckShown() const { return bottleneck_; }
+    // Blocks the fewest crossings that cut all paths, in one undoable step.
+    void BlockBottleneck();
     // Starts the step-by-step view at the first step of the current count.
     void StartStepping();
     void ShowInclusionExclusion();
@@ -191,6 +199,12 @@ private:
     // The count changed since the step window took its steps.
     bool stepsStale_ = false;
     InclusionWindow *inclusionWindow_ = nullptr;
+    PathWindow *pathWindow_ = nullptr;
+    QAction *pathAction_ = nullptr;
+    QAction *bottleneckAction_ = nullptr;
+    QAction *blockBottleneckAction_ = nullptr;
+    std::vector<trassola::CrossingIndex> bottleneck_;
+    QLabel *bottleneckLabel_ = nullptr;
     Legend *legend_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;

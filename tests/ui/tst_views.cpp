@@ -5,9 +5,11 @@
 
 #include "formfixture.h"
 #include "inclusionwindow.h"
+#include "pathwindow.h"
 #include "stepwindow.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QtTest>
@@ -298,6 +300,97 @@ private slots:
         QVERIFY(f.form.OpenFile(path));
         QCOMPARE(f.count->text(), QStringLiteral("14"));
         QVERIFY(!diagonals->isChecked() && f.schroeder->isChecked());
+    }
+
+    // Weg Nr.: every path of a small grid by its number, in the order of the step words
+    // found by walking east before north before diagonal; typed words and numbers.
+    void everyPathByItsNumber() {
+        ShownForm f;
+        ShownForm::Type(f.spinX, QStringLiteral("2"));
+        ShownForm::Type(f.spinY, QStringLiteral("2"));
+        Click(f, 1, 0);
+        QTest::keyClick(&f.form, Qt::Key_G, Qt::ControlModifier);
+        PathWindow *window = f.form.Paths();
+        QVERIFY(window != nullptr && window->isVisible());
+        // The words by walking, independent of the ranking.
+        QStringList words;
+        std::function<void(int, int, QString)> walk = [&](int x, int y, QString word) {
+            if (x > 2 || y > 2 || (x == 1 && y == 0)) {
+                return;
+            }
+            if (x == 2 && y == 2) {
+                words << word.trimmed();
+                return;
+            }
+            walk(x + 1, y, word + QStringLiteral(" O"));
+            walk(x, y + 1, word + QStringLiteral(" N"));
+            walk(x + 1, y + 1, word + QStringLiteral(" D"));
+        };
+        walk(0, 0, QString());
+        QCOMPARE(QString::number(words.size()), f.count->text());
+        QPushButton *next = nullptr;
+        for (QPushButton *b : window->findChildren<QPushButton *>()) {
+            if (b->text() == QStringLiteral("Erster")) {
+                b->click();
+            } else if (b->text() == QStringLiteral("Nächster")) {
+                next = b;
+            }
+        }
+        for (int k = 0; k < words.size(); ++k) {
+            QCOMPARE(window->WordText(), words[k]);
+            QCOMPARE(window->Number(), std::optional<std::int64_t>(k));
+            // The window shows that path in blue.
+            QCOMPARE(int(f.form.RandomPathShown().size()), int(words[k].count(u' ') + 2));
+            if (k + 1 < words.size()) {
+                next->click();
+            }
+        }
+        QVERIFY(!next->isEnabled());
+        // A typed word shows its path and number; a wrong one says why.
+        QVERIFY(window->ShowWord(QStringLiteral("nd o")));
+        QCOMPARE(window->Number(), std::optional<std::int64_t>(words.indexOf(QStringLiteral("N D O"))));
+        QVERIFY(!window->ShowWord(QStringLiteral("O N D")));
+        QVERIFY2(window->Message().contains(QStringLiteral("gesperrte Kreuzung (1, 0)")),
+                 qPrintable(window->Message()));
+        QVERIFY(!window->ShowWord(QStringLiteral("N N N")));
+        QVERIFY(window->Message().contains(QStringLiteral("verlässt das Gitter")));
+        QVERIFY(!window->ShowWord(QStringLiteral("D X")));
+        QVERIFY(window->Message().contains(QStringLiteral("„X“")));
+        auto *number = window->findChild<QLineEdit *>(QStringLiteral("PathNumber"));
+        number->setText(QStringLiteral("99"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(window->Message().contains(QStringLiteral("1 bis %1").arg(words.size())));
+        number->setText(QStringLiteral("3"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(window->WordText(), words[2]);
+        // A random path on show is named by its word and number too.
+        f.form.Button3Click();
+        QCOMPARE(window->Number(), std::optional<std::int64_t>(words.indexOf(window->WordText())));
+    }
+
+    void theFewestBlocksThatCutAllPaths() {
+        ShownForm f;
+        QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier);
+        auto *label = f.form.findChild<QLabel *>(QStringLiteral("BottleneckLabel"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("Engpass: mindestens 3 Sperren nötig"));
+        QCOMPARE(f.form.BottleneckShown().size(), std::size_t{3});
+        const QRgb ring = Shown(f.area).pixel(PixelOf(f, f.form.BottleneckShown()[0]) + QPoint(0, 11));
+        QVERIFY2(std::abs(qRed(ring) - 255) <= 24 && std::abs(qGreen(ring) - 140) <= 24 &&
+                     qBlue(ring) <= 16,
+                 qPrintable(QString::number(ring, 16)));
+        QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.count->text(), QStringLiteral("0"));
+        QCOMPARE(label->text(), QStringLiteral("Engpass: Es gibt keinen Weg mehr."));
+        QCOMPARE(f.form.Model().UndoStack()->undoText(), QStringLiteral("Engpass sperren"));
+        f.form.Model().UndoStack()->undo();
+        QCOMPARE(f.count->text(), QStringLiteral("321"));
+        ShownForm::Type(f.spinX, QStringLiteral("1"));
+        ShownForm::Type(f.spinY, QStringLiteral("1"));
+        QVERIFY(label->text().contains(QStringLiteral("einen Schritt auseinander")));
+        QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!label->isVisible());
+        QVERIFY(f.form.BottleneckShown().empty());
     }
 
     void inclusionExclusionSumsToTheCount() {

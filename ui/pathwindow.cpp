@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pathwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+PathWindow::PathWindow(QWidget *parent)
+    : QDialog(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("PathWindow"));
+    numberLabel_ = new QLabel(this);
+    numberField_ = new QLineEdit(this);
+    numberField_->setObjectName(QStringLiteral("PathNumber"));
+    numberLabel_->setBuddy(numberField_);
+    total_ = new QLabel(this);
+    first_ = new QPushButton(this);
+    previous_ = new QPushButton(this);
+    next_ = new QPushButton(this);
+    last_ = new QPushButton(this);
+    wordLabel_ = new QLabel(this);
+    word_ = new QPlainTextEdit(this);
+    word_->setObjectName(QStringLiteral("StepWord"));
+    word_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    word_->setTabChangesFocus(true);
+    word_->setFixedHeight(word_->fontMetrics().lineSpacing() * 4 + 12);
+    wordLabel_->setBuddy(word_);
+    showWord_ = new QPushButton(this);
+    copy_ = new QPushButton(this);
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("PathMessage"));
+    message_->setWordWrap(true);
+    for (QPushButton *button : {first_, previous_, next_, last_, showWord_, copy_}) {
+        button->setAutoDefault(false);
+    }
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(numberLabel_, 0, 0);
+    layout->addWidget(numberField_, 0, 1, 1, 2);
+    layout->addWidget(total_, 0, 3);
+    layout->addWidget(first_, 1, 0);
+    layout->addWidget(previous_, 1, 1);
+    layout->addWidget(next_, 1, 2);
+    layout->addWidget(last_, 1, 3);
+    layout->addWidget(wordLabel_, 2, 0, 1, 4);
+    layout->addWidget(word_, 3, 0, 1, 4);
+    layout->addWidget(showWord_, 4, 0, 1, 2);
+    layout->addWidget(copy_, 4, 2, 1, 2);
+    layout->addWidget(message_, 5, 0, 1, 4);
+    setMinimumWidth(380);
+
+    connect(first_, &QPushButton::clicked, this, [this] { ShowNumber(0); });
+    connect(previous_, &QPushButton::clicked, this,
+            [this] { ShowNumber(number_ ? *number_ - 1 : 0); });
+    connect(next_, &QPushButton::clicked, this, [this] { ShowNumber(number_ ? *number_ + 1 : 0); });
+    connect(last_, &QPushButton::clicked, this, [this] {
+        ShowNumber(lattice_ != nullptr ? lattice_->GoalPaths() - 1 : 0);
+    });
+    connect(numberField_, &QLineEdit::returnPressed, this, [this] {
+        // Only the digits 0 to 9, and a number from 1 to N; anything else says why.
+        const QString text = numberField_->text().trimmed();
+        bool ok = !text.isEmpty() &&
+                  std::all_of(text.begin(), text.end(),
+                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const qlonglong k = ok ? text.toLongLong(&ok) : 0;
+        const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
+        if (!ok || k < 1 || k > n) {
+            Refuse(n == 0 ? tr("Es gibt keinen Weg.")
+                          : tr("Die Nummer muss eine ganze Zahl von 1 bis %1 sein.").arg(n));
+            return;
+        }
+        ShowNumber(k - 1);
+    });
+    connect(showWord_, &QPushButton::clicked, this,
+            [this] { ShowWord(word_->toPlainText()); });
+    connect(copy_, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(WordText()); });
+    Retranslate();
+}
+
+void PathWindow::Follow(const trassola::Lattice *lattice,
+                        const std::vector<trassola::CrossingIndex> &crossings) {
+    lattice_ = lattice;
+    const std::vector<trassola::Step> before = steps_;
+    steps_.clear();
+    number_.reset();
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+        const bool east = crossings[i].x > crossings[i - 1].x;
+        const bool north = crossings[i].y > crossings[i - 1].y;
+        steps_.push_back(east && north ? trassola::Step::Diagonal
+                         : east        ? trassola::Step::East
+                                       : trassola::Step::North);
+    }
+    if (lattice_ != nullptr && !steps_.empty() &&
+        trassola::CheckWord(*lattice_, steps_).problem == trassola::WordCheck::None) {
+        number_ = trassola::Rank(*lattice_, steps_);
+    } else {
+        steps_.clear();
+    }
+    // A refusal stays in view until the path on show changes.
+    if (steps_ != before) {
+        message_->clear();
+    }
+    Update();
+}
+
+bool PathWindow::ShowNumber(std::int64_t index) {
+    if (lattice_ == nullptr || lattice_->GoalPaths() == 0) {
+        Refuse(tr("Es gibt keinen Weg."));
+        return false;
+    }
+    index = std::clamp<std::int64_t>(index, 0, lattice_->GoalPaths() - 1);
+    const auto steps = trassola::Unrank(*lattice_, index);
+    if (!steps) {
+        return false;
+    }
+    steps_ = *steps;
+    number_ = index;
+    message_->clear();
+    Update();
+    emit pathChosen(trassola::CrossingsOf(steps_));
+    return true;
+}
+
+bool PathWindow::ShowWord(const QString &word) {
+    if (lattice_ == nullptr) {
+        return false;
+    }
+    std::vector<trassola::Step> steps;
+    for (const QChar c : word) {
+        if (c.isSpace() || c == u',') {
+            continue;
+        }
+        const QChar letter = c.toUpper();
+        if (letter == u'O' || letter == u'E') {
+            steps.push_back(trassola::Step::East);
+        } else if (letter == u'N') {
+            steps.push_back(trassola::Step::North);
+        } else if (letter == u'D') {
+            steps.push_back(trassola::Step::Diagonal);
+        } else {
+            Refuse(tr("„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).")
+                       .arg(c));
+            return false;
+        }
+    }
+    const trassola::WordCheck check = trassola::CheckWord(*lattice_, steps);
+    const QString at = QStringLiteral("(%1, %2)").arg(check.at.x).arg(check.at.y);
+    switch (check.problem) {
+    case trassola::WordCheck::None:
+        break;
+    case trassola::WordCheck::NoDiagonalSteps:
+        Refuse(tr("Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.")
+                   .arg(check.step));
+        return false;
+    case trassola::WordCheck::LeavesGrid:
+        Refuse(tr("Schritt %1 verlässt das Gitter bei %2.").arg(check.step).arg(at));
+        return false;
+    case trassola::WordCheck::Blocked:
+        Refuse(tr("Schritt %1 führt auf die gesperrte Kreuzung %2.").arg(check.step).arg(at));
+        return false;
+    case trassola::WordCheck::AboveDiagonal:
+        Refuse(tr("Schritt %1 steigt über die Diagonale, nach %2.").arg(check.step).arg(at));
+        return false;
+    case trassola::WordCheck::NotAtGoal:
+        Refuse(tr("Der Weg endet bei %1, nicht am Ziel.").arg(at));
+        return false;
+    }
+    steps_ = steps;
+    number_ = trassola::Rank(*lattice_, steps_);
+    message_->clear();
+    Update();
+    emit pathChosen(trassola::CrossingsOf(steps_));
+    return true;
+}
+
+QString PathWindow::Letters(const std::vector<trassola::Step> &steps) const {
+    QStringList letters;
+    for (const trassola::Step s : steps) {
+        letters << (s == trassola::Step::East    ? QStringLiteral("O")
+                    : s == trassola::Step::North ? QStringLiteral("N")
+                                                 : QStringLiteral("D"));
+    }
+    return letters.join(u' ');
+}
+
+QString PathWindow::WordText() const {
+    return Letters(steps_);
+}
+
+QString PathWindow::Message() const {
+    return message_->text();
+}
+
+void PathWindow::Refuse(const QString &reason) {
+    message_->setText(reason);
+    QApplication::beep();
+}
+
+void PathWindow::Retranslate() {
+    setWindowTitle(tr("Weg Nr."));
+    numberLabel_->setText(tr("Weg &Nr."));
+    first_->setText(tr("Erster"));
+    previous_->setText(tr("Vorheriger"));
+    next_->setText(tr("Nächster"));
+    last_->setText(tr("Letzter"));
+    wordLabel_->setText(tr("&Schritte (O = Ost, N = Nord, D = Diagonal):"));
+    showWord_->setText(tr("Schritte &zeigen"));
+    copy_->setText(tr("Schritte &kopieren"));
+    Update();
+}
+
+void PathWindow::Update() {
+    const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
+    total_->setText(tr("von %1").arg(n));
+    numberField_->setText(number_ ? QString::number(*number_ + 1) : QString());
+    const QSignalBlocker quiet(word_);
+    word_->setPlainText(WordText());
+    const bool any = n > 0;
+    first_->setEnabled(any);
+    last_->setEnabled(any);
+    previous_->setEnabled(any && number_ && *number_ > 0);
+    next_->setEnabled(any && (!number_ || *number_ + 1 < n));
+}
