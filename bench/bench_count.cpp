@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long one count takes, per family and size, open and with a few blocks.
+// How long one count takes, per family and size, open and with a few blocks; and the
+// search for the fewest blocks that cut all paths.
+#include "bottleneck.h"
 #include "lattice.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +47,33 @@ void CountSchroederOpen(benchmark::State &s) {
 void CountSchroederBlocked(benchmark::State &s) {
     Count(s, true, true);
 }
+
+// Every family through Count() at 25 × 25 (0 Delannoy, 1 Schröder, 2 lattice, 3 Dyck
+// paths), with the blocks above.
+void CountFamily(benchmark::State &state) {
+    trassola::Lattice lattice = Prepared(25, false, true);
+    lattice.family = static_cast<trassola::Family>(state.range(0));
+    for (auto _ : state) {
+        lattice.Count();
+        benchmark::DoNotOptimize(lattice.GoalPaths());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CountFamily)->ArgName("delannoy_schroeder_grid_dyck")->DenseRange(0, 3);
+
+// The fewest blocks that cut all paths at 25 × 25, open and with blocks, per family.
+void Bottleneck(benchmark::State &state) {
+    trassola::Lattice lattice = Prepared(25, false, state.range(1) != 0);
+    lattice.family = static_cast<trassola::Family>(state.range(0));
+    lattice.Count();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trassola::FindBottleneck(lattice));
+    }
+}
+BENCHMARK(Bottleneck)
+    ->ArgNames({"family", "blocks"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(CountDelannoyOpen)->Arg(4)->Arg(10)->Arg(25);
 BENCHMARK(CountDelannoyBlocked)->Arg(4)->Arg(10)->Arg(25);

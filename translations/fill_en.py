@@ -37,7 +37,12 @@ HOWTO_EN = (
     "P play, Esc stop); <b>Remainders modulo k</b> (Ctrl+M) colours each crossing by the "
     "remainder of its number; the <b>Heat map</b> (Ctrl+H) draws each segment as wide as "
     "the number of paths using it; <b>Inclusion–exclusion</b> (Ctrl+I) takes the number "
-    "apart by the blocks.</li></ul>")
+    "apart by the blocks.</li>"
+    "<li><b>Edit → Diagonal steps</b> (Ctrl+D) switches between paths with and without "
+    "diagonal steps (lattice paths and Dyck paths). <b>Path no.</b> (Ctrl+G) shows every path "
+    "by its number and its step word (O = east, N = north, D = diagonal); <b>Show "
+    "bottleneck</b> (Ctrl+B) marks the fewest crossings whose blocking cuts off every "
+    "path.</li></ul>")
 
 ABOUT_EN = (
     "<h3>Trassola %1</h3>"
@@ -74,9 +79,54 @@ EN = {
     "Arbeitsblatt": "Worksheet",
     "Arbeitsblatt speichern": "Save worksheet",
     "PDF-Dokument (*.pdf)": "PDF document (*.pdf)",
+    # Families, path numbers, the bottleneck
+    "&Diagonalschritte": "&Diagonal steps",
+    "Gitterwege": "Lattice paths",
+    "Dyck-Wege": "Dyck paths",
+    "Engpass sperren": "Block the bottleneck",
+    "Weg &Nr. …": "P&ath no. …",
+    "En&gpass zeigen": "Show &bottleneck",
+    "Eng&pass sperren": "Block the bottlenec&k",
+    "Engpass: mindestens 1 Sperre nötig": "Bottleneck: at least 1 block needed",
+    "Engpass: mindestens %1 Sperren nötig": "Bottleneck: at least %1 blocks needed",
+    "Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre trennt sie.":
+        "Bottleneck: start and goal are one step apart; no block parts them.",
+    "Engpass: Es gibt keinen Weg mehr.": "Bottleneck: there is no path left.",
+    "Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und "
+    "Norden, die keine rote Kreuzung betreten.":
+        "Count the paths from the yellow start to the green goal by steps east and north "
+        "that enter no red crossing.",
+    "Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und "
+    "Norden, die keine rote Kreuzung betreten und nie über die Diagonale steigen.":
+        "Count the paths from the yellow start to the green goal by steps east and north "
+        "that enter no red crossing and never rise above the diagonal.",
+    "Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.":
+        "The family must be “delannoy”, “schroeder”, “grid” or “dyck”.",
+    "Weg Nr.": "Path no.",
+    "Weg &Nr.": "Path &no.",
+    "Erster": "First",
+    "Vorheriger": "Previous",
+    "Nächster": "Next",
+    "Letzter": "Last",
+    "&Schritte (O = Ost, N = Nord, D = Diagonal):": "&Steps (O = east, N = north, D = diagonal):",
+    "Schritte &zeigen": "Show s&teps",
+    "Schritte &kopieren": "&Copy steps",
+    "von %1": "of %1",
+    "Es gibt keinen Weg.": "There is no path.",
+    "Die Nummer muss eine ganze Zahl von 1 bis %1 sein.":
+        "The number must be a whole number from 1 to %1.",
+    "„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).":
+        "“%1” is not a step: O (east), N (north) and D (diagonal) are.",
+    "Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.":
+        "Step %1 is diagonal, but diagonal steps are off.",
+    "Schritt %1 verlässt das Gitter bei %2.": "Step %1 leaves the grid at %2.",
+    "Schritt %1 führt auf die gesperrte Kreuzung %2.":
+        "Step %1 enters the blocked crossing %2.",
+    "Schritt %1 steigt über die Diagonale, nach %2.": "Step %1 rises above the diagonal, to %2.",
+    "Der Weg endet bei %1, nicht am Ziel.": "The path ends at %1, not at the goal.",
     # The teaching views
     "&Zahlen anzeigen": "Show &numbers",
-    "Za&hlen": "Num&bers",
+    "Za&hlen": "N&umbers",
     "Wege vom &Start": "Paths from the &start",
     "Wege zum &Ziel": "Paths to the &goal",
     "Wege &hindurch": "Paths &through",

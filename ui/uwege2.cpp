@@ -315,7 +315,7 @@ void TForm1::RetranslateMenus() {
     modulusMenu_->setTitle(tr("&Modul k"));
     heatAction_->setText(tr("&Wärmebild"));
     inclusionAction_->setText(tr("&Ein- und Ausschluss"));
-    pathAction_->setText(tr("&Weg Nr. …"));
+    pathAction_->setText(tr("Weg &Nr. …"));
     bottleneckAction_->setText(tr("En&gpass zeigen"));
     blockBottleneckAction_->setText(tr("Eng&pass sperren"));
     helpMenu_->setTitle(tr("&Hilfe"));
@@ -1204,7 +1204,12 @@ void TForm1::ShowHowTo() {
            "(→ oder Leertaste weiter, ← zurück, P abspielen, Esc beenden); <b>Reste modulo "
            "k</b> (Strg+M) färbt jede Kreuzung nach dem Rest ihrer Zahl; das <b>Wärmebild</b> "
            "(Strg+H) zeichnet jede Strecke so breit, wie viele Wege sie benutzen; <b>Ein- und "
-           "Ausschluss</b> (Strg+I) zerlegt die Zahl nach den Sperren.</li></ul>"));
+           "Ausschluss</b> (Strg+I) zerlegt die Zahl nach den Sperren.</li>"
+           "<li><b>Bearbeiten → Diagonalschritte</b> (Strg+D) schaltet zwischen Wegen mit und "
+           "ohne Diagonalschritte um (Gitterwege und Dyck-Wege). <b>Weg Nr.</b> (Strg+G) zeigt "
+           "jeden Weg nach seiner Nummer und seinem Schrittwort (O = Ost, N = Nord, D = "
+           "Diagonal); <b>Engpass zeigen</b> (Strg+B) markiert die wenigsten Kreuzungen, deren "
+           "Sperrung alle Wege abschneidet.</li></ul>"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);

@@ -537,6 +537,33 @@ class RealWindowTest(unittest.TestCase):
             self.assertFalse(self.area_has(self.screen(), orange))
             self.assertEqual(self.shown_count(), blocked)
 
+        with self.subTest("without diagonal steps, a path by its number, the bottleneck"):
+            lattice = {}
+            for x in range(26):
+                for y in range(20):
+                    lattice[x, y] = 1 if (x, y) == (0, 0) else 0 if (x, y) == (0, 1) else (
+                        lattice.get((x - 1, y), 0) + lattice.get((x, y - 1), 0))
+            self.xdotool("key", "ctrl+d")  # Bearbeiten → Diagonalschritte off
+            self.wait_for_count(str(lattice[25, 19]))
+            self.find_accessible(pyatspi.ROLE_RADIO_BUTTON, "Gitterwege")
+            self.xdotool("key", "ctrl+b")  # Ansicht → Engpass zeigen
+            self.find_accessible(pyatspi.ROLE_LABEL, "Engpass: mindestens 1 Sperre nötig")
+            self.xdotool("key", "ctrl+shift+b")  # Bearbeiten → Engpass sperren
+            self.wait_for_count("0")
+            self.xdotool("key", "ctrl+z")
+            self.wait_for_count(str(lattice[25, 19]))
+            self.xdotool("key", "ctrl+b")
+            self.xdotool("key", "ctrl+g")  # Ansicht → Weg Nr. …
+            self.wait_for_window_named("^Weg Nr.$")
+            self.xdotool("type", "1")
+            self.xdotool("key", "Return")
+            self.back_to_main_window()
+            time.sleep(0.3)
+            # Path 1 goes east along the bottom row first: drawn blue there.
+            self.assert_segment(self.screen(), (25, 19), (3, 0), (4, 0), BLUE)
+            self.xdotool("key", "ctrl+d")
+            self.wait_for_count(blocked)
+
         with self.subTest("no settings written"):
             written = [os.path.join(root, name) for root, _, names in os.walk(self.config_home)
                        for name in names]
