@@ -109,10 +109,9 @@ std::int64_t Lattice::GainIfFreed(int x, int y) const {
     }
     const std::size_t cx = Index(x);
     const std::size_t cy = Index(y);
-    const std::int64_t into = (cx > 0 ? crossings_[cx - 1][cy].Paths : 0) +
-                              (cy > 0 ? crossings_[cx][cy - 1].Paths : 0) +
-                              (Diagonals() && cx > 0 && cy > 0 ? crossings_[cx - 1][cy - 1].Paths
-                                                                 : 0);
+    const std::int64_t into =
+        (cx > 0 ? crossings_[cx - 1][cy].Paths : 0) + (cy > 0 ? crossings_[cx][cy - 1].Paths : 0) +
+        (Diagonals() && cx > 0 && cy > 0 ? crossings_[cx - 1][cy - 1].Paths : 0);
     return into * Onward(cx, cy);
 }
 

@@ -65,7 +65,9 @@ WordCheck CheckWord(const Lattice &lattice, const std::vector<Step> &steps) {
     for (const Step step : steps) {
         ++number;
         here = After(here, step);
-        const auto fail = [&](WordCheck::Problem problem) { return WordCheck{problem, number, here}; };
+        const auto fail = [&](WordCheck::Problem problem) {
+            return WordCheck{problem, number, here};
+        };
         if (step == Step::Diagonal && !lattice.Diagonals()) {
             return fail(WordCheck::NoDiagonalSteps);
         }

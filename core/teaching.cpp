@@ -24,8 +24,8 @@ std::vector<CountStep> CountingSteps(const Lattice &lattice) {
         step.start = x == 0 && y == 0;
         step.blocked = !step.start && !lattice.At(x, y).Open;
         if (!step.start) {
-            for (const CrossingIndex from : {CrossingIndex{x - 1, y}, CrossingIndex{x, y - 1},
-                                             CrossingIndex{x - 1, y - 1}}) {
+            for (const CrossingIndex from :
+                 {CrossingIndex{x - 1, y}, CrossingIndex{x, y - 1}, CrossingIndex{x - 1, y - 1}}) {
                 const bool diagonal = from.x != x && from.y != y;
                 if (InFamily(lattice, from.x, from.y) && (!diagonal || lattice.Diagonals())) {
                     const auto i = static_cast<std::size_t>(step.summands++);
@@ -102,13 +102,12 @@ InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks) {
                 }
                 const auto ux = static_cast<std::size_t>(x);
                 const auto uy = static_cast<std::size_t>(y);
-                from[ux][uy] = (x == p.x && y == p.y)
-                                   ? 1
-                                   : (x > p.x ? from[ux - 1][uy] : 0) +
-                                         (y > p.y ? from[ux][uy - 1] : 0) +
-                                         (lattice.Diagonals() && x > p.x && y > p.y
-                                              ? from[ux - 1][uy - 1]
-                                              : 0);
+                from[ux][uy] =
+                    (x == p.x && y == p.y)
+                        ? 1
+                        : (x > p.x ? from[ux - 1][uy] : 0) + (y > p.y ? from[ux][uy - 1] : 0) +
+                              (lattice.Diagonals() && x > p.x && y > p.y ? from[ux - 1][uy - 1]
+                                                                         : 0);
             }
         }
         for (std::size_t j = 0; j < count; ++j) {
@@ -138,9 +137,8 @@ InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks) {
             }
         }
         chain.push_back(count - 1);
-        std::stable_sort(chain.begin() + 1, chain.end() - 1, [&](std::size_t a, std::size_t b) {
-            return points[a] < points[b];
-        });
+        std::stable_sort(chain.begin() + 1, chain.end() - 1,
+                         [&](std::size_t a, std::size_t b) { return points[a] < points[b]; });
         std::int64_t paths = 1;
         for (std::size_t k = 0; k + 1 < chain.size() && paths != 0; ++k) {
             // A product of counts of consecutive stretches is the count of whole paths

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 Canvas::Canvas(QImage &image)
@@ -236,9 +236,10 @@ void Canvas::FillConvex(std::span<const QPointF> corners, QRgb colour) {
           corners[2].x() == corners[3].x() && corners[3].y() == corners[0].y()) ||
          (corners[0].y() == corners[1].y() && corners[1].x() == corners[2].x() &&
           corners[2].y() == corners[3].y() && corners[3].x() == corners[0].x()))) {
-        FillRectangle(std::min(corners[0].x(), corners[2].x()), std::min(corners[0].y(), corners[2].y()),
-                      std::max(corners[0].x(), corners[2].x()), std::max(corners[0].y(), corners[2].y()),
-                      colour);
+        FillRectangle(std::min(corners[0].x(), corners[2].x()),
+                      std::min(corners[0].y(), corners[2].y()),
+                      std::max(corners[0].x(), corners[2].x()),
+                      std::max(corners[0].y(), corners[2].y()), colour);
         return;
     }
     qreal top = corners[0].y();

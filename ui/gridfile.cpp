@@ -145,15 +145,16 @@ std::optional<GridState> Read(const QByteArray &bytes, QString *reason) {
     // Version 1 knew the families with diagonal steps only.
     const QJsonValue family = root.value(QStringLiteral("family"));
     const std::size_t families = *version == 1 ? 2 : FamilyNames.size();
-    const auto named = std::find_if(FamilyNames.begin(), FamilyNames.begin() + families,
-                                    [&family](const char *name) { return family == QLatin1String(name); });
+    const auto named =
+        std::find_if(FamilyNames.begin(), FamilyNames.begin() + families,
+                     [&family](const char *name) { return family == QLatin1String(name); });
     if (named == FamilyNames.begin() + families) {
-        return refuse(*version == 1
-                          ? QCoreApplication::translate(
-                                "GridFile", "Die Wegeart muss „delannoy“ oder „schroeder“ sein.")
-                          : QCoreApplication::translate("GridFile",
-                                                        "Die Wegeart muss „delannoy“, "
-                                                        "„schroeder“, „grid“ oder „dyck“ sein."));
+        return refuse(
+            *version == 1
+                ? QCoreApplication::translate("GridFile",
+                                              "Die Wegeart muss „delannoy“ oder „schroeder“ sein.")
+                : QCoreApplication::translate("GridFile", "Die Wegeart muss „delannoy“, "
+                                                          "„schroeder“, „grid“ oder „dyck“ sein."));
     }
     state.family = static_cast<trassola::Family>(named - FamilyNames.begin());
 

@@ -70,13 +70,13 @@ void InclusionWindow::Fill() {
                               .arg(QLocale().toString(std::ldexp(1.0, blocks), 'f', 0)));
         return;
     }
-    heading_->setText(
-        blocks == 0 ? tr("Keine Sperre: Die Wege des offenen Gitters sind alle Wege.")
-                    : tr("Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, "
-                         "zuzüglich der Wege durch je zwei, und so fort (%1 Sperren, %2 "
-                         "Terme):")
-                          .arg(blocks)
-                          .arg(expansion_.terms.size()));
+    heading_->setText(blocks == 0
+                          ? tr("Keine Sperre: Die Wege des offenen Gitters sind alle Wege.")
+                          : tr("Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, "
+                               "zuzüglich der Wege durch je zwei, und so fort (%1 Sperren, %2 "
+                               "Terme):")
+                                .arg(blocks)
+                                .arg(expansion_.terms.size()));
     for (const trassola::InclusionExclusion::Term &term : expansion_.terms) {
         QString text;
         if (term.through.empty()) {

@@ -56,15 +56,13 @@ PathWindow::PathWindow(QWidget *parent)
     connect(previous_, &QPushButton::clicked, this,
             [this] { ShowNumber(number_ ? *number_ - 1 : 0); });
     connect(next_, &QPushButton::clicked, this, [this] { ShowNumber(number_ ? *number_ + 1 : 0); });
-    connect(last_, &QPushButton::clicked, this, [this] {
-        ShowNumber(lattice_ != nullptr ? lattice_->GoalPaths() - 1 : 0);
-    });
+    connect(last_, &QPushButton::clicked, this,
+            [this] { ShowNumber(lattice_ != nullptr ? lattice_->GoalPaths() - 1 : 0); });
     connect(numberField_, &QLineEdit::returnPressed, this, [this] {
         // Only the digits 0 to 9, and a number from 1 to N; anything else says why.
         const QString text = numberField_->text().trimmed();
-        bool ok = !text.isEmpty() &&
-                  std::all_of(text.begin(), text.end(),
-                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+        bool ok = !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
         const qlonglong k = ok ? text.toLongLong(&ok) : 0;
         const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
         if (!ok || k < 1 || k > n) {
@@ -74,8 +72,7 @@ PathWindow::PathWindow(QWidget *parent)
         }
         ShowNumber(k - 1);
     });
-    connect(showWord_, &QPushButton::clicked, this,
-            [this] { ShowWord(word_->toPlainText()); });
+    connect(showWord_, &QPushButton::clicked, this, [this] { ShowWord(word_->toPlainText()); });
     connect(copy_, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(WordText()); });
     Retranslate();

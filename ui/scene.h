@@ -154,9 +154,9 @@ double HeatWidth(double share);
 void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size_t index);
 
 // Colours of the teaching views' highlights.
-inline constexpr QRgb CurrentColour = 0xffe69f00;  // the crossing being filled
-inline constexpr QRgb SummandColour = 0xff0072b2;  // the crossings it adds up
-inline constexpr QRgb TermColour = 0xffcc79a7;     // an inclusion-exclusion term's blocks
-inline constexpr QRgb CutColour = 0xffff8c00;      // the fewest blocks that cut all paths
+inline constexpr QRgb CurrentColour = 0xffe69f00; // the crossing being filled
+inline constexpr QRgb SummandColour = 0xff0072b2; // the crossings it adds up
+inline constexpr QRgb TermColour = 0xffcc79a7;    // an inclusion-exclusion term's blocks
+inline constexpr QRgb CutColour = 0xffff8c00;     // the fewest blocks that cut all paths
 
 } // namespace scene

@@ -5,8 +5,8 @@
 
 #include <QGlyphRun>
 #include <QPainter>
-#include <QRawFont>
 #include <QPolygon>
+#include <QRawFont>
 
 #include <algorithm>
 #include <array>
@@ -63,7 +63,8 @@ void PaintHighlights(const scene::Scene &scene, QPainter &painter, const Painter
     painter.setBrush(Qt::NoBrush);
     for (const scene::Highlight &h : scene.highlights) {
         painter.setPen(QPen(QColor::fromRgb(h.colour), 3 * style.lineWidth));
-        painter.drawEllipse(style.position(h.at.x, h.at.y), style.markerRadius + 2 * style.lineWidth,
+        painter.drawEllipse(style.position(h.at.x, h.at.y),
+                            style.markerRadius + 2 * style.lineWidth,
                             style.markerRadius + 2 * style.lineWidth);
     }
     painter.restore();
@@ -208,7 +209,7 @@ void Raster(const scene::Scene &scene, QImage &image) {
         const int dy = b.y - a.y;
         // How far from its centre a marker covers such a line: the whole middle row or
         // column, and the 45° diagonal up to 6 pixels out.
-        const int covered = dx == 0 || dy == 0              ? MarkerRadius
+        const int covered = dx == 0 || dy == 0             ? MarkerRadius
                             : std::abs(dx) == std::abs(dy) ? MarkerDiagonalReach
                                                            : -1;
         if ((!markedA && !markedB) || covered < 0) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stepwindow.h"
 
-#include <QHideEvent>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -77,8 +77,8 @@ StepWindow::StepWindow(QWidget *parent)
     key(Qt::Key_Space, next_);
     key(Qt::Key_P, play_);
     key(Qt::Key_End, last_);
-    for (const auto &[sequence, delta] : {std::pair{QKeySequence(Qt::Key_Plus), 10},
-                                          std::pair{QKeySequence(Qt::Key_Minus), -10}}) {
+    for (const auto &[sequence, delta] :
+         {std::pair{QKeySequence(Qt::Key_Plus), 10}, std::pair{QKeySequence(Qt::Key_Minus), -10}}) {
         auto *shortcut = new QShortcut(sequence, this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, delta = delta] { speed_->setValue(speed_->value() + delta); });
@@ -92,9 +92,8 @@ StepWindow::StepWindow(QWidget *parent)
         }
         GoTo(index_ + 1);
     });
-    connect(speed_, &QSlider::valueChanged, this, [this] {
-        timer_.setInterval(static_cast<int>(std::lround(1000.0 / Speed())));
-    });
+    connect(speed_, &QSlider::valueChanged, this,
+            [this] { timer_.setInterval(static_cast<int>(std::lround(1000.0 / Speed()))); });
     timer_.setInterval(static_cast<int>(std::lround(1000.0 / Speed())));
     Retranslate();
 }

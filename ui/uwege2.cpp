@@ -3,14 +3,14 @@
 
 #include "ui_uwege2.h"
 
+#include "bottleneck.h"
 #include "exporter.h"
 #include "geometry.h"
 #include "gridfile.h"
 #include "inclusionwindow.h"
+#include "latticepicture.h"
 #include "legend.h"
 #include "pathwindow.h"
-#include "bottleneck.h"
-#include "latticepicture.h"
 #include "presentationview.h"
 #include "randompath.h"
 #include "stepwindow.h"
@@ -111,8 +111,8 @@ TForm1::TForm1(QWidget *parent)
     // A radio button counts as clicked when it becomes the checked one.
     for (QRadioButton *button : {ui->RadioButton1, ui->RadioButton2}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && !model_.SetFamily(trassola::FamilyOf(
-                               diagonalAction_->isChecked(), ui->RadioButton2->isChecked()))) {
+            if (checked && !model_.SetFamily(trassola::FamilyOf(diagonalAction_->isChecked(),
+                                                                ui->RadioButton2->isChecked()))) {
                 PaintBox1Paint();
             }
         });
@@ -488,8 +488,7 @@ void TForm1::FitLabels() {
 
 void TForm1::FormShow() {
     trassola::GridState start;
-    start.family =
-        trassola::FamilyOf(diagonalAction_->isChecked(), ui->RadioButton2->isChecked());
+    start.family = trassola::FamilyOf(diagonalAction_->isChecked(), ui->RadioButton2->isChecked());
     // Show the size that is in use, also when the window is shown again after a hide;
     // the first paint follows, so no refresh here.
     for (SpinEdit *spinner : {ui->SpinEdit1, ui->SpinEdit2}) {
@@ -766,7 +765,8 @@ QString TForm1::SegmentInfo(QPoint position) const {
     const auto distanceToSegment = [u, v](double ax, double ay, double bx, double by) {
         const double dx = bx - ax;
         const double dy = by - ay;
-        const double t = std::clamp(((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        const double t =
+            std::clamp(((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
         return std::hypot(u - ax - t * dx, v - ay - t * dy);
     };
     if (std::hypot(u - std::round(u), v - std::round(v)) < 0.3) {
@@ -776,11 +776,12 @@ QString TForm1::SegmentInfo(QPoint position) const {
     const int y = static_cast<int>(std::floor(v));
     double best = 0.2; // farther than this from every segment: none
     std::optional<std::pair<trassola::CrossingIndex, trassola::CrossingIndex>> found;
-    for (const auto &[a, b] : {std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y}},
-                               std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x, y + 1}},
-                               std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y + 1}},
-                               std::pair{trassola::CrossingIndex{x + 1, y}, trassola::CrossingIndex{x + 1, y + 1}},
-                               std::pair{trassola::CrossingIndex{x, y + 1}, trassola::CrossingIndex{x + 1, y + 1}}}) {
+    for (const auto &[a, b] :
+         {std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y}},
+          std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x, y + 1}},
+          std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y + 1}},
+          std::pair{trassola::CrossingIndex{x + 1, y}, trassola::CrossingIndex{x + 1, y + 1}},
+          std::pair{trassola::CrossingIndex{x, y + 1}, trassola::CrossingIndex{x + 1, y + 1}}}) {
         if (!lattice.InGrid(a.x, a.y) || !lattice.InGrid(b.x, b.y) ||
             (lattice.Bounded() && (a.x < a.y || b.x < b.y))) {
             continue;

@@ -89,16 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
     Small, RandomPathUniform,
     ::testing::Values(
         UniformCase{"OpenDelannoy3x2", {"....", "....", "...."}, trassola::Family::Delannoy},
-        UniformCase{"BlockedDelannoy3x3", {"....", ".x..", "..x.", "...."},
-                    trassola::Family::Delannoy},
-        UniformCase{"OpenSchroeder3x3", {"....", "....", "....", "...."},
+        UniformCase{
+            "BlockedDelannoy3x3", {"....", ".x..", "..x.", "...."}, trassola::Family::Delannoy},
+        UniformCase{
+            "OpenSchroeder3x3", {"....", "....", "....", "...."}, trassola::Family::Schroeder},
+        UniformCase{"BlockedSchroeder4x3",
+                    {".....", "..x..", ".....", "..x.."},
                     trassola::Family::Schroeder},
-        UniformCase{"BlockedSchroeder4x3", {".....", "..x..", ".....", "..x.."},
-                    trassola::Family::Schroeder},
-        UniformCase{"BlockedGrid4x3", {".....", "..x..", ".....", "....."},
-                    trassola::Family::Grid},
-        UniformCase{"OpenDyck4x4", {".....", ".....", ".....", ".....", "....."},
-                    trassola::Family::Dyck}),
+        UniformCase{"BlockedGrid4x3", {".....", "..x..", ".....", "....."}, trassola::Family::Grid},
+        UniformCase{
+            "OpenDyck4x4", {".....", ".....", ".....", ".....", "....."}, trassola::Family::Dyck}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST(RandomPath, NothingWhenTheCountIsZero) {

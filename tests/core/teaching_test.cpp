@@ -141,11 +141,10 @@ TEST(Teaching, SegmentUseAndInclusionExclusionAgainstEnumeration) {
         for (const auto &term : ie.terms) {
             std::int64_t through = 0;
             for (const auto &path : openPaths) {
-                through += std::all_of(term.through.begin(), term.through.end(),
-                                       [&](CrossingIndex c) {
-                                           return std::find(path.begin(), path.end(), c) !=
-                                                  path.end();
-                                       });
+                through +=
+                    std::all_of(term.through.begin(), term.through.end(), [&](CrossingIndex c) {
+                        return std::find(path.begin(), path.end(), c) != path.end();
+                    });
             }
             ASSERT_EQ(term.paths, through);
         }

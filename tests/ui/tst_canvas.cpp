@@ -127,7 +127,8 @@ private slots:
                 }
                 const QPointF along = b - a;
                 const double length = std::hypot(along.x(), along.y());
-                const QPointF d = along * (std::uniform_real_distribution<double>(0.4, 4.0)(random) / length);
+                const QPointF d =
+                    along * (std::uniform_real_distribution<double>(0.4, 4.0)(random) / length);
                 const QPointF normal(-d.y(), d.x());
                 corners = {a - d + normal, b + d + normal, b + d - normal, a - d - normal};
             } else {
@@ -145,7 +146,8 @@ private slots:
                 for (std::size_t i = 0; i < corners.size(); ++i) {
                     const QPointF a = corners[i];
                     const QPointF b = corners[(i + 1) % corners.size()];
-                    const double cross = (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+                    const double cross =
+                        (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
                     positive += cross > 0;
                     negative += cross < 0;
                 }

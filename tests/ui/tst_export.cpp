@@ -322,8 +322,8 @@ private slots:
                     {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
                      QStringLiteral("views.tex")},
                     dir.path()));
-        QVERIFY(Run(QStringLiteral("pdftotext"), {QStringLiteral("views.pdf"), QStringLiteral("views.txt")},
-                    dir.path()));
+        QVERIFY(Run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("views.pdf"), QStringLiteral("views.txt")}, dir.path()));
         QFile text(dir.filePath(QStringLiteral("views.txt")));
         QVERIFY(text.open(QIODevice::ReadOnly));
         const QString words = QString::fromUtf8(text.readAll());
@@ -450,14 +450,13 @@ private slots:
                 scene::Scene scene = scene::Build(lattice);
                 scene::AddNumbers(lattice, scene, static_cast<scene::NumberKind>(kind));
                 const render::PainterStyle style =
-                    output == 0 ? render::AreaStyle(scene, QRectF(0, 0, 2200, 2200))
-                    : output == 1
-                        ? render::RasterStyle(scene, QSize(600, 600))
-                        : render::DeviceStyle(scene, QSize(600, 600), 2.0);
+                    output == 0   ? render::AreaStyle(scene, QRectF(0, 0, 2200, 2200))
+                    : output == 1 ? render::RasterStyle(scene, QSize(600, 600))
+                                  : render::DeviceStyle(scene, QSize(600, 600), 2.0);
                 render::PainterStyle paper = style;
                 paper.minimumNumberPixels = 21;
-                const render::NumberLayout layout = render::LayOutNumbers(
-                    scene, output == 0 ? paper : style, base, &device);
+                const render::NumberLayout layout =
+                    render::LayOutNumbers(scene, output == 0 ? paper : style, base, &device);
                 QVERIFY2(layout.font.pixelSize() >= minimumPixels,
                          qPrintable(QString::number(layout.font.pixelSize())));
                 if (output == 0) {

@@ -207,8 +207,8 @@ private slots:
                 QCOMPARE(s.colour, LatticeColors::LightGrey);
             }
         }
-        QCOMPARE(scene.strokes.size(), std::size_t(std::count_if(
-                                           scene.segments.begin(), scene.segments.end(),
+        QCOMPARE(scene.strokes.size(),
+                 std::size_t(std::count_if(scene.segments.begin(), scene.segments.end(),
                                            [](const scene::Segment &s) {
                                                return s.colour != LatticeColors::LightGrey;
                                            })));
@@ -227,8 +227,8 @@ private slots:
         // desktop; its keys work while it is the active window.
         QApplication::setActiveWindow(steps);
         const QStringList expected{
-            "(0, 0): Start = 1", "(1, 0): 1 = 1",         "(2, 0): 1 = 1",
-            "(0, 1): 1 = 1",     "(0, 2): 1 = 1",         "(1, 1) gesperrt: 0",
+            "(0, 0): Start = 1",     "(1, 0): 1 = 1",         "(2, 0): 1 = 1",
+            "(0, 1): 1 = 1",         "(0, 2): 1 = 1",         "(1, 1) gesperrt: 0",
             "(1, 2): 1 + 0 + 1 = 2", "(2, 1): 0 + 1 + 1 = 2", "(2, 2): 2 + 2 + 0 = 4"};
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(steps->SumText(), expected[i]);
@@ -348,7 +348,8 @@ private slots:
         QVERIFY(!next->isEnabled());
         // A typed word shows its path and number; a wrong one says why.
         QVERIFY(window->ShowWord(QStringLiteral("nd o")));
-        QCOMPARE(window->Number(), std::optional<std::int64_t>(words.indexOf(QStringLiteral("N D O"))));
+        QCOMPARE(window->Number(),
+                 std::optional<std::int64_t>(words.indexOf(QStringLiteral("N D O"))));
         QVERIFY(!window->ShowWord(QStringLiteral("O N D")));
         QVERIFY2(window->Message().contains(QStringLiteral("gesperrte Kreuzung (1, 0)")),
                  qPrintable(window->Message()));
@@ -375,7 +376,8 @@ private slots:
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("Engpass: mindestens 3 Sperren nötig"));
         QCOMPARE(f.form.BottleneckShown().size(), std::size_t{3});
-        const QRgb ring = Shown(f.area).pixel(PixelOf(f, f.form.BottleneckShown()[0]) + QPoint(0, 11));
+        const QRgb ring =
+            Shown(f.area).pixel(PixelOf(f, f.form.BottleneckShown()[0]) + QPoint(0, 11));
         QVERIFY2(std::abs(qRed(ring) - 255) <= 24 && std::abs(qGreen(ring) - 140) <= 24 &&
                      qBlue(ring) <= 16,
                  qPrintable(QString::number(ring, 16)));
