@@ -79,6 +79,9 @@ EN = {
     "Arbeitsblatt": "Worksheet",
     "Arbeitsblatt speichern": "Save worksheet",
     "PDF-Dokument (*.pdf)": "PDF document (*.pdf)",
+    "Drucken": "Print",
+    "Der Drucker nimmt die Seite nicht an. Ist er bereit?":
+        "The printer does not take the page. Is it ready?",
     # Families, path numbers, the bottleneck
     "&Diagonalschritte": "&Diagonal steps",
     "Gitterwege": "Lattice paths",

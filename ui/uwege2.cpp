@@ -956,22 +956,29 @@ void TForm1::Print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    QPainter painter(&printer);
+    if (!PrintTo(printer)) {
+        QMessageBox::warning(this, tr("Drucken"),
+                             tr("Der Drucker nimmt die Seite nicht an. Ist er bereit?"));
+    }
+}
+
+bool TForm1::PrintTo(QPrinter &printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
     exporter::PaintPage(ExportScene(), painter,
                         QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
                         Caption());
+    return painter.end();
 }
 
 void TForm1::PrintPreview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Caption());
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
-        QPainter painter(target);
-        exporter::PaintPage(ExportScene(), painter,
-                            QRectF(QPointF(0, 0), target->pageRect(QPrinter::DevicePixel).size()),
-                            Caption());
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *target) { PrintTo(*target); });
     preview.exec();
 }
 

@@ -16,6 +16,7 @@ class QAction;
 class QActionGroup;
 class QKeyEvent;
 class QMenu;
+class QPrinter;
 class QTranslator;
 class PresentationView;
 class RandomSource;
@@ -60,6 +61,9 @@ public:
     // path in the format its extension names (.png at pngSide pixels square, .svg, .pdf).
     // Says why on failure; returns whether the file was written.
     bool ExportPicture(const QString &path, int pngSide);
+    // Prints the picture on one page of printer (with a random path, without the ring,
+    // with the teaching views that are on); false when the printer refuses the page.
+    bool PrintTo(QPrinter &printer);
     // The full-screen view for the classroom, while it is open.
     PresentationView *Presentation() const { return presentation_; }
     // The two-page worksheet (task and answer key) as a PDF; says why on failure.

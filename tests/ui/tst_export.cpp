@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QPrinter>
 #include <QtTest>
 
 #include <cmath>
@@ -492,6 +493,50 @@ private slots:
         }
         qInfo("Delannoy: shortened from %d x %d, left out from %d x %d; %d left out in all",
               firstShortened, firstShortened, firstOmitted, firstOmitted, omitted);
+    }
+
+    // Drucken and Druckvorschau paint through PrintTo: one page with the picture and its
+    // caption, read back by poppler; a printer that refuses the page is reported.
+    void printingPutsThePictureOnAPage() {
+        ShownForm f;
+        QTest::mouseClick(f.area, Qt::LeftButton, {}, PixelOf(f, 2, 2));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("gedruckt.pdf")));
+        QVERIFY(f.form.PrintTo(printer));
+        REQUIRE_TOOL("pdftoppm");
+        REQUIRE_TOOL("pdftotext");
+        QVERIFY(Run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                     QStringLiteral("gedruckt.pdf"), QStringLiteral("gedruckt")},
+                    dir.path()));
+        const QImage page = QImage(dir.filePath(QStringLiteral("gedruckt-1.png")))
+                                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gedruckt-2.png"))));
+        const auto has = [&page](auto wanted) {
+            for (int y = 0; y < page.height(); ++y) {
+                for (int x = 0; x < page.width(); ++x) {
+                    if (wanted(page.pixel(x, y))) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        QVERIFY(has([](QRgb p) { return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) < 40; }));
+        QVERIFY(has([](QRgb p) { return qRed(p) < 40 && qGreen(p) > 230 && qBlue(p) < 40; }));
+        QVERIFY(has([](QRgb p) { return qRed(p) > 230 && qGreen(p) < 40 && qBlue(p) < 40; }));
+        QVERIFY(Run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("gedruckt.pdf"), QStringLiteral("gedruckt.txt")}, dir.path()));
+        QFile text(dir.filePath(QStringLiteral("gedruckt.txt")));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(text.readAll())
+                    .contains(QStringLiteral("Delannoy-Wege, 4 × 4: %1 Wege").arg(f.count->text())));
+        QPrinter refusing(QPrinter::HighResolution);
+        refusing.setOutputFormat(QPrinter::PdfFormat);
+        refusing.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+        QVERIFY(!f.form.PrintTo(refusing));
     }
 
     // Through the window: the extension picks the format, a failed write says why.
