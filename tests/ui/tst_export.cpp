@@ -9,11 +9,11 @@
 #include "scenerenderer.h"
 
 #include <QClipboard>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QPrinter>
 #include <QtTest>
 
 #include <cmath>
@@ -531,8 +531,9 @@ private slots:
                     {QStringLiteral("gedruckt.pdf"), QStringLiteral("gedruckt.txt")}, dir.path()));
         QFile text(dir.filePath(QStringLiteral("gedruckt.txt")));
         QVERIFY(text.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(text.readAll())
-                    .contains(QStringLiteral("Delannoy-Wege, 4 × 4: %1 Wege").arg(f.count->text())));
+        QVERIFY(
+            QString::fromUtf8(text.readAll())
+                .contains(QStringLiteral("Delannoy-Wege, 4 × 4: %1 Wege").arg(f.count->text())));
         QPrinter refusing(QPrinter::HighResolution);
         refusing.setOutputFormat(QPrinter::PdfFormat);
         refusing.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
