@@ -80,10 +80,7 @@ Bottleneck FindBottleneck(const Lattice &lattice) {
     const int sx = lattice.SizeX();
     const int sy = lattice.SizeY();
     const CrossingIndex goal{sx, sy};
-    const auto admissible = [&](int x, int y) {
-        return lattice.InGrid(x, y) && !(lattice.Bounded() && x < y) &&
-               ((x == 0 && y == 0) || lattice.At(x, y).Open);
-    };
+    const auto admissible = [&lattice](int x, int y) { return lattice.Admissible(x, y); };
     // A single step from the start to the goal cannot be cut (and would let the flow grow
     // without bound). Sizes start at 1, so only the diagonal of a 1 × 1 grid does this.
     if (sx == 1 && sy == 1 && lattice.Diagonals()) {

@@ -81,10 +81,6 @@ void Lattice::CountDyck() {
     CountInterior<true, false>();
 }
 
-bool Lattice::Admissible(std::size_t x, std::size_t y) const {
-    return (x == 0 && y == 0) || (crossings_[x][y].Open && !(Bounded() && x < y));
-}
-
 std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
@@ -98,13 +94,13 @@ std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
 void Lattice::CountToGoal() {
     for (std::size_t x = Index(sizeX_) + 1; x-- > 0;) {
         for (std::size_t y = Index(sizeY_) + 1; y-- > 0;) {
-            toGoal_[x][y] = Admissible(x, y) ? Onward(x, y) : 0;
+            toGoal_[x][y] = Admissible(static_cast<int>(x), static_cast<int>(y)) ? Onward(x, y) : 0;
         }
     }
 }
 
 std::int64_t Lattice::GainIfFreed(int x, int y) const {
-    if (!InGrid(x, y) || (x == 0 && y == 0) || At(x, y).Open || (Bounded() && x < y)) {
+    if (!InFamily(x, y) || (x == 0 && y == 0) || At(x, y).Open) {
         return 0;
     }
     const std::size_t cx = Index(x);

@@ -90,6 +90,14 @@ public:
 
     static bool InTable(int x, int y) { return InRange(x) && InRange(y); }
     bool InGrid(int x, int y) const { return x >= 0 && y >= 0 && x <= sizeX_ && y <= sizeY_; }
+    // In the grid in use and, for the families that stay below the diagonal, on or below it:
+    // where the family's paths may go at all.
+    bool InFamily(int x, int y) const { return InGrid(x, y) && !(Bounded() && x < y); }
+    // Where paths may pass: InFamily and open, or the start, which counts whatever its
+    // flag says.
+    bool Admissible(int x, int y) const {
+        return InFamily(x, y) && ((x == 0 && y == 0) || At(x, y).Open);
+    }
 
     // Rewrite Paths of every crossing of the grid in use, blocked ones to 0. The start
     // counts 1 whatever its flag says. Entries outside the grid are left untouched.
@@ -125,7 +133,6 @@ private:
     void CountFirstRowAndStart();
     template <bool KeepBelow, bool WithDiagonal> void CountInterior();
 
-    bool Admissible(std::size_t x, std::size_t y) const;
     // Paths onward from (x, y) through its successors' PathsToGoal; 1 at the goal itself.
     std::int64_t Onward(std::size_t x, std::size_t y) const;
 

@@ -5,18 +5,10 @@
 
 namespace trassola {
 
-namespace {
-
-bool InFamily(const Lattice &lattice, int x, int y) {
-    return lattice.InGrid(x, y) && !(lattice.Bounded() && x < y);
-}
-
-} // namespace
-
 std::vector<CountStep> CountingSteps(const Lattice &lattice) {
     std::vector<CountStep> steps;
     const auto add = [&](int x, int y) {
-        if (!InFamily(lattice, x, y)) {
+        if (!lattice.InFamily(x, y)) {
             return;
         }
         CountStep step;
@@ -27,7 +19,7 @@ std::vector<CountStep> CountingSteps(const Lattice &lattice) {
             for (const CrossingIndex from :
                  {CrossingIndex{x - 1, y}, CrossingIndex{x, y - 1}, CrossingIndex{x - 1, y - 1}}) {
                 const bool diagonal = from.x != x && from.y != y;
-                if (InFamily(lattice, from.x, from.y) && (!diagonal || lattice.Diagonals())) {
+                if (lattice.InFamily(from.x, from.y) && (!diagonal || lattice.Diagonals())) {
                     const auto i = static_cast<std::size_t>(step.summands++);
                     step.from[i] = from;
                     step.values[i] = lattice.At(from.x, from.y).Paths;
@@ -53,7 +45,7 @@ std::vector<CountStep> CountingSteps(const Lattice &lattice) {
 }
 
 std::int64_t PathsAlong(const Lattice &lattice, CrossingIndex a, CrossingIndex b) {
-    if (!InFamily(lattice, a.x, a.y) || !InFamily(lattice, b.x, b.y) ||
+    if (!lattice.InFamily(a.x, a.y) || !lattice.InFamily(b.x, b.y) ||
         (b.x != a.x && b.y != a.y && !lattice.Diagonals())) {
         return 0;
     }
@@ -75,7 +67,7 @@ InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks) {
     InclusionExclusion result;
     for (int x = 0; x <= lattice.SizeX(); ++x) {
         for (int y = 0; y <= lattice.SizeY(); ++y) {
-            if (!(x == 0 && y == 0) && !lattice.At(x, y).Open && InFamily(lattice, x, y)) {
+            if (!(x == 0 && y == 0) && !lattice.At(x, y).Open && lattice.InFamily(x, y)) {
                 result.blocks.push_back({x, y});
             }
         }
@@ -97,7 +89,7 @@ InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks) {
         const CrossingIndex p = points[i];
         for (int x = p.x; x <= lattice.SizeX(); ++x) {
             for (int y = p.y; y <= lattice.SizeY(); ++y) {
-                if (!InFamily(lattice, x, y)) {
+                if (!lattice.InFamily(x, y)) {
                     continue;
                 }
                 const auto ux = static_cast<std::size_t>(x);

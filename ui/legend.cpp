@@ -13,13 +13,18 @@ Legend::Legend(QWidget *parent)
 }
 
 void Legend::SetModulus(int modulus) {
-    modulus_ = modulus;
-    Follow();
+    if (modulus != modulus_) {
+        modulus_ = modulus;
+        Follow();
+    }
 }
 
 void Legend::SetHeatTotal(std::int64_t total) {
-    heatTotal_ = total;
-    Follow();
+    // Every refresh passes these; only a change renames the key for screen readers.
+    if (total != heatTotal_) {
+        heatTotal_ = total;
+        Follow();
+    }
 }
 
 void Legend::Follow() {

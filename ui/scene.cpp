@@ -47,7 +47,7 @@ public:
         // not overlap at any size of the window's picture, so the order changes no pixel.)
         for (int y = 0; y <= lattice_.SizeY(); ++y) {
             for (int x = 0; x <= lattice_.SizeX(); ++x) {
-                if (!Cell(x, y).Open && !(lattice_.Bounded() && x < y)) {
+                if (!Cell(x, y).Open && lattice_.InFamily(x, y)) {
                     scene_.markers.push_back(Marker{{x, y}, LatticeColors::Red});
                 }
             }
@@ -62,7 +62,7 @@ private:
     }
 
     void Add(int ax, int ay, int bx, int by) {
-        if (lattice_.Bounded() && (ax < ay || bx < by)) {
+        if (!lattice_.InFamily(ax, ay) || !lattice_.InFamily(bx, by)) {
             return;
         }
         const bool reachable = Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0;
@@ -101,28 +101,20 @@ void AddCounts(const trassola::Lattice &lattice, Scene &scene) {
         for (int y = 0; y <= lattice.SizeY(); ++y) {
             const std::int64_t paths = lattice.At(x, y).Paths;
             const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
-            if ((paths != 0 || goal) && !(lattice.Bounded() && x < y)) {
+            if ((paths != 0 || goal) && lattice.InFamily(x, y)) {
                 scene.numbers.push_back(Number{{x, y}, paths, goal});
             }
         }
     }
 }
 
-namespace {
-
-bool Admitted(const trassola::Lattice &lattice, int x, int y) {
-    return lattice.InGrid(x, y) && !(lattice.Bounded() && x < y);
-}
-
-} // namespace
-
 void AddNumbers(const trassola::Lattice &lattice, Scene &scene, NumberKind kind) {
     for (int x = 0; x <= lattice.SizeX(); ++x) {
         for (int y = 0; y <= lattice.SizeY(); ++y) {
-            const bool start = x == 0 && y == 0;
-            if (!Admitted(lattice, x, y) || (!start && !lattice.At(x, y).Open)) {
+            if (!lattice.Admissible(x, y)) {
                 continue;
             }
+            const bool start = x == 0 && y == 0;
             const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
             std::int64_t value = 0;
             bool total = false;
@@ -154,7 +146,7 @@ QRgb RemainderColour(int residue) {
 void AddRemainders(const trassola::Lattice &lattice, Scene &scene, int modulus) {
     for (int x = 0; x <= lattice.SizeX(); ++x) {
         for (int y = 0; y <= lattice.SizeY(); ++y) {
-            if (!Admitted(lattice, x, y)) {
+            if (!lattice.InFamily(x, y)) {
                 continue;
             }
             const std::int64_t residue = lattice.At(x, y).Paths % modulus; // Paths >= 0

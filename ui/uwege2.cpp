@@ -680,7 +680,7 @@ void TForm1::UpdateViews() {
 namespace {
 
 // A tool window opens beside the main window, to its right where the screen has room,
-// else to its left.
+// else to its left, when it is first made.
 void PlaceBeside(QWidget *tool, const QWidget *window) {
     tool->adjustSize();
     const QRect frame = window->frameGeometry();
@@ -695,6 +695,13 @@ void PlaceBeside(QWidget *tool, const QWidget *window) {
 
 } // namespace
 
+void TForm1::Present(QDialog *tool) {
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
+    PaintBox1Paint();
+}
+
 void TForm1::StartStepping() {
     if (stepWindow_ == nullptr) {
         stepWindow_ = new StepWindow(this);
@@ -703,10 +710,7 @@ void TForm1::StartStepping() {
         PlaceBeside(stepWindow_, this);
     }
     stepWindow_->SetSteps(trassola::CountingSteps(model_.Lattice()));
-    stepWindow_->show();
-    stepWindow_->raise();
-    stepWindow_->activateWindow();
-    PaintBox1Paint();
+    Present(stepWindow_);
 }
 
 void TForm1::ShowPathWindow() {
@@ -719,10 +723,7 @@ void TForm1::ShowPathWindow() {
                 });
         PlaceBeside(pathWindow_, this);
     }
-    pathWindow_->show();
-    pathWindow_->raise();
-    pathWindow_->activateWindow();
-    PaintBox1Paint();
+    Present(pathWindow_);
 }
 
 void TForm1::BlockBottleneck() {
@@ -741,10 +742,7 @@ void TForm1::ShowInclusionExclusion() {
         connect(inclusionWindow_, &QDialog::finished, this, &TForm1::PaintBox1Paint);
         PlaceBeside(inclusionWindow_, this);
     }
-    inclusionWindow_->show();
-    inclusionWindow_->raise();
-    inclusionWindow_->activateWindow();
-    PaintBox1Paint();
+    Present(inclusionWindow_);
 }
 
 QString TForm1::SegmentInfo(QPoint position) const {
@@ -753,9 +751,8 @@ QString TForm1::SegmentInfo(QPoint position) const {
     const trassola::Geometry geometry(area.width(), area.height(), lattice.SizeX(),
                                       lattice.SizeY());
     const trassola::PixelPoint origin = geometry.CrossingPixel(0, 0);
-    const trassola::PixelPoint next = geometry.CrossingPixel(1, 1);
-    const double cellWidth = next.x - origin.x;
-    const double cellHeight = origin.y - next.y;
+    const double cellWidth = geometry.CellWidth();
+    const double cellHeight = geometry.CellHeight();
     if (cellWidth <= 0 || cellHeight <= 0) {
         return {};
     }
@@ -782,8 +779,7 @@ QString TForm1::SegmentInfo(QPoint position) const {
           std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y + 1}},
           std::pair{trassola::CrossingIndex{x + 1, y}, trassola::CrossingIndex{x + 1, y + 1}},
           std::pair{trassola::CrossingIndex{x, y + 1}, trassola::CrossingIndex{x + 1, y + 1}}}) {
-        if (!lattice.InGrid(a.x, a.y) || !lattice.InGrid(b.x, b.y) ||
-            (lattice.Bounded() && (a.x < a.y || b.x < b.y))) {
+        if (!lattice.InFamily(a.x, a.y) || !lattice.InFamily(b.x, b.y)) {
             continue;
         }
         const double d = distanceToSegment(a.x, a.y, b.x, b.y);
@@ -871,7 +867,7 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     keyboardDrives_ = true;
     // A step off the grid, or above the diagonal in Schröder mode, stays where it is.
     const trassola::Lattice &lattice = model_.Lattice();
-    if (lattice.InGrid(moved.x, moved.y) && !(lattice.Bounded() && moved.x < moved.y)) {
+    if (lattice.InFamily(moved.x, moved.y)) {
         cursor_ = moved;
     }
     cursor_ = CursorCrossing();
@@ -1051,13 +1047,12 @@ void TForm1::ShowCrossingInfo() {
     } else if (pointer_) {
         shown = CrossingUnder(*pointer_);
     }
-    trassola::Lattice &lattice = model_.Lattice();
+    // The onward counts are current: the refresh makes them with the count.
+    const trassola::Lattice &lattice = model_.Lattice();
     QString info;
-    if (shown && lattice.InGrid(shown->x, shown->y) &&
-        !(lattice.Bounded() && shown->x < shown->y)) {
+    if (shown && lattice.InFamily(shown->x, shown->y)) {
         const int x = shown->x;
         const int y = shown->y;
-        lattice.CountToGoal();
         info = tr("Kreuzung (%1, %2)").arg(x).arg(y) + u'\n';
         if (!lattice.At(x, y).Open && !(x == 0 && y == 0)) {
             info +=

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QDialog;
 class QActionGroup;
 class QKeyEvent;
 class QMenu;
@@ -149,6 +150,8 @@ private:
     // The picture's scene: the lattice, the random path, the ring if given, and the
     // teaching views that are on.
     scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
+    // Shows one of the teaching views' tool windows, gives it the keyboard and refreshes.
+    void Present(QDialog *tool);
     // The teaching views' tool windows and legend follow the count just made.
     void UpdateViews();
     // The figure of the heat map's segment under the pointer; empty when it is not near
