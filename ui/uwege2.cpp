@@ -779,7 +779,9 @@ QString TForm1::SegmentInfo(QPoint position) const {
           std::pair{trassola::CrossingIndex{x, y}, trassola::CrossingIndex{x + 1, y + 1}},
           std::pair{trassola::CrossingIndex{x + 1, y}, trassola::CrossingIndex{x + 1, y + 1}},
           std::pair{trassola::CrossingIndex{x, y + 1}, trassola::CrossingIndex{x + 1, y + 1}}}) {
-        if (!lattice.InFamily(a.x, a.y) || !lattice.InFamily(b.x, b.y)) {
+        const bool diagonal = a.x != b.x && a.y != b.y;
+        if (!lattice.InFamily(a.x, a.y) || !lattice.InFamily(b.x, b.y) ||
+            (diagonal && !lattice.Diagonals())) {
             continue;
         }
         const double d = distanceToSegment(a.x, a.y, b.x, b.y);

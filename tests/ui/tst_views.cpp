@@ -200,6 +200,19 @@ private slots:
                  QStringLiteral("Strecke (1, 0)–(2, 0): %1 von %2 Wegen")
                      .arg(along)
                      .arg(Walk(l, 0, 0, 4, 4)));
+        // A third of the way along the diagonal of the square (2, 2)–(3, 3): that segment;
+        // without diagonal steps there is none, and the crossing's figures stay.
+        const QPoint alongDiagonal = PixelOf(f, 2, 2) + (PixelOf(f, 3, 3) - PixelOf(f, 2, 2)) / 3;
+        QTest::mouseMove(f.area, alongDiagonal);
+        QVERIFY(f.form.findChild<QLabel *>(QStringLiteral("Label5"))
+                    ->text()
+                    .startsWith(QStringLiteral("Strecke (2, 2)–(3, 3): ")));
+        QTest::keyClick(&f.form, Qt::Key_D, Qt::ControlModifier);
+        QTest::mouseMove(f.area, alongDiagonal + QPoint(1, 0));
+        QVERIFY(f.form.findChild<QLabel *>(QStringLiteral("Label5"))
+                    ->text()
+                    .startsWith(QStringLiteral("Kreuzung (2, 2)")));
+        QTest::keyClick(&f.form, Qt::Key_D, Qt::ControlModifier);
         // A segment into the blocked crossing carries no path: thin and grey.
         const scene::Scene scene = f.form.ExportScene();
         for (const scene::Segment &s : scene.segments) {
