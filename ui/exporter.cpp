@@ -195,6 +195,7 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
     const auto point = [](trassola::CrossingIndex c) {
         return QStringLiteral("(%1,%2)").arg(c.x).arg(c.y);
     };
+    // The colour's TikZ name, defined once at the top.
     const auto use = [&colours](QRgb rgb) {
         const QString name = TikZColourName(rgb);
         colours[name] = rgb;
@@ -209,8 +210,7 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(t.at.y + 0.3, 0, 'f', 2);
     }
     for (const scene::Segment &s : scene.segments) {
-        const QString name = TikZColourName(s.colour);
-        colours[name] = s.colour;
+        const QString name = use(s.colour);
         if (!segments.count(name)) {
             colourOrder.push_back(name);
         }
@@ -226,8 +226,7 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(point(k.a), point(k.b));
     }
     for (const scene::Path &p : scene.paths) {
-        const QString name = TikZColourName(p.colour);
-        colours[name] = p.colour;
+        const QString name = use(p.colour);
         QStringList points;
         for (const trassola::CrossingIndex c : p.points) {
             points << point(c);
@@ -237,8 +236,7 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(name, points.join(QStringLiteral("--")));
     }
     for (const scene::Marker &m : scene.markers) {
-        const QString name = TikZColourName(m.fill);
-        colours[name] = m.fill;
+        const QString name = use(m.fill);
         body += QStringLiteral("\\filldraw[fill=%1, draw=trassolaBlack, line width=0.4pt] %2 "
                                "circle[radius=%3];\n")
                     .arg(name, point(m.at))
