@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -73,6 +74,11 @@ protected:
 } // namespace
 
 int main(int argc, char *argv[]) {
+#ifdef SIGXFSZ
+    // A file-size limit then fails the write with EFBIG, which the program reports, instead
+    // of ending the program with the unsaved grid.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     previousHandler = qInstallMessageHandler(HoldDuringStartUp);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exporter.h"
 
+#include "atomicfile.h"
 #include "scenerenderer.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -17,23 +19,16 @@ namespace exporter {
 
 namespace {
 
-// Opens path for an atomic write, lets write fill it, and commits.
+// Lets write fill a buffer in memory, then writes it whole to path (AtomicFile).
 template <class Write> bool Atomically(const QString &path, QString *reason, Write write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = file.errorString();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer)) {
+        *reason = QCoreApplication::translate("exporter", "Das Bild lässt sich nicht erzeugen.");
         return false;
     }
-    if (!write(file)) {
-        file.cancelWriting();
-        *reason = file.errorString().isEmpty() ? QStringLiteral("write error") : file.errorString();
-        return false;
-    }
-    if (!file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    buffer.close();
+    return AtomicFile::Write(path, buffer.data(), reason);
 }
 
 QString TikZColourName(QRgb colour) {
@@ -78,13 +73,13 @@ bool WritePng(const scene::Scene &scene, const QString &path, int side, QString 
         QPainter painter(&image);
         render::Paint(scene, painter, render::AreaStyle(scene, QRectF(0, 0, side, side)));
     }
-    return Atomically(path, reason, [&image](QSaveFile &file) { return image.save(&file, "PNG"); });
+    return Atomically(path, reason, [&image](QBuffer &out) { return image.save(&out, "PNG"); });
 }
 
 bool WriteSvg(const scene::Scene &scene, const QString &path, QString *reason) {
-    return Atomically(path, reason, [&scene](QSaveFile &file) {
+    return Atomically(path, reason, [&scene](QBuffer &out) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&out);
         svg.setSize(QSize(600, 600));
         svg.setViewBox(QRect(0, 0, 600, 600));
         svg.setTitle(QStringLiteral("Trassola"));
@@ -94,7 +89,7 @@ bool WriteSvg(const scene::Scene &scene, const QString &path, QString *reason) {
         }
         painter.fillRect(QRect(0, 0, 600, 600), Qt::white);
         render::Paint(scene, painter, render::AreaStyle(scene, QRectF(0, 0, 600, 600)));
-        return painter.end() && file.error() == QFileDevice::NoError;
+        return painter.end();
     });
 }
 
@@ -115,11 +110,19 @@ void PaintPage(const scene::Scene &scene, QPainter &painter, QRectF page, const 
 
 bool WritePdf(const scene::Scene &scene, const QString &path, const QString &caption,
               QString *reason) {
-    return Atomically(path, reason, [&](QSaveFile &file) {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setResolution(300);
+    constexpr int Dpi = 300;
+    return WritePdf(scene, path, caption,
+                    QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter),
+                    Dpi, reason);
+}
+
+bool WritePdf(const scene::Scene &scene, const QString &path, const QString &caption,
+              const QPageLayout &layout, int resolution, QString *reason) {
+    return Atomically(path, reason, [&](QBuffer &out) {
+        QPdfWriter pdf(&out);
+        pdf.setPageLayout(layout);
+        pdf.setResolution(resolution);
         pdf.setTitle(caption);
         pdf.setCreator(QStringLiteral("Trassola"));
         QPainter painter;
@@ -127,15 +130,16 @@ bool WritePdf(const scene::Scene &scene, const QString &path, const QString &cap
             return false;
         }
         PaintPage(scene, painter,
-                  QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(300).size()), caption);
-        return painter.end() && file.error() == QFileDevice::NoError;
+                  QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(resolution).size()),
+                  caption);
+        return painter.end();
     });
 }
 
 bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
                     const WorksheetTexts &texts, const QString &path, QString *reason) {
-    return Atomically(path, reason, [&](QSaveFile &file) {
-        QPdfWriter pdf(&file);
+    return Atomically(path, reason, [&](QBuffer &out) {
+        QPdfWriter pdf(&out);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         constexpr int Dpi = 300;
@@ -176,7 +180,7 @@ bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
         pageWith(task, texts.heading, texts.rule);
         pdf.newPage();
         pageWith(answer, texts.answer, texts.rule);
-        return painter.end() && file.error() == QFileDevice::NoError;
+        return painter.end();
     });
 }
 

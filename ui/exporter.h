@@ -3,6 +3,7 @@
 
 #include "scene.h"
 
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
@@ -12,8 +13,8 @@ class QPainter;
 class QPagedPaintDevice;
 
 // The picture's outputs: PNG at any size, SVG, PDF, print pages and TikZ, all drawn from
-// a scene. Every file is written atomically (QSaveFile): a failed write leaves an older
-// file of that name as it was and hands back the reason.
+// a scene. Every file is made in memory and written atomically (AtomicFile): a failed
+// write leaves an older file of that name as it was and hands back the reason.
 namespace exporter {
 
 enum class Format { Png, Svg, Pdf };
@@ -31,6 +32,9 @@ bool WriteSvg(const scene::Scene &scene, const QString &path, QString *reason);
 // One A4 page: the caption line at the top, the lattice centred below it.
 bool WritePdf(const scene::Scene &scene, const QString &path, const QString &caption,
               QString *reason);
+// The same page in a given layout and resolution (dots per inch), as a printer set up.
+bool WritePdf(const scene::Scene &scene, const QString &path, const QString &caption,
+              const QPageLayout &layout, int resolution, QString *reason);
 
 // Paints one page of the picture in the page's rectangle (device units): the caption at
 // the top, the lattice square and centred in the rest. For PDF and print alike.

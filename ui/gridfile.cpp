@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gridfile.h"
 
+#include "atomicfile.h"
+#include "filenames.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -47,6 +49,110 @@ std::optional<std::pair<int, int>> Pair(const QJsonValue &value, int lo, int hi)
         return std::nullopt;
     }
     return std::pair{*x, *y};
+}
+
+// The entries' names of the JSON object that bytes holds, as written, repeats included, in
+// their order. QJsonDocument keeps only the last of repeated names and drops a leading
+// U+FEFF from a name, so the file's own names are read here. Precondition: bytes is valid
+// JSON (QJsonDocument read it) whose value is an object.
+QStringList WrittenNames(const QByteArray &bytes) {
+    QStringList names;
+    qsizetype at = 0;
+    const auto skipSpace = [&] {
+        while (at < bytes.size() &&
+               (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\r')) {
+            ++at;
+        }
+    };
+    // The string that starts at the quote at, unescaped; at moves past its closing quote.
+    const auto string = [&] {
+        QString text;
+        qsizetype plain = ++at;
+        // Keeping a U+FEFF at the start, which QString::fromUtf8 would drop.
+        const auto flush = [&] {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            text += utf8.decode(bytes.mid(plain, at - plain));
+        };
+        while (at < bytes.size() && bytes[at] != '"') {
+            if (bytes[at] != '\\') {
+                ++at;
+                continue;
+            }
+            flush();
+            const char escaped = at + 1 < bytes.size() ? bytes[at + 1] : '\0';
+            at += 2;
+            switch (escaped) {
+            case 'b':
+                text += u'\b';
+                break;
+            case 'f':
+                text += u'\f';
+                break;
+            case 'n':
+                text += u'\n';
+                break;
+            case 'r':
+                text += u'\r';
+                break;
+            case 't':
+                text += u'\t';
+                break;
+            case 'u':
+                text += QChar(static_cast<char16_t>(bytes.mid(at, 4).toUInt(nullptr, 16)));
+                at += 4;
+                break;
+            default:
+                text += QLatin1Char(escaped);
+                break;
+            }
+            plain = at;
+        }
+        flush();
+        ++at;
+        return text;
+    };
+    skipSpace();
+    ++at; // the object's "{"
+    for (;;) {
+        skipSpace();
+        if (at >= bytes.size() || bytes[at] != '"') {
+            return names; // "}" of an empty object
+        }
+        names << string();
+        // Past the value: to the "," or "}" outside any nested array, object or string.
+        int depth = 0;
+        for (; at < bytes.size(); ++at) {
+            const char c = bytes[at];
+            if (c == '"') {
+                string();
+                --at;
+            } else if (c == '[' || c == '{') {
+                ++depth;
+            } else if ((c == ']' || c == '}') && depth-- == 0) {
+                return names;
+            } else if (c == ',' && depth == 0) {
+                ++at;
+                break;
+            }
+        }
+    }
+}
+
+// name for a message: what cannot be seen (U+FEFF, controls) as \uXXXX, at most 40
+// characters.
+QString ShownName(const QString &name) {
+    QString shown;
+    for (const QChar c : name) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format ||
+            (c.isSpace() && c != u' ')) {
+            shown += QStringLiteral("\\u") +
+                     QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        } else {
+            shown += c;
+        }
+    }
+    return shown.size() > 40 ? shown.left(39) + u'…' : shown;
 }
 
 } // namespace
@@ -117,12 +223,19 @@ std::optional<GridState> Read(const QByteArray &bytes, QString *reason) {
     static const QStringList Known{QStringLiteral("format"), QStringLiteral("version"),
                                    QStringLiteral("size"), QStringLiteral("family"),
                                    QStringLiteral("blocked")};
-    for (const QString &key : root.keys()) {
+    QStringList seen;
+    for (const QString &key : WrittenNames(bytes)) {
         if (!Known.contains(key)) {
             return refuse(QCoreApplication::translate(
                               "GridFile", "Die Datei enthält den unbekannten Eintrag „%1“.")
+                              .arg(ShownName(key)));
+        }
+        if (seen.contains(key)) {
+            return refuse(QCoreApplication::translate(
+                              "GridFile", "Der Eintrag „%1“ steht mehr als einmal in der Datei.")
                               .arg(key));
         }
+        seen << key;
     }
     for (const QString &key : Known) {
         if (!root.contains(key)) {
@@ -187,6 +300,10 @@ std::optional<GridState> Read(const QByteArray &bytes, QString *reason) {
 }
 
 std::optional<GridState> Load(const QString &path, QString *reason) {
+    if (FileNames::TooLong(path)) {
+        *reason = QCoreApplication::translate("GridFile", "Der Dateiname ist zu lang.");
+        return std::nullopt;
+    }
     const QFileInfo info(path);
     if (!info.exists()) {
         *reason = QCoreApplication::translate("GridFile", "Die Datei gibt es nicht.");
@@ -215,13 +332,7 @@ std::optional<GridState> Load(const QString &path, QString *reason) {
 }
 
 bool Save(const QString &path, const GridState &state, QString *reason) {
-    QSaveFile file(path);
-    const QByteArray bytes = Write(state);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::Write(path, Write(state), reason);
 }
 
 } // namespace GridFile

@@ -25,7 +25,7 @@ std::optional<trassola::GridState> Read(const QByteArray &bytes, QString *reason
 
 // From disk: refuses what is not a regular readable file or is larger than MaxBytes.
 std::optional<trassola::GridState> Load(const QString &path, QString *reason);
-// Atomic (QSaveFile): on failure the old file is left as it was.
+// Atomic (AtomicFile): on failure the old file is left as it was.
 bool Save(const QString &path, const trassola::GridState &state, QString *reason);
 
 } // namespace GridFile

@@ -5,12 +5,14 @@
 
 #include "bottleneck.h"
 #include "exporter.h"
+#include "filenames.h"
 #include "geometry.h"
 #include "gridfile.h"
 #include "inclusionwindow.h"
 #include "latticepicture.h"
 #include "legend.h"
 #include "pathwindow.h"
+#include "pngsizedialog.h"
 #include "presentationview.h"
 #include "randompath.h"
 #include "stepwindow.h"
@@ -25,7 +27,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
@@ -342,7 +343,8 @@ void TForm1::UpdateTitle() {
     setWindowFilePath(filePath_);
     setWindowTitle(filePath_.isEmpty()
                        ? QStringLiteral("Trassola")
-                       : QStringLiteral("%1[*] – Trassola").arg(QFileInfo(filePath_).fileName()));
+                       : QStringLiteral("%1[*] – Trassola")
+                             .arg(FileNames::Shown(QFileInfo(filePath_).fileName())));
     // Only a grid with a file shows the mark (the title's placeholder); one without a
     // file closes without asking, so there is nothing to mark.
     setWindowModified(!filePath_.isEmpty() && !model_.UndoStack()->isClean());
@@ -794,7 +796,7 @@ QString TForm1::SegmentInfo(QPoint position) const {
         return {};
     }
     const auto [a, b] = *found;
-    const QLocale locale(language_ == u"de" ? QLocale::German : QLocale::English);
+    const QLocale locale = Locale();
     return tr("Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen")
         .arg(a.x)
         .arg(a.y)
@@ -918,7 +920,7 @@ bool TForm1::ExportPicture(const QString &path, int pngSide) {
     if (!written) {
         QMessageBox::warning(this, tr("Bild exportieren"),
                              tr("Die Datei „%1“ lässt sich nicht schreiben.\n%2")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+                                 .arg(FileNames::Shown(path), reason));
     }
     return written;
 }
@@ -937,10 +939,8 @@ void TForm1::ExportWithDialog() {
     const QString path = dialog.selectedFiles().constFirst();
     int side = exporter::DefaultPngSide;
     if (exporter::FormatOf(path) == exporter::Format::Png) {
-        bool ok = false;
-        side = QInputDialog::getInt(this, tr("Bild exportieren"), tr("Breite und Höhe in Pixeln:"),
-                                    exporter::DefaultPngSide, 100, 10000, 100, &ok);
-        if (!ok) {
+        PngSizeDialog ask(exporter::DefaultPngSide, Locale(), this);
+        if (ask.exec() != QDialog::Accepted || !ask.Side()) {
             return;
         }
     }
@@ -948,8 +948,9 @@ void TForm1::ExportWithDialog() {
 }
 
 void TForm1::Print() {
+    dialog.selectFile(DefaultFileName() + QStringLiteral(".png"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Caption());
+    printer.setDocName(DefaultFileName());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -963,17 +964,49 @@ void TForm1::Print() {
 bool TForm1::PrintTo(QPrinter &printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
+        side = *ask.Side();
         return false;
     }
     exporter::PaintPage(ExportScene(), painter,
                         QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
+QString TForm1::DefaultFileName() const {
+    const trassola::Lattice &lattice = model_.Lattice();
+    const QString name = FileNames::Safe(QStringLiteral("%1 %2x%3")
+                                             .arg(FamilyName(lattice.family))
+                                             .arg(lattice.SizeX())
+                                             .arg(lattice.SizeY()));
+    return name.isEmpty() ? QStringLiteral("Trassola") : name;
+}
+
+QLocale TForm1::Locale() const {
+    return QLocale(language_ == u"de" ? QLocale::German : QLocale::English);
+}
+
                         Caption());
     return painter.end();
 }
 
 void TForm1::PrintPreview() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Caption());
+    // The print dialog offers the document's name as the file name for printing to a file.
+    printer.setDocName(DefaultFileName());
+    PrintAccepted(printer);
+}
+
+void TForm1::PrintAccepted(QPrinter &printer) {
+    // Printing to a file goes through the same atomic write as every export; the printer
+    // would write the file itself, losing an older one on a full disk.
+    if (const QString path = printer.outputFileName();
+        printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+        QString reason;
+        if (!exporter::WritePdf(ExportScene(), path, Caption(), printer.pageLayout(),
+                                printer.resolution(), &reason)) {
+            QMessageBox::warning(this, tr("Drucken"),
+                                 tr("Die Datei „%1“ lässt sich nicht schreiben.\n%2")
+                                     .arg(FileNames::Shown(path), reason));
+        }
+        return;
+    }
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *target) { PrintTo(*target); });
@@ -1016,7 +1049,7 @@ bool TForm1::ExportWorksheet(const QString &path) {
     if (!exporter::WriteWorksheet(task, answer, texts, path, &reason)) {
         QMessageBox::warning(this, tr("Arbeitsblatt"),
                              tr("Die Datei „%1“ lässt sich nicht schreiben.\n%2")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+                                 .arg(FileNames::Shown(path), reason));
         return false;
     }
     return true;
@@ -1046,6 +1079,7 @@ void TForm1::ShowCrossingInfo() {
     std::optional<trassola::CrossingIndex> shown;
     if (keyboardDrives_ && ui->PaintBox1->FocusVisible()) {
         shown = CursorCrossing();
+    dialog.selectFile(DefaultFileName() + QStringLiteral(".pdf"));
     } else if (pointer_) {
         shown = CrossingUnder(*pointer_);
     }
@@ -1065,8 +1099,7 @@ void TForm1::ShowCrossingInfo() {
             info += tr("Wege bis hierher: %1").arg(lattice.At(x, y).Paths) + u'\n' +
                     tr("Wege hindurch: %1 von %2").arg(through).arg(total);
             if (total > 0) {
-                const QLocale locale(language_ == u"de" ? QLocale::German : QLocale::English);
-                const QString share = locale.toString(
+                const QString share = Locale().toString(
                     100.0 * static_cast<double>(through) / static_cast<double>(total), 'f', 1);
                 info += QStringLiteral(" (%1 %)").arg(share);
             }
@@ -1101,7 +1134,7 @@ bool TForm1::OpenFile(const QString &path) {
     if (!state) {
         QMessageBox::warning(this, tr("Öffnen"),
                              tr("Die Datei „%1“ lässt sich nicht öffnen.\n%2")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+                                 .arg(FileNames::Shown(path), reason));
         return false;
     }
     filePath_ = QFileInfo(path).absoluteFilePath();
@@ -1118,7 +1151,7 @@ bool TForm1::SaveFile(const QString &path) {
         QMessageBox::warning(this, tr("Speichern"),
                              tr("Die Datei „%1“ lässt sich nicht speichern.\n%2\n"
                                 "Das Gitter ist nicht gespeichert.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+                                 .arg(FileNames::Shown(path), reason));
         return false;
     }
     filePath_ = QFileInfo(path).absoluteFilePath();
@@ -1133,7 +1166,7 @@ bool TForm1::MaybeSave() {
     }
     QMessageBox box(QMessageBox::Question, tr("Trassola"),
                     tr("Das Gitter „%1“ wurde geändert. Änderungen speichern?")
-                        .arg(QFileInfo(filePath_).fileName()),
+                        .arg(FileNames::Shown(QFileInfo(filePath_).fileName())),
                     QMessageBox::NoButton, this);
     QPushButton *save = box.addButton(tr("&Speichern"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(tr("&Verwerfen"), QMessageBox::DestructiveRole);

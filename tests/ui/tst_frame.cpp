@@ -311,6 +311,20 @@ private slots:
         }
         QCOMPARE(again, german);
     }
+
+    // A name of any length leaves a message box that fits on the screen: the middle of a
+    // long name is left out, its end (the file's own name) kept.
+    void longNamesAreShortenedInMessages() {
+        ShownForm f;
+        const QString path =
+            QStringLiteral("/tmp/") + QString(131 * 1024, u'v') + QStringLiteral("/Ende.trassola");
+        QString said;
+        AnswerNextMessageBox(QStringLiteral("OK"), &said);
+        QVERIFY(!f.form.OpenFile(path));
+        QVERIFY2(said.contains(QStringLiteral("zu lang")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("…vvvvvvvv/Ende.trassola“")), qPrintable(said));
+        QVERIFY2(said.size() < 200, qPrintable(said));
+    }
 };
 
 QTEST_MAIN(TestFrame)

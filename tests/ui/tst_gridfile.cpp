@@ -115,6 +115,31 @@ private slots:
         QTest::newRow("unknown entry")
             << file("[4, 4]", R"("delannoy")", "[]", R"(, "colour": "red")") << "colour";
         QTest::newRow("over 1 MB") << QByteArray(GridFile::MaxBytes + 1, ' ') << "1 MB";
+        // Every entry once, and no other: JSON readers differ on repeats (most keep the
+        // last) and on a leading U+FEFF in a name (Qt drops it).
+        QTest::newRow("entry twice, the same")
+            << file("[4, 4]", R"("delannoy")", "[]", R"(, "size": [4, 4])") << "„size“ steht mehr";
+        QTest::newRow("entry twice, the last valid")
+            << QByteArray(R"({"format": "trassola-grid", "version": 1, "size": [99, 4], )"
+                          R"("family": "delannoy", "blocked": [], "size": [4, 4]})")
+            << "„size“ steht mehr";
+        QTest::newRow("name with an escaped U+FEFF")
+            << file("[4, 4]", R"("delannoy")", "[]", R"(, "\ufeffsize": [5, 5])")
+            << "„\\uFEFFsize“";
+        QTest::newRow("name with a raw U+FEFF")
+            << file("[4, 4]", R"("delannoy")", "[]", ", \"\xef\xbb\xbfsize\": [5, 5]")
+            << "„\\uFEFFsize“";
+        QTest::newRow("escaped name of a known entry")
+            << QByteArray(R"({"form\u0061t": "trassola-grid", "version": 1, "size": [4, 4], )"
+                          R"("family": "delannoy", "blocked": [], "format": "trassola-grid"})")
+            << "„format“ steht mehr";
+        QTest::newRow("quotes and brackets inside strings")
+            << file("[4, 4]", R"("delannoy")", "[]", R"(, "x\"]}, \"size": "}{")")
+            << "unbekannten Eintrag „x\"]}, \"size“";
+        QTest::newRow("long unknown name, shortened")
+            << file("[4, 4]", R"("delannoy")", "[]",
+                    (", \"" + QByteArray(5000, 'n') + "\": 1").constData())
+            << "„nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn…“";
     }
 
     void malformedFilesAreRefusedWithAReason() {
@@ -203,6 +228,13 @@ private slots:
         big.close();
         QVERIFY(!GridFile::Load(big.fileName(), &reason));
         QVERIFY(reason.contains(QStringLiteral("1 MB")));
+        // A name longer than any file system takes is no missing file.
+        for (const QString &path :
+             {dir.filePath(QString(256, u'n')), QString(4 * 1024 * 1024, u'n'),
+              QStringLiteral("/a").repeated(3000)}) {
+            QVERIFY(!GridFile::Load(path, &reason));
+            QCOMPARE(reason, QStringLiteral("Der Dateiname ist zu lang."));
+        }
     }
 
     // A failed write leaves the old file as it was and says why.
