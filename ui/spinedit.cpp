@@ -92,7 +92,21 @@ void SpinEdit::refuse() const {
 void SpinEdit::commit() {
     ++editSession_;
     setValue(value());
+    // Setting the text, even the same one, clears the line edit's undo history.
+    lineEdit()->setText(lineEdit()->text());
     ++editSession_;
+}
+
+bool SpinEdit::event(QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->matches(QKeySequence::Undo) && !lineEdit()->isUndoAvailable()) ||
+            (key->matches(QKeySequence::Redo) && !lineEdit()->isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QAbstractSpinBox::event(event);
 }
 
 QValidator::State SpinEdit::validate(QString &input, int &) const {

@@ -47,6 +47,9 @@ signals:
     void inputRefused();
 
 protected:
+    // Undo and redo keys are the field's own only while it holds typing that it can undo
+    // or redo; otherwise they go on to the window's shortcuts (the grid's history).
+    bool event(QEvent *event) override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -54,7 +57,8 @@ protected:
 
 private:
     bool isAccepted(QChar c) const;
-    // Sets the text back into the range, as leaving the field does.
+    // Sets the text back into the range, as leaving the field does, and ends the typing:
+    // what was typed is no longer the field's own to undo.
     void commit();
     void refuse() const;
     QString textFor(qint64 value) const;

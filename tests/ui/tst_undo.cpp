@@ -6,6 +6,7 @@
 #include "formfixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QtTest>
@@ -115,6 +116,73 @@ private slots:
         QTest::keyClick(f.spinY, Qt::Key_Up);
         QTest::keyClick(f.spinY, Qt::Key_Up);
         QCOMPARE(stack->count(), 2);
+    }
+
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y reach the grid's history from every focusable field
+    // of the window once a typed size is committed (by Enter, or by Tab and back); a
+    // spinner keeps them only while it holds typing of its own to undo or redo.
+    void undoKeysReachTheGridFromEveryField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("enter");
+        for (const char *field : {"SpinEdit1", "SpinEdit2", "Button2", "RadioButton1",
+                                  "RadioButton2", "Button3", "PaintBox1"}) {
+            QTest::addRow("%s, committed by Enter", field) << QString::fromLatin1(field) << true;
+            QTest::addRow("%s, committed by Tab", field) << QString::fromLatin1(field) << false;
+        }
+    }
+
+    void undoKeysReachTheGridFromEveryField() {
+        QFETCH(QString, field);
+        QFETCH(bool, enter);
+        ShownForm f;
+        QWidget *target = f.form.findChild<QWidget *>(field);
+        QVERIFY(target);
+        SpinEdit *typedInto = field == QStringLiteral("SpinEdit2") ? f.spinY : f.spinX;
+        ShownForm::Type(typedInto, QStringLiteral("7"), false);
+        QTest::keyClick(typedInto, enter ? Qt::Key_Return : Qt::Key_Tab);
+        if (target != typedInto || !enter) {
+            target->setFocus(Qt::TabFocusReason);
+        }
+        QCOMPARE(QApplication::focusWidget(), target);
+        const auto sizes = [&f] {
+            return std::pair{f.form.LatticeState().SizeX(), f.form.LatticeState().SizeY()};
+        };
+        const std::pair typed = sizes();
+        QVERIFY(typed != std::pair(4, 4));
+
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(sizes(), std::pair(4, 4));
+        QCOMPARE(f.spinX->text(), QStringLiteral("4"));
+        QCOMPARE(f.spinY->text(), QStringLiteral("4"));
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(sizes(), typed);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(sizes(), typed);
+        QCOMPARE(typedInto->text(), QStringLiteral("7"));
+        QCOMPARE(f.form.Model().UndoStack()->count(), 1);
+        QCOMPARE(f.form.Model().UndoStack()->index(), 1);
+    }
+
+    // While the typing is not committed, the spinner's own undo takes the digit back (the
+    // grid follows, and no step is left), and its redo brings it again.
+    void uncommittedTypingIsTheSpinnersOwnToUndo() {
+        ShownForm f;
+        ShownForm::Type(f.spinX, QStringLiteral("9"), false);
+        QCOMPARE(f.form.LatticeState().SizeX(), 9);
+        QTest::keyClick(f.spinX, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.form.LatticeState().SizeX(), 4);
+        QTest::keyClick(f.spinX, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.spinX->text(), QStringLiteral("9"));
+        QCOMPARE(f.form.LatticeState().SizeX(), 9);
+        QTest::keyClick(f.spinX, Qt::Key_Return);
+        QCOMPARE(f.form.Model().UndoStack()->count(), 1);
+        // Committed: the next Ctrl+Z is the grid's, and the spinner's typing is gone.
+        QTest::keyClick(f.spinX, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.form.LatticeState().SizeX(), 4);
+        QCOMPARE(f.form.Model().UndoStack()->index(), 0);
+        QTest::keyClick(f.spinX, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.spinX->text(), QStringLiteral("4"));
     }
 
     void undoingAResetRestoresBlocksOutsideTheGrid() {
