@@ -930,6 +930,7 @@ void TForm1::ExportWithDialog() {
                        tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(DefaultFileName() + QStringLiteral(".png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
         dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).left(3));
     });
@@ -943,32 +944,11 @@ void TForm1::ExportWithDialog() {
         if (ask.exec() != QDialog::Accepted || !ask.Side()) {
             return;
         }
+        side = *ask.Side();
     }
     ExportPicture(path, side);
 }
 
-void TForm1::Print() {
-    dialog.selectFile(DefaultFileName() + QStringLiteral(".png"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(DefaultFileName());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (!PrintTo(printer)) {
-        QMessageBox::warning(this, tr("Drucken"),
-                             tr("Der Drucker nimmt die Seite nicht an. Ist er bereit?"));
-    }
-}
-
-bool TForm1::PrintTo(QPrinter &printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        side = *ask.Side();
-        return false;
-    }
-    exporter::PaintPage(ExportScene(), painter,
-                        QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
 QString TForm1::DefaultFileName() const {
     const trassola::Lattice &lattice = model_.Lattice();
     const QString name = FileNames::Safe(QStringLiteral("%1 %2x%3")
@@ -982,14 +962,14 @@ QLocale TForm1::Locale() const {
     return QLocale(language_ == u"de" ? QLocale::German : QLocale::English);
 }
 
-                        Caption());
-    return painter.end();
-}
-
-void TForm1::PrintPreview() {
+void TForm1::Print() {
     QPrinter printer(QPrinter::HighResolution);
     // The print dialog offers the document's name as the file name for printing to a file.
     printer.setDocName(DefaultFileName());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
     PrintAccepted(printer);
 }
 
@@ -1007,6 +987,26 @@ void TForm1::PrintAccepted(QPrinter &printer) {
         }
         return;
     }
+    if (!PrintTo(printer)) {
+        QMessageBox::warning(this, tr("Drucken"),
+                             tr("Der Drucker nimmt die Seite nicht an. Ist er bereit?"));
+    }
+}
+
+bool TForm1::PrintTo(QPrinter &printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    exporter::PaintPage(ExportScene(), painter,
+                        QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
+                        Caption());
+    return painter.end();
+}
+
+void TForm1::PrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(DefaultFileName());
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *target) { PrintTo(*target); });
@@ -1059,6 +1059,7 @@ void TForm1::WorksheetWithDialog() {
     QFileDialog dialog(this, tr("Arbeitsblatt speichern"), QString(), tr("PDF-Dokument (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(DefaultFileName() + QStringLiteral(".pdf"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         ExportWorksheet(dialog.selectedFiles().constFirst());
     }
@@ -1079,7 +1080,6 @@ void TForm1::ShowCrossingInfo() {
     std::optional<trassola::CrossingIndex> shown;
     if (keyboardDrives_ && ui->PaintBox1->FocusVisible()) {
         shown = CursorCrossing();
-    dialog.selectFile(DefaultFileName() + QStringLiteral(".pdf"));
     } else if (pointer_) {
         shown = CrossingUnder(*pointer_);
     }
