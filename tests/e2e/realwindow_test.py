@@ -7,12 +7,18 @@ through real X input (xdotool). After every step it reads the count from the win
 accessibility interface (AT-SPI) and checks pixels of a screenshot (ImageMagick `import`)
 at positions computed from the drawing geometry.
 
-Run it inside its own D-Bus session, which carries the accessibility bus:
-    dbus-run-session -- /usr/bin/python3 realwindow_test.py PATH/TO/trassola
+Run it inside its own D-Bus session:
+    dbus-run-session -- /usr/bin/python3 realwindow_test.py PATH/TO/trassola \
+        PATH/TO/at-spi-bus-launcher
+Within that session it starts an accessibility bus of its own, with a runtime folder of
+its own, so that other programs of the same user and their accessibility buses (which
+share the user's runtime folder, and with it the bus's socket) neither see nor disturb it.
 """
 
+import contextlib
 import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -21,8 +27,11 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 PROGRAM = None
+BUS_LAUNCHER = None
+PRIVATE_BUS = {}  # what private_accessibility() started
 
 BLACK = (0, 0, 0)
 GREY = (224, 224, 224)
@@ -39,6 +48,73 @@ AREA_SIZE = 600
 def delannoy(m, n):
     from math import comb
     return sum(comb(m, k) * comb(n, k) * 2**k for k in range(min(m, n) + 1))
+
+
+def session_bus_call(name, path, interface, method, args, reply):
+    """One call on the test's own session bus, never starting a service for it."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    return bus.call_sync(name, path, interface, method, args, GLib.VariantType(reply),
+                         Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()
+
+
+@contextlib.contextmanager
+def private_accessibility():
+    """A fresh runtime folder (mode 0700) and AT-SPI's bus launcher started with it inside
+    the test's D-Bus session, where this process and the program ask for the accessibility
+    bus (the private X servers carry no address of one). Stopped and removed after."""
+    runtime = tempfile.mkdtemp(prefix="trassola-e2e-run-")
+    launcher = None
+    try:
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        # An address from outside would take both to a bus that others use.
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        # Without DISPLAY the launcher marks no X server's root window with its address;
+        # settings from memory keep it from starting dconf.
+        env = dict(os.environ, GSETTINGS_BACKEND="memory")
+        env.pop("DISPLAY", None)
+        launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env,
+                                    stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        while True:
+            try:
+                owner = session_bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                         "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                         GLib.Variant("(s)", ("org.a11y.Bus",)), "(u)")[0]
+                address = session_bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                           "GetAddress", None, "(s)")[0]
+                break
+            except GLib.Error:
+                if launcher.poll() is not None or time.monotonic() > deadline:
+                    raise AssertionError("the accessibility bus did not come up")
+                time.sleep(0.1)
+        PRIVATE_BUS.update(runtime=runtime, address=address, owner=owner,
+                           launcher=launcher.pid)
+        yield
+    finally:
+        if launcher is not None and launcher.poll() is None:
+            launcher.terminate()  # it stops its bus, and the registry goes with the bus
+            try:
+                launcher.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                launcher.kill()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+class PrivateBusTest(unittest.TestCase):
+    """The accessibility bus that the real-window tests use is their own."""
+
+    def test_bus_is_the_tests_own(self):
+        runtime = PRIVATE_BUS["runtime"]
+        self.assertEqual(os.environ["XDG_RUNTIME_DIR"], runtime)
+        self.assertEqual(os.stat(runtime).st_mode & 0o777, 0o700)
+        self.assertNotIn("AT_SPI_BUS_ADDRESS", os.environ)
+        # The session's accessibility bus is the one that the launcher started here gave,
+        # with its socket in the test's runtime folder.
+        self.assertEqual(PRIVATE_BUS["owner"], PRIVATE_BUS["launcher"])
+        address = session_bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                   "GetAddress", None, "(s)")[0]
+        self.assertEqual(address, PRIVATE_BUS["address"])
+        self.assertTrue(address.startswith(f"unix:path={runtime}/at-spi/"), address)
 
 
 class Screen:
@@ -118,7 +194,7 @@ class RealWindowTest(unittest.TestCase):
                    **cls.EXTRA_ENV)
         cls.env = env
         os.environ["DISPLAY"] = cls.display
-        # Bring up the accessibility bus before the program looks for it.
+        # Bring up the registry on the test's accessibility bus before the program comes.
         pyatspi.Registry.getDesktop(0)
         cls.app_log = tempfile.TemporaryFile()
         cls.app = subprocess.Popen([PROGRAM, *cls.ARGS], env=env, stderr=cls.app_log)
@@ -176,12 +252,13 @@ class RealWindowTest(unittest.TestCase):
 
     @classmethod
     def find_accessible(cls, role, name_start):
-        """The first node of the program with that role whose name starts so."""
+        """The first node of the program with that role whose name starts so; of this
+        test's program, not of another one that the bus may also carry."""
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             desktop = pyatspi.Registry.getDesktop(0)
             for app in desktop:
-                if app is None or app.name != "Trassola":
+                if app is None or app.name != "Trassola" or app.get_process_id() != cls.app.pid:
                     continue
                 found = pyatspi.findDescendant(
                     app, lambda node: node is not None and node.getRole() == role
@@ -636,4 +713,7 @@ class OpenedByTheDesktopTest(RealWindowTest):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    BUS_LAUNCHER = sys.argv.pop(1)
+    with private_accessibility():
+        result = unittest.main(verbosity=2, exit=False).result
+    sys.exit(0 if result.wasSuccessful() else 1)
