@@ -27,7 +27,7 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 screenshot: build
-	sh scripts/screenshot.sh $(BUILD_DIR) docs/screenshot.png
+	sh scripts/screenshot.sh $(BUILD_DIR) docs
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,56 +1,135 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's screenshot of the real program in a private Xvfb display:
-#   scripts/screenshot.sh [BUILD_DIR] [OUT.png]
-# It sets a 6 x 5 grid, blocks a few crossings with real clicks and grabs the window.
+# Takes the README's pictures of the real program in a private Xvfb display, driven by
+# real X input:
+#   scripts/screenshot.sh [BUILD_DIR] [OUT_DIR]
+# screenshot.png: a 6 x 5 grid with four blocks and a random path; numbers.png: the same
+# with the numbers at the crossings; step.png: step by step at (3, 1) with its window;
+# worksheet.png: the two pages of a worksheet for a 4 x 4 grid with one block, side by side.
 set -eu
 
 build=${1:-build}
-out=${2:-docs/screenshot.png}
+out=${2:-docs}
 program="$build/app/trassola"
 [ -x "$program" ] || { echo "build the program first: $program is missing" >&2; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d)
 
-display=:$(( 90 + $$ % 400 ))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
-export DISPLAY="$display"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+# The program's own settings and runtime files stay in the scratch folder.
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$program" &
 app=$!
 
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --sync --onlyvisible --name '^Trassola$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    window=$(xdotool search --onlyvisible --name '^Trassola$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
 done
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
-# The drawing area starts 184 pixels right of the window's left edge.
-area_x=$((X + 184))
-area_y=$Y
-click() { xdotool mousemove "$((area_x + $1))" "$((area_y + $2))" click 1; sleep 0.2; }
-type_size() { # spinner-y text
-    xdotool mousemove "$((X + 130))" "$((Y + $1))" click --repeat 3 1
-    xdotool key ctrl+a type "$2"
+# A size typed into a spinner, reached by its mnemonic (Alt+X, Alt+Y).
+type_size() { # axis value
+    xdotool key "alt+$1" ctrl+a type "$2"
     xdotool key Tab
+    sleep 0.3
+}
+
+# Where a pure colour shows in the window: "x y" of its centre, in screen pixels.
+centre_of() { # colour as #RRGGBB
+    import -window "$window" "$work/find.png"
+    convert "$work/find.png" -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format '%@' info: | {
+        IFS='x+' read -r w h x y || true # no newline after the geometry
+        echo "$((X + x + w / 2)) $((Y + y + h / 2))"
+    }
+}
+
+# The lattice's crossings from where the start (yellow) and the goal (green) are drawn.
+locate_lattice() { # size-x size-y
+    set -- "$1" "$2" $(centre_of '#FFFF00') $(centre_of '#00FF00')
+    sx=$1 sy=$2 x0=$3 y0=$4 gx=$5 gy=$6
+}
+crossing() { # x y: click on that crossing
+    xdotool mousemove "$((x0 + ($gx - x0) * $1 / sx))" "$((y0 - (y0 - gy) * $2 / sy))" click 1
     sleep 0.2
 }
-type_size 37 6
-type_size 69 5
-# 6 x 5 in 600 x 600: cells of 75 x 85 pixels; crossing (x, y) at (75 (x + 1), 600 - 85 (y + 1)).
-click 225 345 # (2, 2)
-click 300 430 # (3, 1)
-click 150 260 # (1, 3)
-click 375 175 # (4, 4)
+
+type_size x 6
+type_size y 5
+locate_lattice 6 5
+crossing 2 2
+crossing 3 1
+crossing 1 3
+crossing 4 4
+# Zufälliger Weg: the button below the family's radio buttons.
+xdotool mousemove "$((X + 92))" "$((Y + 399))" click 1
+xdotool mousemove "$((X + 5))" "$((Y + 600))"
+sleep 0.5
+import -window "$window" "$out/screenshot.png"
+
+xdotool key ctrl+n
+sleep 0.5
+import -window "$window" "$out/numbers.png"
+xdotool key ctrl+n
+
+# Step by step up to (3, 1), which adds up 5 + 1 + 1: 23 steps in the order the program
+# counts, on the grid with blocks at (1, 3), (2, 2) and (4, 1) (a change of the blocks
+# also takes the random path away).
+crossing 3 1
+crossing 4 4
+crossing 4 1
+xdotool mousemove "$((X + 5))" "$((Y + 600))"
+xdotool key F5
+sleep 0.8
+for _ in $(seq 22); do xdotool key Right; done
+sleep 0.8
+tool=$(xdotool search --onlyvisible --name 'Schritt' 2>/dev/null | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$tool" | sed 's/^/T/')"
+# Both windows, whichever side of the main window the step window took.
+left=$((TX < X ? TX : X)) top=$((TY < Y ? TY : Y))
+right=$((TX + TWIDTH > X + WIDTH ? TX + TWIDTH : X + WIDTH))
+bottom=$((TY + THEIGHT > Y + HEIGHT ? TY + THEIGHT : Y + HEIGHT))
+import -window "$window" "$work/main.png"
+import -window "$tool" "$work/tool.png"
+convert -size "$((right - left))x$((bottom - top))" xc:'#dcdcdc' \
+    "$work/main.png" -geometry "+$((X - left))+$((Y - top))" -composite \
+    "$work/tool.png" -geometry "+$((TX - left))+$((TY - top))" -composite "$out/step.png"
+xdotool key Escape
 sleep 0.3
-mkdir -p "$(dirname "$out")"
-import -window "$window" "$out"
-echo "wrote $out"
+
+# The worksheet of a 4 x 4 grid with the middle crossing blocked, through its menu item.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool mousemove "$((X + 92))" "$((Y + 311))" click 1 # Zurücksetzen
+sleep 0.2
+type_size x 4
+type_size y 4
+locate_lattice 4 4
+crossing 2 2
+xdotool key alt+d
+sleep 0.3
+xdotool key a # Arbeitsblatt (PDF) …
+sleep 1
+xdotool key ctrl+a type "$work/worksheet.pdf"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$work/worksheet.pdf" ] && break; sleep 0.1; done
+pdftoppm -png -scale-to 374 "$work/worksheet.pdf" "$work/page"
+convert "$work"/page-*.png -bordercolor '#808080' -border 1 +append "$out/worksheet.png"
+
+echo "wrote $out/screenshot.png, numbers.png, step.png and worksheet.png"
