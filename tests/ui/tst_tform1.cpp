@@ -11,6 +11,23 @@
 #include <QSpontaneKeyEvent>
 #include <QtTest>
 
+namespace {
+
+// Counts the paint events a widget receives; every refresh of the drawing area ends in one.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
 class TestTForm1 : public QObject {
     Q_OBJECT
 
@@ -133,7 +150,6 @@ void TestTForm1::windowIsFixedCentredAndWhite() {
 
 void TestTForm1::familySwitchesRecountAtOnce() {
     ShownForm f;
-    QSignalSpy paints(f.area, &PaintBox::paint);
     ShownForm::Select(f.schroeder);
     QVERIFY(f.schroeder->isChecked());
     QCOMPARE(f.count->text(), QStringLiteral("90"));
@@ -141,8 +157,20 @@ void TestTForm1::familySwitchesRecountAtOnce() {
     ShownForm::Select(f.delannoy);
     QCOMPARE(f.count->text(), QStringLiteral("321"));
     QVERIFY(!f.form.LatticeState().Bounded());
-    // Selecting the button that is already checked changes nothing.
+    // Selecting the button that is already checked changes nothing: no undo step, no
+    // change of the model, no refresh.
+    const QUndoStack *undo = f.form.Model().UndoStack();
+    const int steps = undo->count();
+    const int index = undo->index();
+    QSignalSpy changes(&f.form.Model(), &GridModel::changed);
+    PaintCounter paints(f.area);
     ShownForm::Select(f.delannoy);
+    QCoreApplication::processEvents();
+    QVERIFY(f.delannoy->isChecked());
+    QCOMPARE(undo->count(), steps);
+    QCOMPARE(undo->index(), index);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(paints.count, 0);
     QCOMPARE(f.count->text(), QStringLiteral("321"));
 }
 
