@@ -3,6 +3,7 @@
 
 #include "lattice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trassola {
@@ -19,21 +20,30 @@ double RoundHalfEven(double value) {
     return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
-std::optional<CrossingIndex> Geometry::CrossingAt(int px, int py) const {
-    const int cellWidth = CellWidth();
-    const int cellHeight = CellHeight();
-    if (cellWidth <= 0 || cellHeight <= 0) {
+std::optional<CrossingIndex> Placement::CrossingAt(double px, double py) const {
+    if (!(cellWidth >= 1.0 && cellHeight >= 1.0)) {
         return std::nullopt;
     }
-    const double column = RoundHalfEven(px / static_cast<double>(cellWidth) - 1.0);
-    const int remainder = height_ - (sizeY_ + 2) * cellHeight;
-    const double rowFromTop =
-        RoundHalfEven((static_cast<double>(py) - remainder) / cellHeight - 1.0);
-    const double row = sizeY_ - rowFromTop;
+    const double column = RoundHalfEven((px - left) / cellWidth - 1.0);
+    const double rowFromTop = RoundHalfEven((py - top) / cellHeight - 1.0);
+    const double row = sizeY - rowFromTop;
     if (column < 0.0 || column > MaxSize || row < 0.0 || row > MaxSize) {
         return std::nullopt;
     }
     return CrossingIndex{static_cast<int>(column), static_cast<int>(row)};
+}
+
+CrossingIndex RingWithin(CrossingIndex ring, int sizeX, int sizeY, bool belowDiagonal) {
+    const int x = std::clamp(ring.x, 0, sizeX);
+    const int y = std::clamp(ring.y, 0, sizeY);
+    return {x, belowDiagonal ? std::min(x, y) : y};
+}
+
+CrossingIndex RingStepped(CrossingIndex ring, int dx, int dy, int sizeX, int sizeY,
+                          bool belowDiagonal) {
+    const CrossingIndex from = RingWithin(ring, sizeX, sizeY, belowDiagonal);
+    const CrossingIndex to{from.x + dx, from.y + dy};
+    return RingWithin(to, sizeX, sizeY, belowDiagonal) == to ? to : from;
 }
 
 } // namespace trassola

@@ -25,6 +25,24 @@ struct CrossingIndex {
 // -0.5 -> 0), independent of the floating-point environment's rounding mode.
 double RoundHalfEven(double value);
 
+// A lattice drawn in an area with one cell of margin on every side: crossing (x, y) at
+// (left + (x + 1) * cellWidth, top + (sizeY + 1 - y) * cellHeight), pixel y growing
+// downwards. Every view of the lattice (the window's drawing area, the presentation view)
+// maps its clicks through this one CrossingAt.
+struct Placement {
+    double left = 0;
+    double top = 0;
+    double cellWidth = 0;
+    double cellHeight = 0;
+    int sizeY = 0;
+
+    // The crossing nearest to point (px, py): column Round((px - left) / cellWidth - 1),
+    // row sizeY - Round((py - top) / cellHeight - 1), halves to even, so every point less
+    // than half a cell from a drawn crossing on both axes selects it. Empty when the
+    // crossing falls outside the 26 × 26 table, or when a cell is less than one pixel.
+    std::optional<CrossingIndex> CrossingAt(double px, double py) const;
+};
+
 // Where the crossings of a SizeX × SizeY grid lie in a drawing area of width × height
 // pixels. One cell of margin surrounds the grid on every side; pixel y grows downwards.
 // The drawing and the mouse both use this, so a click always selects the crossing that
@@ -45,14 +63,17 @@ public:
         return {(x + 1) * CellWidth(), height_ - (y + 1) * CellHeight()};
     }
 
-    // The crossing nearest to pixel (px, py): column Round(px / CellWidth - 1), row
-    // SizeY - Round((py - rem) / CellHeight - 1) with rem = height - (SizeY + 2) *
-    // CellHeight, halves to even. Rows are drawn from the bottom, so the rows' bands are
-    // shifted down by the remainder that the truncating division leaves at the top: every
-    // pixel less than half a cell from a drawn crossing selects that crossing. Empty when
-    // the crossing falls outside the 26 × 26 table, or when a cell is less than one pixel
-    // wide.
-    std::optional<CrossingIndex> CrossingAt(int px, int py) const;
+    // Rows are drawn from the bottom, so the lattice's area starts below the remainder
+    // that the truncating division leaves at the top: height - (SizeY + 2) * CellHeight.
+    Placement Cells() const {
+        return {0.0, static_cast<double>(height_ - (sizeY_ + 2) * CellHeight()),
+                static_cast<double>(CellWidth()), static_cast<double>(CellHeight()), sizeY_};
+    }
+
+    // The crossing nearest to pixel (px, py), as Cells().CrossingAt.
+    std::optional<CrossingIndex> CrossingAt(int px, int py) const {
+        return Cells().CrossingAt(px, py);
+    }
 
 private:
     int width_;
@@ -60,5 +81,14 @@ private:
     int sizeX_;
     int sizeY_;
 };
+
+// The keyboard's ring, the same in every view: on a crossing of the grid in use
+// (0..sizeX, 0..sizeY) and, in the families that stay below the diagonal, on or below it.
+// RingWithin moves a ring left outside (after a change of size or family) to the nearest
+// such crossing; RingStepped moves it by (dx, dy), or leaves it where it is when the step
+// would leave those crossings.
+CrossingIndex RingWithin(CrossingIndex ring, int sizeX, int sizeY, bool belowDiagonal);
+CrossingIndex RingStepped(CrossingIndex ring, int dx, int dy, int sizeX, int sizeY,
+                          bool belowDiagonal);
 
 } // namespace trassola

@@ -20,8 +20,7 @@ void PresentationView::SetScene(scene::Scene scene, const QString &count) {
     scene_ = std::move(scene);
     count_ = count;
     if (ring_) {
-        ring_->x = std::clamp(ring_->x, 0, scene_.sizeX);
-        ring_->y = std::clamp(ring_->y, 0, scene_.sizeY);
+        ring_ = trassola::RingWithin(*ring_, scene_.sizeX, scene_.sizeY, scene_.Bounded());
     }
     update();
 }
@@ -50,14 +49,9 @@ QPointF PresentationView::PositionOf(int x, int y) const {
 
 std::optional<trassola::CrossingIndex> PresentationView::CrossingAt(QPointF point) const {
     const QRectF area = LatticeArea();
-    const qreal cellWidth = area.width() / (scene_.sizeX + 2);
-    const qreal cellHeight = area.height() / (scene_.sizeY + 2);
-    const long x = std::lround((point.x() - area.left()) / cellWidth - 1);
-    const long y = std::lround((area.bottom() - point.y()) / cellHeight - 1);
-    if (x < 0 || y < 0 || x > trassola::MaxSize || y > trassola::MaxSize) {
-        return std::nullopt;
-    }
-    return trassola::CrossingIndex{static_cast<int>(x), static_cast<int>(y)};
+    const trassola::Placement placement{area.left(), area.top(), area.width() / (scene_.sizeX + 2),
+                                        area.height() / (scene_.sizeY + 2), scene_.sizeY};
+    return placement.CrossingAt(point.x(), point.y());
 }
 
 void PresentationView::paintEvent(QPaintEvent *) {
@@ -86,22 +80,22 @@ void PresentationView::mousePressEvent(QMouseEvent *event) {
 }
 
 void PresentationView::keyPressEvent(QKeyEvent *event) {
-    trassola::CrossingIndex ring = ring_.value_or(trassola::CrossingIndex{0, 0});
+    QPoint step;
     switch (event->key()) {
     case Qt::Key_Escape:
         close();
         return;
     case Qt::Key_Left:
-        ring.x = std::max(0, ring.x - 1);
+        step = {-1, 0};
         break;
     case Qt::Key_Right:
-        ring.x = std::min(scene_.sizeX, ring.x + 1);
+        step = {1, 0};
         break;
     case Qt::Key_Up:
-        ring.y = std::min(scene_.sizeY, ring.y + 1);
+        step = {0, 1};
         break;
     case Qt::Key_Down:
-        ring.y = std::max(0, ring.y - 1);
+        step = {0, -1};
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -114,12 +108,9 @@ void PresentationView::keyPressEvent(QKeyEvent *event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // In Schröder mode the ring stays on the drawn crossings, on or below the diagonal.
-    if (scene_.Bounded() && ring.x < ring.y) {
-        ring = ring_.value_or(trassola::CrossingIndex{0, 0});
-    }
     // The first key shows the ring where it is, at the start.
-    ring_ = ring;
+    ring_ = trassola::RingStepped(ring_.value_or(trassola::CrossingIndex{0, 0}), step.x(), step.y(),
+                                  scene_.sizeX, scene_.sizeY, scene_.Bounded());
     update();
 }
 

@@ -830,32 +830,26 @@ void TForm1::ToggleCrossing(trassola::CrossingIndex crossing) {
 
 trassola::CrossingIndex TForm1::CursorCrossing() const {
     const trassola::Lattice &lattice = model_.Lattice();
-    const int x = std::clamp(cursor_.x, 0, lattice.SizeX());
-    int y = std::clamp(cursor_.y, 0, lattice.SizeY());
-    // In Schröder mode only crossings on or below the diagonal are drawn.
-    if (lattice.Bounded()) {
-        y = std::min(y, x);
-    }
-    return {x, y};
+    return trassola::RingWithin(cursor_, lattice.SizeX(), lattice.SizeY(), lattice.Bounded());
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return;
     }
-    trassola::CrossingIndex moved = CursorCrossing();
+    QPoint step;
     switch (event->key()) {
     case Qt::Key_Left:
-        --moved.x;
+        step = {-1, 0};
         break;
     case Qt::Key_Right:
-        ++moved.x;
+        step = {1, 0};
         break;
     case Qt::Key_Up:
-        ++moved.y;
+        step = {0, 1};
         break;
     case Qt::Key_Down:
-        --moved.y;
+        step = {0, -1};
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -869,12 +863,9 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     }
     event->accept();
     keyboardDrives_ = true;
-    // A step off the grid, or above the diagonal in Schröder mode, stays where it is.
     const trassola::Lattice &lattice = model_.Lattice();
-    if (lattice.InFamily(moved.x, moved.y)) {
-        cursor_ = moved;
-    }
-    cursor_ = CursorCrossing();
+    cursor_ = trassola::RingStepped(cursor_, step.x(), step.y(), lattice.SizeX(), lattice.SizeY(),
+                                    lattice.Bounded());
     PaintBox1Paint();
 }
 

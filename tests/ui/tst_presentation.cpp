@@ -10,18 +10,120 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QAction *PresentationAction(TForm1 &form) {
+    for (QAction *action : form.menuBar()->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("&Präsentation")) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The one crossing of the table whose block flipped between two states; none when no
+// crossing or more than one flipped.
+std::optional<trassola::CrossingIndex> Flipped(const trassola::GridState &before,
+                                               const trassola::GridState &after) {
+    std::optional<trassola::CrossingIndex> flipped;
+    int count = 0;
+    for (std::size_t x = 0; x < trassola::TableSize; ++x) {
+        for (std::size_t y = 0; y < trassola::TableSize; ++y) {
+            if (before.blocked[x][y] != after.blocked[x][y]) {
+                flipped = trassola::CrossingIndex{int(x), int(y)};
+                ++count;
+            }
+        }
+    }
+    return count == 1 ? flipped : std::nullopt;
+}
+
+// A view of the lattice as the user clicks it: where crossing (x, y) is drawn, how wide
+// and high a cell is, and a real click at a point of the widget.
+struct ClickedView {
+    const char *name;
+    std::function<QPointF(int x, int y)> position;
+    QSizeF cell;
+    std::function<void(QPoint)> click;
+};
+
+// Clicks on each side of some crossings, just inside and just outside half a cell (a
+// quarter pixel of slack either way, as clicks land on whole pixels), and checks that the
+// crossing toggled is the one drawn nearest, or none off the table.
+void ClickAroundCrossings(ShownForm &f, const ClickedView &view) {
+    const int sx = f.form.LatticeState().SizeX();
+    const int sy = f.form.LatticeState().SizeY();
+    const auto expected = [](int x, int y) -> std::optional<trassola::CrossingIndex> {
+        if (x < 0 || y < 0 || x > trassola::MaxSize || y > trassola::MaxSize) {
+            return std::nullopt;
+        }
+        return trassola::CrossingIndex{x, y};
+    };
+    for (const auto &[x, y] : {std::pair{0, 0}, std::pair{sx, sy}, std::pair{sx / 2, sy / 2},
+                               std::pair{sx, 0}, std::pair{0, sy}}) {
+        const QPointF at = view.position(x, y);
+        const qreal halfX = view.cell.width() / 2;
+        const qreal halfY = view.cell.height() / 2;
+        struct Probe {
+            QPoint point;
+            std::optional<trassola::CrossingIndex> selects;
+        };
+        const int atX = qRound(at.x());
+        const int atY = qRound(at.y());
+        std::vector<Probe> probes = {
+            {{int(std::floor(at.x() + halfX - 0.25)), atY}, expected(x, y)},
+            {{int(std::ceil(at.x() + halfX + 0.25)), atY}, expected(x + 1, y)},
+            {{int(std::ceil(at.x() - halfX + 0.25)), atY}, expected(x, y)},
+            {{int(std::floor(at.x() - halfX - 0.25)), atY}, expected(x - 1, y)},
+            {{atX, int(std::floor(at.y() + halfY - 0.25))}, expected(x, y)},
+            {{atX, int(std::ceil(at.y() + halfY + 0.25))}, expected(x, y - 1)},
+            {{atX, int(std::ceil(at.y() - halfY + 0.25))}, expected(x, y)},
+            {{atX, int(std::floor(at.y() - halfY - 0.25))}, expected(x, y + 1)},
+        };
+        // Exactly half a cell away, where that is a whole pixel: the column rounds to the
+        // even one, the row to the one an even number of rows below the top row.
+        const auto whole = [](qreal v) { return v == std::floor(v); };
+        if (whole(at.x()) && whole(halfX)) {
+            const int even = x % 2 == 0 ? x : x + 1;
+            probes.push_back({{int(at.x() + halfX), atY}, expected(even, y)});
+            probes.push_back({{int(at.x() - halfX), atY}, expected(x % 2 == 0 ? x : x - 1, y)});
+        }
+        if (whole(at.y()) && whole(halfY)) {
+            const int evenBelowTop = (sy - y) % 2 == 0 ? y : y - 1;
+            probes.push_back({{atX, int(at.y() + halfY)}, expected(x, evenBelowTop)});
+            probes.push_back(
+                {{atX, int(at.y() - halfY)}, expected(x, (sy - y) % 2 == 0 ? y : y + 1)});
+        }
+        for (const Probe &probe : probes) {
+            const trassola::GridState before = f.form.Model().State();
+            view.click(probe.point);
+            const trassola::GridState after = f.form.Model().State();
+            const auto flipped = before == after ? std::nullopt : Flipped(before, after);
+            QVERIFY2(flipped == probe.selects && (probe.selects || before == after),
+                     qPrintable(QStringLiteral("%1, %2 x %3, around (%4, %5), click at %6, %7")
+                                    .arg(QLatin1String(view.name))
+                                    .arg(sx)
+                                    .arg(sy)
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(probe.point.x())
+                                    .arg(probe.point.y())));
+        }
+    }
+}
+
+} // namespace
+
 class TestPresentation : public QObject {
     Q_OBJECT
 
 private slots:
     void blocksByMouseAndKeyboardAndReturns() {
         ShownForm f;
-        QAction *start = nullptr;
-        for (QAction *action : f.form.menuBar()->findChildren<QAction *>()) {
-            if (action->text() == QStringLiteral("&Präsentation")) {
-                start = action;
-            }
-        }
+        QAction *start = PresentationAction(f.form);
         QVERIFY(start);
         QCOMPARE(start->shortcut(), QKeySequence(Qt::Key_F11));
         start->trigger();
@@ -70,6 +172,77 @@ private slots:
         QCOMPARE(f.count->text(), QString::number(f.form.LatticeState().GoalPaths()));
         QVERIFY(!f.form.LatticeState().At(2, 2).Open);
         QCOMPARE(f.form.LatticeState().SizeX(), 5);
+    }
+
+    // The window's drawing area and the presentation view, at several grid and view
+    // sizes, select by one rule: the crossing drawn nearest to the click, within half a
+    // cell on each axis.
+    void clicksSelectTheNearestCrossingInEveryView_data() {
+        QTest::addColumn<int>("sizeX");
+        QTest::addColumn<int>("sizeY");
+        QTest::addColumn<QSize>("viewSize");
+        QTest::newRow("4 x 4 on 800 x 600") << 4 << 4 << QSize(800, 600);
+        QTest::newRow("1 x 1 on 500 x 700") << 1 << 1 << QSize(500, 700);
+        QTest::newRow("7 x 13 on 1019 x 733") << 7 << 13 << QSize(1019, 733);
+        QTest::newRow("25 x 25 on 800 x 600") << 25 << 25 << QSize(800, 600);
+        QTest::newRow("25 x 3 on 1280 x 1024") << 25 << 3 << QSize(1280, 1024);
+        QTest::newRow("4 x 19 on 641 x 479") << 4 << 19 << QSize(641, 479);
+        QTest::newRow("2 x 3 on 900 x 500") << 2 << 3 << QSize(900, 500);
+    }
+
+    void clicksSelectTheNearestCrossingInEveryView() {
+        QFETCH(int, sizeX);
+        QFETCH(int, sizeY);
+        QFETCH(QSize, viewSize);
+        ShownForm f;
+        f.form.Model().SetSize(sizeX, sizeY);
+
+        const trassola::Geometry window(f.area->width(), f.area->height(), sizeX, sizeY);
+        ClickAroundCrossings(
+            f, {"window", [&f](int x, int y) { return QPointF(PixelOf(f, x, y)); },
+                QSizeF(window.CellWidth(), window.CellHeight()),
+                [&f](QPoint at) { QTest::mouseClick(f.area, Qt::LeftButton, {}, at); }});
+
+        PresentationAction(f.form)->trigger();
+        PresentationView *view = f.form.Presentation();
+        QVERIFY(view);
+        view->showNormal();
+        view->setFixedSize(viewSize);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_COMPARE(view->size(), viewSize);
+        const qreal side = std::min(viewSize.width(), viewSize.height());
+        ClickAroundCrossings(
+            f, {"presentation", [view](int x, int y) { return view->PositionOf(x, y); },
+                QSizeF(side / (sizeX + 2), side / (sizeY + 2)),
+                [view](QPoint at) { QTest::mouseClick(view, Qt::LeftButton, {}, at); }});
+        view->close();
+    }
+
+    // The keyboard's ring moves alike in both views, and a change of family that leaves
+    // it above the diagonal brings it down to a drawn crossing in both: Space then
+    // toggles the same crossing.
+    void theRingStaysOnDrawnCrossingsInEveryView() {
+        ShownForm f;
+        PresentationAction(f.form)->trigger();
+        PresentationView *view = f.form.Presentation();
+        QVERIFY(view && QTest::qWaitForWindowExposed(view));
+        for (QWidget *widget : {static_cast<QWidget *>(view), static_cast<QWidget *>(f.area)}) {
+            widget->setFocus(Qt::TabFocusReason);
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
+                                      Qt::Key_Right, Qt::Key_Left, Qt::Key_Up}) {
+                QTest::keyClick(widget, key);
+            }
+        }
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{1, 4}));
+        ShownForm::Select(f.schroeder);
+        QCOMPARE(f.form.CursorCrossing(), (trassola::CrossingIndex{1, 1}));
+        for (QWidget *widget : {static_cast<QWidget *>(view), static_cast<QWidget *>(f.area)}) {
+            const trassola::GridState before = f.form.Model().State();
+            QTest::keyClick(widget, Qt::Key_Space);
+            QCOMPARE(Flipped(before, f.form.Model().State()), (trassola::CrossingIndex{1, 1}));
+            f.form.Model().UndoStack()->undo();
+        }
+        view->close();
     }
 };
 
