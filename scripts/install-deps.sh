@@ -12,6 +12,7 @@ PACKAGES="
     qt6-base-dev-tools
     qt6-l10n-tools
     qt6-tools-dev
+    qt6-translations-l10n
     qt6-svg-dev
     texlive-latex-base
     texlive-pictures

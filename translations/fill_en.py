@@ -1,53 +1,23 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fills the English translation into translations/trassola_en.ts after lupdate.
+"""Fills the translations into translations/trassola_en.ts and trassola_de.ts after lupdate.
 
     translations/fill_en.py translations/trassola_en.ts
+    translations/fill_en.py translations/trassola_de.ts
 
-Keeps the English texts in one reviewable table; a source text without an entry here is
-left unfinished and named on standard error, so a new text is never shipped untranslated
-by accident.
+Keeps the English texts, and German's plural forms, in reviewable tables; a source text
+without an entry here is left unfinished and named on standard error, so a new text is
+never shipped untranslated by accident.
 """
 import sys
 import xml.etree.ElementTree as ET
 
-HOWTO_EN = (
-    "<h3>How to use</h3><ul>"
-    "<li>Set the size of the grid with <b>Size X</b> and <b>Size Y</b> (1 to 25 squares "
-    "each): by the arrows, the arrow keys or by typing a number; Enter or leaving the field "
-    "sets a number that is too large or too small to the nearest bound.</li>"
-    "<li>Choose the family: <b>Delannoy paths</b> (every path by steps east, north and "
-    "north-east) or <b>Schröder paths</b> (paths that never rise above the diagonal).</li>"
-    "<li>Click a crossing to block it; it turns red. Click it again to free it.</li>"
-    "<li><b>Possible paths</b> shows the exact number of paths from the yellow start to the "
-    "green goal. Black segments join two crossings that are both reachable from the start; "
-    "grey ones do not.</li>"
-    "<li><b>Reset</b> frees every blocked crossing, also those outside the grid.</li>"
-    "<li>Point at a crossing to see on the left how many paths lead to it, how many of all "
-    "paths pass through it, and, for a blocked one, how many paths freeing it would "
-    "add.</li>"
-    "<li><b>Random path</b> draws one of the counted paths in blue, each equally likely.</li>"
-    "<li>With the keyboard: Tab into the drawing area or click it, move the blue ring with "
-    "the arrow keys, block or free its crossing with Space or Enter.</li>"
-    "<li>Every change can be undone (Ctrl+Z) and redone (Ctrl+Y). Grids can be saved and "
-    "opened (Ctrl+S, Ctrl+O); Ctrl+C copies the picture.</li>"
-    "<li>The <b>View</b> menu shows how the number comes about: <b>Show numbers</b> "
-    "(Ctrl+N) writes at every crossing the paths from the start, to the goal or through it; "
-    "<b>Step by step</b> (F5) fills the count crossing by crossing (→ or Space next, ← back, "
-    "P play, Esc stop); <b>Remainders modulo k</b> (Ctrl+M) colours each crossing by the "
-    "remainder of its number; the <b>Heat map</b> (Ctrl+H) draws each segment as wide as "
-    "the number of paths using it; <b>Inclusion–exclusion</b> (Ctrl+I) takes the number "
-    "apart by the blocks.</li>"
-    "<li><b>Edit → Diagonal steps</b> (Ctrl+D) switches between paths with and without "
-    "diagonal steps (lattice paths and Dyck paths). <b>Path no.</b> (Ctrl+G) shows every path "
-    "by its number and its step word (O = east, N = north, D = diagonal); <b>Show "
-    "bottleneck</b> (Ctrl+B) marks the fewest crossings whose blocking cuts off every "
-    "path.</li></ul>")
-
 ABOUT_EN = (
     "<h3>Trassola %1</h3>"
-    "<p>Counts the lattice paths from start to goal by steps east, north and north-east, "
-    "around blocked crossings.</p>"
+    "<p>Counts the paths from start to goal around blocked crossings: Delannoy and "
+    "Schröder paths by steps east, north and north-east, lattice paths and Dyck paths "
+    "without diagonal steps, by steps east and north only. Schröder and Dyck paths never "
+    "rise above the diagonal.</p>"
     "<p>Free software under the GNU General Public License, version 3 or later.</p>")
 
 EN = {
@@ -65,7 +35,7 @@ EN = {
     "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)":
         "PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)",
     "Breite und Höhe in Pixeln:": "Width and height in pixels:",
-    "Wie viele Wege führen von Start zum Ziel?": "How many paths lead from start to goal?",
+    "Wie viele Wege führen vom Start zum Ziel?": "How many paths lead from start to goal?",
     "Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden "
     "und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.":
         "Count the paths from the yellow start to the green goal by steps east, north and "
@@ -111,7 +81,11 @@ EN = {
     "Vorheriger": "Previous",
     "Nächster": "Next",
     "Letzter": "Last",
-    "&Schritte (O = Ost, N = Nord, D = Diagonal):": "&Steps (O = east, N = north, D = diagonal):",
+    "&Schritte (O = Ost, N = Nord, D = Diagonal):": "&Steps (E = east, N = north, D = diagonal):",
+    # The step letters
+    "O": "E",
+    "N": "N",
+    "D": "D",
     "Schritte &zeigen": "Show s&teps",
     "Schritte &kopieren": "&Copy steps",
     "von %1": "of %1",
@@ -119,7 +93,7 @@ EN = {
     "Die Nummer muss eine ganze Zahl von 1 bis %1 sein.":
         "The number must be a whole number from 1 to %1.",
     "„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).":
-        "“%1” is not a step: O (east), N (north) and D (diagonal) are.",
+        "“%1” is not a step: E (east), N (north) and D (diagonal) are.",
     "Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.":
         "Step %1 is diagonal, but diagonal steps are off.",
     "Schritt %1 verlässt das Gitter bei %2.": "Step %1 leaves the grid at %2.",
@@ -145,9 +119,11 @@ EN = {
     "Keine Sperre: Die Wege des offenen Gitters sind alle Wege.":
         "No block: the paths of the open grid are all the paths.",
     "Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch "
-    "je zwei, und so fort (%1 Sperren, %2 Terme):":
+    "je zwei, und so fort (%n Sperren, %1 Terme):": (
         "Paths of the open grid, minus the paths through each block, plus those through each "
-        "pair, and so on (%1 blocks, %2 terms):",
+        "pair, and so on (%n block, %1 terms):",
+        "Paths of the open grid, minus the paths through each block, plus those through each "
+        "pair, and so on (%n blocks, %1 terms):"),
     "offenes Gitter: %1": "open grid: %1",
     "%1 durch %2: %3": "%1 through %2: %3",
     "= %1 Wege": "= %1 paths",
@@ -156,11 +132,12 @@ EN = {
     "%1: Start = 1": "%1: start = 1",
     "%1 gesperrt: 0": "%1 blocked: 0",
     "Schritt für Schritt": "Step by step",
-    "Anfang": "First",
+    "Zum Anfang": "First step",
     "Zurück": "Back",
     "Weiter": "Next",
+    "Zum Ende": "Last step",
     "Ende": "End",
-    "Beenden": "Stop",
+    "Schließen": "Close",
     "Tempo (+/−)": "Speed (+/−)",
     "Pos1": "Home",
     "→ oder Leertaste": "→ or Space",
@@ -214,7 +191,7 @@ EN = {
     "&Sprache": "&Language",
     "&Hilfe": "&Help",
     "&Bedienung": "&How to Use",
-    "Ü&ber Trassola": "&About Trassola",
+    "Über &Trassola": "&About Trassola",
     "&Rückgängig: %1": "&Undo: %1",
     "&Rückgängig": "&Undo",
     "&Wiederholen: %1": "&Redo: %1",
@@ -243,23 +220,44 @@ EN = {
     "Über Trassola": "About Trassola",
 }
 
+# German is the source language; its own translation holds only the texts with plural
+# forms (lupdate -pluralonly), singular first.
+DE_PLURALS = {
+    "Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch "
+    "je zwei, und so fort (%n Sperren, %1 Terme):": (
+        "Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege "
+        "durch je zwei, und so fort (%n Sperre, %1 Terme):",
+        "Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege "
+        "durch je zwei, und so fort (%n Sperren, %1 Terme):"),
+}
+
 tree = ET.parse(sys.argv[1])
+german = tree.getroot().get("language", "").startswith("de")
 missing = []
 for message in tree.getroot().iter("message"):
     source = message.find("source").text
     translation = message.find("translation")
-    if source.startswith("<h3>Bedienung"):
-        english = HOWTO_EN
+    if german:
+        text = DE_PLURALS.get(source)
     elif source.startswith("<h3>Trassola"):
-        english = ABOUT_EN
+        text = ABOUT_EN
     else:
-        english = EN.get(source)
-    if english is None:
+        text = EN.get(source)
+    plural = message.get("numerus") == "yes"
+    if text is None or plural != isinstance(text, tuple):
         missing.append(source)
         continue
-    translation.text = english
+    if plural:
+        forms = translation.findall("numerusform")
+        for form, wording in zip(forms, text):
+            form.text = wording
+        if len(forms) != len(text):
+            missing.append(source)
+            continue
+    else:
+        translation.text = text
     translation.attrib.pop("type", None)
 tree.write(sys.argv[1], encoding="utf-8", xml_declaration=True)
 for source in missing:
-    print("no English for:", repr(source), file=sys.stderr)
+    print("no translation for:", repr(source), file=sys.stderr)
 sys.exit(1 if missing else 0)

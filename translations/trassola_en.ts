@@ -1,86 +1,139 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="31" />
+        <source>Der Datenträger ist voll.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="33" />
+        <source>Die Datei würde größer, als dieses System erlaubt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="35" />
+        <source>Der Dateiname ist zu lang.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="38" />
+        <source>Dort darf nicht geschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="40" />
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="43" />
+        <source>Den Ordner gibt es nicht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="45" />
+        <source>Unter diesem Namen steht ein Ordner.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/atomicfile.cpp" line="47" />
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>GridFile</name>
     <message>
-        <location filename="../ui/gridfile.cpp" line="81" />
-        <location filename="../ui/gridfile.cpp" line="200" />
+        <location filename="../ui/gridfile.cpp" line="187" />
+        <location filename="../ui/gridfile.cpp" line="317" />
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="87" />
+        <location filename="../ui/gridfile.cpp" line="193" />
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="93" />
+        <location filename="../ui/gridfile.cpp" line="199" />
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="99" />
-        <location filename="../ui/gridfile.cpp" line="104" />
+        <location filename="../ui/gridfile.cpp" line="205" />
+        <location filename="../ui/gridfile.cpp" line="210" />
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="109" />
+        <location filename="../ui/gridfile.cpp" line="215" />
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="112" />
+        <location filename="../ui/gridfile.cpp" line="218" />
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="122" />
+        <location filename="../ui/gridfile.cpp" line="229" />
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="130" />
+        <location filename="../ui/gridfile.cpp" line="234" />
+        <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="243" />
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="139" />
+        <location filename="../ui/gridfile.cpp" line="252" />
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="154" />
+        <location filename="../ui/gridfile.cpp" line="267" />
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="156" />
+        <location filename="../ui/gridfile.cpp" line="269" />
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="163" />
+        <location filename="../ui/gridfile.cpp" line="276" />
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="170" />
+        <location filename="../ui/gridfile.cpp" line="283" />
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="179" />
+        <location filename="../ui/gridfile.cpp" line="292" />
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="192" />
+        <location filename="../ui/gridfile.cpp" line="304" />
+        <source>Der Dateiname ist zu lang.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/gridfile.cpp" line="309" />
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="196" />
+        <location filename="../ui/gridfile.cpp" line="313" />
         <source>Das ist keine gewöhnliche Datei.</source>
         <translation>This is not a regular file.</translation>
     </message>
@@ -150,10 +203,13 @@
         <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
         <translation>No block: the paths of the open grid are all the paths.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../ui/inclusionwindow.cpp" line="75" />
-        <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%1 Sperren, %2 Terme):</source>
-        <translation>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%1 blocks, %2 terms):</translation>
+        <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
+        <translation>
+            <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
+            <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n blocks, %1 terms):</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../ui/inclusionwindow.cpp" line="83" />
@@ -174,12 +230,12 @@
 <context>
     <name>Legend</name>
     <message>
-        <location filename="../ui/legend.cpp" line="28" />
+        <location filename="../ui/legend.cpp" line="33" />
         <source>Reste modulo %1</source>
         <translation>Remainders modulo %1</translation>
     </message>
     <message>
-        <location filename="../ui/legend.cpp" line="31" />
+        <location filename="../ui/legend.cpp" line="36" />
         <source>Wärmebild: 0 bis %1 Wege je Strecke</source>
         <translation>Heat map: 0 to %1 paths per segment</translation>
     </message>
@@ -200,7 +256,7 @@
     <message>
         <location filename="../ui/pathwindow.cpp" line="142" />
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
-        <translation>“%1” is not a step: O (east), N (north) and D (diagonal) are.</translation>
+        <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
         <location filename="../ui/pathwindow.cpp" line="153" />
@@ -228,54 +284,90 @@
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="201" />
+        <location filename="../ui/pathwindow.cpp" line="180" />
+        <source>O</source>
+        <comment>Schritt nach Osten</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <location filename="../ui/pathwindow.cpp" line="181" />
+        <source>N</source>
+        <comment>Schritt nach Norden</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location filename="../ui/pathwindow.cpp" line="182" />
+        <source>D</source>
+        <comment>Schritt diagonal</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <location filename="../ui/pathwindow.cpp" line="206" />
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="202" />
+        <location filename="../ui/pathwindow.cpp" line="207" />
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="203" />
+        <location filename="../ui/pathwindow.cpp" line="208" />
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="204" />
+        <location filename="../ui/pathwindow.cpp" line="209" />
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="205" />
+        <location filename="../ui/pathwindow.cpp" line="210" />
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="206" />
+        <location filename="../ui/pathwindow.cpp" line="211" />
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="207" />
+        <location filename="../ui/pathwindow.cpp" line="212" />
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
-        <translation>&amp;Steps (O = east, N = north, D = diagonal):</translation>
+        <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="208" />
+        <location filename="../ui/pathwindow.cpp" line="213" />
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="209" />
+        <location filename="../ui/pathwindow.cpp" line="214" />
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="215" />
+        <location filename="../ui/pathwindow.cpp" line="220" />
         <source>von %1</source>
         <translation>of %1</translation>
+    </message>
+</context>
+<context>
+    <name>PngSizeDialog</name>
+    <message>
+        <location filename="../ui/pngsizedialog.cpp" line="14" />
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/pngsizedialog.cpp" line="15" />
+        <source>Breite und Höhe in Pixeln (%1 bis %2):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../ui/pngsizedialog.cpp" line="56" />
+        <source>Erlaubt sind %1 bis %2 Pixel.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -296,11 +388,6 @@
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="154" />
-        <source>Anfang</source>
-        <translation>First</translation>
-    </message>
-    <message>
         <location filename="../ui/stepwindow.cpp" line="155" />
         <source>Zurück</source>
         <translation>Back</translation>
@@ -311,15 +398,24 @@
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="157" />
         <location filename="../ui/stepwindow.cpp" line="164" />
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
+        <location filename="../ui/stepwindow.cpp" line="154" />
+        <source>Zum Anfang</source>
+        <translation>First step</translation>
+    </message>
+    <message>
+        <location filename="../ui/stepwindow.cpp" line="157" />
+        <source>Zum Ende</source>
+        <translation>Last step</translation>
+    </message>
+    <message>
         <location filename="../ui/stepwindow.cpp" line="158" />
-        <source>Beenden</source>
-        <translation>Stop</translation>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
     <message>
         <location filename="../ui/stepwindow.cpp" line="159" />
@@ -361,7 +457,7 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7" />
-        <location filename="../ui/uwege2.cpp" line="1137" />
+        <location filename="../ui/uwege2.cpp" line="1179" />
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
@@ -417,375 +513,371 @@ of the mouse</translation>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="291" />
+        <location filename="../ui/uwege2.cpp" line="322" />
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="292" />
+        <location filename="../ui/uwege2.cpp" line="323" />
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="293" />
-        <location filename="../ui/uwege2.cpp" line="1141" />
+        <location filename="../ui/uwege2.cpp" line="324" />
+        <location filename="../ui/uwege2.cpp" line="1183" />
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="294" />
+        <location filename="../ui/uwege2.cpp" line="325" />
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="295" />
+        <location filename="../ui/uwege2.cpp" line="326" />
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="296" />
+        <location filename="../ui/uwege2.cpp" line="327" />
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="297" />
+        <location filename="../ui/uwege2.cpp" line="328" />
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="298" />
+        <location filename="../ui/uwege2.cpp" line="329" />
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="299" />
+        <location filename="../ui/uwege2.cpp" line="330" />
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="300" />
+        <location filename="../ui/uwege2.cpp" line="331" />
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="301" />
+        <location filename="../ui/uwege2.cpp" line="332" />
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="302" />
+        <location filename="../ui/uwege2.cpp" line="333" />
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="303" />
+        <location filename="../ui/uwege2.cpp" line="334" />
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="304" />
+        <location filename="../ui/uwege2.cpp" line="335" />
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="305" />
+        <location filename="../ui/uwege2.cpp" line="336" />
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="306" />
+        <location filename="../ui/uwege2.cpp" line="337" />
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="307" />
+        <location filename="../ui/uwege2.cpp" line="338" />
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="308" />
+        <location filename="../ui/uwege2.cpp" line="339" />
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="309" />
+        <location filename="../ui/uwege2.cpp" line="340" />
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="310" />
+        <location filename="../ui/uwege2.cpp" line="341" />
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="311" />
+        <location filename="../ui/uwege2.cpp" line="342" />
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="312" />
+        <location filename="../ui/uwege2.cpp" line="343" />
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="313" />
+        <location filename="../ui/uwege2.cpp" line="344" />
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="314" />
+        <location filename="../ui/uwege2.cpp" line="345" />
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="315" />
+        <location filename="../ui/uwege2.cpp" line="346" />
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="316" />
+        <location filename="../ui/uwege2.cpp" line="347" />
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="317" />
+        <location filename="../ui/uwege2.cpp" line="348" />
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="318" />
+        <location filename="../ui/uwege2.cpp" line="349" />
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="319" />
+        <location filename="../ui/uwege2.cpp" line="350" />
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="320" />
+        <location filename="../ui/uwege2.cpp" line="351" />
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="321" />
+        <location filename="../ui/uwege2.cpp" line="352" />
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="322" />
+        <location filename="../ui/uwege2.cpp" line="353" />
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="323" />
-        <source>Ü&amp;ber Trassola</source>
+        <location filename="../ui/uwege2.cpp" line="354" />
+        <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="335" />
+        <location filename="../ui/uwege2.cpp" line="1034" />
+        <source>Wie viele Wege führen vom Start zum Ziel?</source>
+        <translation>How many paths lead from start to goal?</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="1242" />
+        <source>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Zählt die Wege vom Start zum Ziel um gesperrte Kreuzungen herum: Delannoy- und Schröder-Wege in Schritten nach Osten, Norden und Nordosten, Gitterwege und Dyck-Wege ohne Diagonalschritte, nur nach Osten und Norden. Schröder- und Dyck-Wege steigen nie über die Diagonale.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Counts the paths from start to goal around blocked crossings: Delannoy and Schröder paths by steps east, north and north-east, lattice paths and Dyck paths without diagonal steps, by steps east and north only. Schröder and Dyck paths never rise above the diagonal.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="366" />
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="336" />
+        <location filename="../ui/uwege2.cpp" line="367" />
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="337" />
+        <location filename="../ui/uwege2.cpp" line="368" />
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="338" />
+        <location filename="../ui/uwege2.cpp" line="369" />
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="661" />
+        <location filename="../ui/uwege2.cpp" line="684" />
         <source>Engpass: mindestens 1 Sperre nötig</source>
         <translation>Bottleneck: at least 1 block needed</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="662" />
+        <location filename="../ui/uwege2.cpp" line="685" />
         <source>Engpass: mindestens %1 Sperren nötig</source>
         <translation>Bottleneck: at least %1 blocks needed</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="666" />
+        <location filename="../ui/uwege2.cpp" line="689" />
         <source>Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre trennt sie.</source>
         <translation>Bottleneck: start and goal are one step apart; no block parts them.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="670" />
+        <location filename="../ui/uwege2.cpp" line="693" />
         <source>Engpass: Es gibt keinen Weg mehr.</source>
         <translation>Bottleneck: there is no path left.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="800" />
+        <location filename="../ui/uwege2.cpp" line="821" />
         <source>Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen</source>
         <translation>Segment (%1, %2)–(%3, %4): %5 of %6 paths</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="900" />
+        <location filename="../ui/uwege2.cpp" line="912" />
         <source>%1, %2 × %3: %4 Wege</source>
         <translation>%1, %2 × %3: %4 paths</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="912" />
+        <location filename="../ui/uwege2.cpp" line="924" />
         <source>Die Endung muss .png, .svg oder .pdf sein.</source>
         <translation>The extension must be .png, .svg or .pdf.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="921" />
-        <location filename="../ui/uwege2.cpp" line="929" />
-        <location filename="../ui/uwege2.cpp" line="943" />
+        <location filename="../ui/uwege2.cpp" line="933" />
+        <location filename="../ui/uwege2.cpp" line="941" />
         <source>Bild exportieren</source>
         <translation>Export picture</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="922" />
-        <location filename="../ui/uwege2.cpp" line="1020" />
+        <location filename="../ui/uwege2.cpp" line="934" />
+        <location filename="../ui/uwege2.cpp" line="997" />
+        <location filename="../ui/uwege2.cpp" line="1063" />
         <source>Die Datei „%1“ lässt sich nicht schreiben.
 %2</source>
         <translation>The file “%1” cannot be written.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="930" />
+        <location filename="../ui/uwege2.cpp" line="942" />
         <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
         <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="943" />
-        <source>Breite und Höhe in Pixeln:</source>
-        <translation>Width and height in pixels:</translation>
-    </message>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="960" />
+        <location filename="../ui/uwege2.cpp" line="996" />
+        <location filename="../ui/uwege2.cpp" line="1003" />
         <source>Drucken</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="961" />
+        <location filename="../ui/uwege2.cpp" line="1004" />
         <source>Der Drucker nimmt die Seite nicht an. Ist er bereit?</source>
         <translation>The printer does not take the page. Is it ready?</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="991" />
-        <source>Wie viele Wege führen von Start zum Ziel?</source>
-        <translation>How many paths lead from start to goal?</translation>
-    </message>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="998" />
+        <location filename="../ui/uwege2.cpp" line="1041" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1183" />
-        <source>&lt;h3&gt;Bedienung&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Die Größe des Gitters stellen Sie mit &lt;b&gt;Größe X&lt;/b&gt; und &lt;b&gt;Größe Y&lt;/b&gt; ein (je 1 bis 25 Quadrate): mit den Pfeilen, den Pfeiltasten oder durch Eingabe einer Zahl; Eingabe oder das Verlassen des Feldes setzt eine zu große oder zu kleine Zahl auf die nächste Grenze.&lt;/li&gt;&lt;li&gt;Wählen Sie die Wegeart: &lt;b&gt;Delannoy-Wege&lt;/b&gt; (alle Wege in Schritten nach Osten, Norden und Nordosten) oder &lt;b&gt;Schröder-Wege&lt;/b&gt; (Wege, die nie über die Diagonale steigen).&lt;/li&gt;&lt;li&gt;Ein Klick auf eine Kreuzung sperrt sie; sie wird rot. Ein zweiter Klick gibt sie wieder frei.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mögliche Wege&lt;/b&gt; zeigt die genaue Zahl der Wege vom gelben Start zum grünen Ziel. Schwarze Strecken verbinden zwei Kreuzungen, die beide vom Start aus erreichbar sind, graue nicht.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zurücksetzen&lt;/b&gt; gibt alle gesperrten Kreuzungen frei, auch die außerhalb des Gitters.&lt;/li&gt;&lt;li&gt;Zeigt der Mauszeiger auf eine Kreuzung, steht links, wie viele Wege zu ihr führen, wie viele aller Wege durch sie gehen und, bei einer gesperrten, wie viele Wege ihre Freigabe hinzufügen würde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zufälliger Weg&lt;/b&gt; zeichnet einen der gezählten Wege blau, jeden mit gleicher Wahrscheinlichkeit.&lt;/li&gt;&lt;li&gt;Mit der Tastatur: per Tab oder Klick in die Zeichenfläche, den blauen Ring mit den Pfeiltasten bewegen, seine Kreuzung mit Leertaste oder Eingabe sperren oder freigeben.&lt;/li&gt;&lt;li&gt;Jede Änderung lässt sich rückgängig machen (Strg+Z) und wiederholen (Strg+Y). Gitter lassen sich speichern und öffnen (Strg+S, Strg+O); Strg+C kopiert das Bild.&lt;/li&gt;&lt;li&gt;Das Menü &lt;b&gt;Ansicht&lt;/b&gt; zeigt, wie die Zahl zustande kommt: &lt;b&gt;Zahlen anzeigen&lt;/b&gt; (Strg+N) schreibt an jede Kreuzung die Wege vom Start, zum Ziel oder hindurch; &lt;b&gt;Schritt für Schritt&lt;/b&gt; (F5) füllt die Zählung Kreuzung für Kreuzung (→ oder Leertaste weiter, ← zurück, P abspielen, Esc beenden); &lt;b&gt;Reste modulo k&lt;/b&gt; (Strg+M) färbt jede Kreuzung nach dem Rest ihrer Zahl; das &lt;b&gt;Wärmebild&lt;/b&gt; (Strg+H) zeichnet jede Strecke so breit, wie viele Wege sie benutzen; &lt;b&gt;Ein- und Ausschluss&lt;/b&gt; (Strg+I) zerlegt die Zahl nach den Sperren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bearbeiten → Diagonalschritte&lt;/b&gt; (Strg+D) schaltet zwischen Wegen mit und ohne Diagonalschritte um (Gitterwege und Dyck-Wege). &lt;b&gt;Weg Nr.&lt;/b&gt; (Strg+G) zeigt jeden Weg nach seiner Nummer und seinem Schrittwort (O = Ost, N = Nord, D = Diagonal); &lt;b&gt;Engpass zeigen&lt;/b&gt; (Strg+B) markiert die wenigsten Kreuzungen, deren Sperrung alle Wege abschneidet.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;How to use&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Set the size of the grid with &lt;b&gt;Size X&lt;/b&gt; and &lt;b&gt;Size Y&lt;/b&gt; (1 to 25 squares each): by the arrows, the arrow keys or by typing a number; Enter or leaving the field sets a number that is too large or too small to the nearest bound.&lt;/li&gt;&lt;li&gt;Choose the family: &lt;b&gt;Delannoy paths&lt;/b&gt; (every path by steps east, north and north-east) or &lt;b&gt;Schröder paths&lt;/b&gt; (paths that never rise above the diagonal).&lt;/li&gt;&lt;li&gt;Click a crossing to block it; it turns red. Click it again to free it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Possible paths&lt;/b&gt; shows the exact number of paths from the yellow start to the green goal. Black segments join two crossings that are both reachable from the start; grey ones do not.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reset&lt;/b&gt; frees every blocked crossing, also those outside the grid.&lt;/li&gt;&lt;li&gt;Point at a crossing to see on the left how many paths lead to it, how many of all paths pass through it, and, for a blocked one, how many paths freeing it would add.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Random path&lt;/b&gt; draws one of the counted paths in blue, each equally likely.&lt;/li&gt;&lt;li&gt;With the keyboard: Tab into the drawing area or click it, move the blue ring with the arrow keys, block or free its crossing with Space or Enter.&lt;/li&gt;&lt;li&gt;Every change can be undone (Ctrl+Z) and redone (Ctrl+Y). Grids can be saved and opened (Ctrl+S, Ctrl+O); Ctrl+C copies the picture.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;View&lt;/b&gt; menu shows how the number comes about: &lt;b&gt;Show numbers&lt;/b&gt; (Ctrl+N) writes at every crossing the paths from the start, to the goal or through it; &lt;b&gt;Step by step&lt;/b&gt; (F5) fills the count crossing by crossing (→ or Space next, ← back, P play, Esc stop); &lt;b&gt;Remainders modulo k&lt;/b&gt; (Ctrl+M) colours each crossing by the remainder of its number; the &lt;b&gt;Heat map&lt;/b&gt; (Ctrl+H) draws each segment as wide as the number of paths using it; &lt;b&gt;Inclusion–exclusion&lt;/b&gt; (Ctrl+I) takes the number apart by the blocks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit → Diagonal steps&lt;/b&gt; (Ctrl+D) switches between paths with and without diagonal steps (lattice paths and Dyck paths). &lt;b&gt;Path no.&lt;/b&gt; (Ctrl+G) shows every path by its number and its step word (O = east, N = north, D = diagonal); &lt;b&gt;Show bottleneck&lt;/b&gt; (Ctrl+B) marks the fewest crossings whose blocking cuts off every path.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="994" />
+        <location filename="../ui/uwege2.cpp" line="1037" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1003" />
+        <location filename="../ui/uwege2.cpp" line="1046" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1007" />
+        <location filename="../ui/uwege2.cpp" line="1050" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1012" />
+        <location filename="../ui/uwege2.cpp" line="1055" />
         <source>Lösung: %1 Wege</source>
         <translation>Answer: %1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1013" />
+        <location filename="../ui/uwege2.cpp" line="1056" />
         <source>%1 × %2 Quadrate, %3</source>
         <translation>%1 × %2 squares, %3</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1019" />
+        <location filename="../ui/uwege2.cpp" line="1062" />
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1028" />
+        <location filename="../ui/uwege2.cpp" line="1071" />
         <source>Arbeitsblatt speichern</source>
         <translation>Save worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1028" />
+        <location filename="../ui/uwege2.cpp" line="1071" />
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1061" />
+        <location filename="../ui/uwege2.cpp" line="1104" />
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1064" />
+        <location filename="../ui/uwege2.cpp" line="1107" />
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1064" />
+        <location filename="../ui/uwege2.cpp" line="1107" />
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1068" />
+        <location filename="../ui/uwege2.cpp" line="1111" />
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1069" />
+        <location filename="../ui/uwege2.cpp" line="1112" />
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1089" />
+        <location filename="../ui/uwege2.cpp" line="1131" />
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1092" />
+        <location filename="../ui/uwege2.cpp" line="1134" />
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1098" />
+        <location filename="../ui/uwege2.cpp" line="1140" />
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1105" />
+        <location filename="../ui/uwege2.cpp" line="1147" />
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1106" />
+        <location filename="../ui/uwege2.cpp" line="1148" />
         <source>Die Datei „%1“ lässt sich nicht öffnen.
 %2</source>
         <translation>The file “%1” cannot be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1121" />
+        <location filename="../ui/uwege2.cpp" line="1163" />
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1122" />
+        <location filename="../ui/uwege2.cpp" line="1164" />
         <source>Die Datei „%1“ lässt sich nicht speichern.
 %2
 Das Gitter ist nicht gespeichert.</source>
@@ -794,50 +886,53 @@ Das Gitter ist nicht gespeichert.</source>
 The grid is not saved.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1138" />
+        <location filename="../ui/uwege2.cpp" line="1180" />
         <source>Das Gitter „%1“ wurde geändert. Änderungen speichern?</source>
         <translation>The grid “%1” has been changed. Save the changes?</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1142" />
+        <location filename="../ui/uwege2.cpp" line="1184" />
         <source>&amp;Verwerfen</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1143" />
+        <location filename="../ui/uwege2.cpp" line="1185" />
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1158" />
+        <location filename="../ui/uwege2.cpp" line="1200" />
         <source>Gitter öffnen</source>
         <translation>Open Grid</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1159" />
-        <location filename="../ui/uwege2.cpp" line="1167" />
+        <location filename="../ui/uwege2.cpp" line="1201" />
+        <location filename="../ui/uwege2.cpp" line="1209" />
         <source>Trassola-Gitter (%1)</source>
         <translation>Trassola grids (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1166" />
+        <location filename="../ui/uwege2.cpp" line="1208" />
         <source>Gitter speichern unter</source>
         <translation>Save Grid As</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1178" />
+        <location filename="../ui/uwege2.cpp" line="1220" />
         <source>Bedienung</source>
         <translation>How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1232" />
+        <location filename="../ui/uwege2.cpp" line="1240" />
         <source>Über Trassola</source>
         <translation>About Trassola</translation>
     </message>
+</context>
+<context>
+    <name>exporter</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1234" />
-        <source>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Zählt die Gitterwege von Start zum Ziel in Schritten nach Osten, Norden und Nordosten, um gesperrte Kreuzungen herum.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Counts the lattice paths from start to goal by steps east, north and north-east, around blocked crossings.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
+        <location filename="../ui/exporter.cpp" line="27" />
+        <source>Das Bild lässt sich nicht erzeugen.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -73,9 +73,9 @@ void InclusionWindow::Fill() {
     heading_->setText(blocks == 0
                           ? tr("Keine Sperre: Die Wege des offenen Gitters sind alle Wege.")
                           : tr("Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, "
-                               "zuzüglich der Wege durch je zwei, und so fort (%1 Sperren, %2 "
-                               "Terme):")
-                                .arg(blocks)
+                               "zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 "
+                               "Terme):",
+                               nullptr, blocks)
                                 .arg(expansion_.terms.size()));
     for (const trassola::InclusionExclusion::Term &term : expansion_.terms) {
         QString text;

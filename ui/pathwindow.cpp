@@ -175,11 +175,16 @@ bool PathWindow::ShowWord(const QString &word) {
 }
 
 QString PathWindow::Letters(const std::vector<trassola::Step> &steps) const {
+    // The letters of the interface language: O, N, D in German, E, N, D in English. A
+    // typed word may use either language's letters.
+    const QString east = tr("O", "Schritt nach Osten");
+    const QString north = tr("N", "Schritt nach Norden");
+    const QString diagonal = tr("D", "Schritt diagonal");
     QStringList letters;
     for (const trassola::Step s : steps) {
-        letters << (s == trassola::Step::East    ? QStringLiteral("O")
-                    : s == trassola::Step::North ? QStringLiteral("N")
-                                                 : QStringLiteral("D"));
+        letters << (s == trassola::Step::East    ? east
+                    : s == trassola::Step::North ? north
+                                                 : diagonal);
     }
     return letters.join(u' ');
 }

@@ -32,10 +32,12 @@ public:
                 const std::vector<trassola::CrossingIndex> &crossings);
     // Shows path number index (0 = the first); false and a reason when there is none.
     bool ShowNumber(std::int64_t index);
-    // Reads a step word ("O N D …", spaces optional; E for east is taken too).
+    // Reads a step word in either language's letters ("O N D …" or "E N D …", spaces
+    // optional).
     bool ShowWord(const QString &word);
     // The number (0 = the first) of the path on show.
     std::optional<std::int64_t> Number() const { return number_; }
+    // The step word of the path on show, in the interface language's letters.
     QString WordText() const;
     QString Message() const;
     void Retranslate();

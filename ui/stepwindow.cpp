@@ -151,11 +151,11 @@ QString StepWindow::SumText() const {
 
 void StepWindow::Retranslate() {
     setWindowTitle(tr("Schritt für Schritt"));
-    first_->setText(tr("Anfang"));
+    first_->setText(tr("Zum Anfang"));
     back_->setText(tr("Zurück"));
     next_->setText(tr("Weiter"));
-    last_->setText(tr("Ende"));
-    end_->setText(tr("Beenden"));
+    last_->setText(tr("Zum Ende"));
+    end_->setText(tr("Schließen"));
     speedLabel_->setText(tr("Tempo (+/−)"));
     first_->setToolTip(tr("Pos1"));
     back_->setToolTip(QStringLiteral("←"));
@@ -174,7 +174,7 @@ void StepWindow::Update() {
 }
 
 void StepWindow::hideEvent(QHideEvent *event) {
-    // However it goes (Beenden, Esc, the frame's close button, the main window closing),
+    // However it goes (Schließen, Esc, the frame's close button, the main window closing),
     // the animation stops with it.
     timer_.stop();
     QDialog::hideEvent(event);

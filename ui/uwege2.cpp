@@ -24,10 +24,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -58,6 +60,34 @@ namespace {
 
 const QString FileFilter = QStringLiteral("*.trassola");
 
+// Installs the translators of an interface language, "de" (the source language) or "en":
+// the program's own texts (for German only the plural forms, which the sources cannot
+// hold) and Qt's, from Qt's translations folder, for its dialogs, standard buttons and the
+// names of keys in shortcuts. Qt's texts are English without a translator.
+std::vector<std::unique_ptr<QTranslator>> InstallTranslators(const QString &language) {
+    std::vector<std::unique_ptr<QTranslator>> installed;
+    const auto install = [&installed](const QString &file, const QString &folder) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(file, folder) &&
+            QCoreApplication::installTranslator(translator.get())) {
+            installed.push_back(std::move(translator));
+        }
+    };
+    install(QStringLiteral("trassola_%1").arg(language), QStringLiteral(":/i18n"));
+    if (language != u"en") {
+        install(QStringLiteral("qtbase_%1").arg(language),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    return installed;
+}
+
+void RemoveTranslators(std::vector<std::unique_ptr<QTranslator>> &translators) {
+    for (const std::unique_ptr<QTranslator> &translator : translators) {
+        QCoreApplication::removeTranslator(translator.get());
+    }
+    translators.clear();
+}
+
 } // namespace
 
 // Every change the user makes becomes an edit of the model, and every change of the model
@@ -71,7 +101,8 @@ const QString FileFilter = QStringLiteral("*.trassola");
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
-    , random_(std::make_unique<RandomSource>()) {
+    , random_(std::make_unique<RandomSource>())
+    , translators_(InstallTranslators(QStringLiteral("de"))) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -145,9 +176,7 @@ TForm1::~TForm1() {
     }
     model_.disconnect(this);
     model_.UndoStack()->disconnect(this);
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
-    }
+    RemoveTranslators(translators_);
 }
 
 void TForm1::CreateMenus() {
@@ -269,8 +298,9 @@ void TForm1::CreateMenus() {
     viewMenu_->addSeparator();
     languageMenu_ = viewMenu_->addMenu(QString());
     auto *languages = new QActionGroup(this);
-    germanAction_ = languageMenu_->addAction(QStringLiteral("Deutsch"));
-    englishAction_ = languageMenu_->addAction(QStringLiteral("English"));
+    // Each language by its own name, the same in either interface.
+    germanAction_ = languageMenu_->addAction(QStringLiteral("&Deutsch"));
+    englishAction_ = languageMenu_->addAction(QStringLiteral("&English"));
     for (QAction *action : {germanAction_, englishAction_}) {
         action->setCheckable(true);
         languages->addAction(action);
@@ -321,7 +351,7 @@ void TForm1::RetranslateMenus() {
     blockBottleneckAction_->setText(tr("Eng&pass sperren"));
     helpMenu_->setTitle(tr("&Hilfe"));
     howToAction_->setText(tr("&Bedienung"));
-    aboutAction_->setText(tr("Ü&ber Trassola"));
+    aboutAction_->setText(tr("Über &Trassola"));
     UpdateUndoTexts();
 }
 
@@ -404,18 +434,9 @@ void TForm1::SetLanguage(const QString &language) {
     if (language == language_) {
         return;
     }
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
-    }
+    RemoveTranslators(translators_);
     language_ = language;
-    if (language != u"de") {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral(":/i18n/trassola_%1.qm").arg(language))) {
-            translator_ = std::move(translator);
-            QCoreApplication::installTranslator(translator_.get());
-        }
-    }
+    translators_ = InstallTranslators(language);
     (language == u"de" ? germanAction_ : englishAction_)->setChecked(true);
     // Removing or installing a translator posts every widget a LanguageChange; the whole
     // window shows the new language when this returns.
@@ -1010,7 +1031,7 @@ bool TForm1::ExportWorksheet(const QString &path) {
     scene::Scene answer = task;
     scene::AddCounts(lattice, answer);
     exporter::WorksheetTexts texts;
-    texts.heading = tr("Wie viele Wege führen von Start zum Ziel?");
+    texts.heading = tr("Wie viele Wege führen vom Start zum Ziel?");
     switch (lattice.family) {
     case trassola::Family::Delannoy:
         texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
@@ -1199,52 +1220,18 @@ void TForm1::ShowHowTo() {
     dialog.setWindowTitle(tr("Bedienung"));
     auto *text = new QTextBrowser(&dialog);
     text->setObjectName(QStringLiteral("HowTo"));
-    text->setOpenExternalLinks(false);
-    text->setHtml(
-        tr("<h3>Bedienung</h3><ul>"
-           "<li>Die Größe des Gitters stellen Sie mit <b>Größe X</b> und <b>Größe Y</b> ein (je "
-           "1 bis 25 Quadrate): mit den Pfeilen, den Pfeiltasten oder durch Eingabe einer Zahl; "
-           "Eingabe oder das Verlassen des Feldes setzt eine zu große oder zu kleine Zahl auf "
-           "die nächste Grenze.</li>"
-           "<li>Wählen Sie die Wegeart: <b>Delannoy-Wege</b> (alle Wege in Schritten nach Osten, "
-           "Norden und Nordosten) oder <b>Schröder-Wege</b> (Wege, die nie über die Diagonale "
-           "steigen).</li>"
-           "<li>Ein Klick auf eine Kreuzung sperrt sie; sie wird rot. Ein zweiter Klick gibt sie "
-           "wieder frei.</li>"
-           "<li><b>Mögliche Wege</b> zeigt die genaue Zahl der Wege vom gelben Start zum grünen "
-           "Ziel. Schwarze Strecken verbinden zwei Kreuzungen, die beide vom Start aus erreichbar "
-           "sind, graue nicht.</li>"
-           "<li><b>Zurücksetzen</b> gibt alle gesperrten Kreuzungen frei, auch die außerhalb des "
-           "Gitters.</li>"
-           "<li>Zeigt der Mauszeiger auf eine Kreuzung, steht links, wie viele Wege zu ihr "
-           "führen, wie viele aller Wege durch sie gehen und, bei einer gesperrten, wie viele "
-           "Wege ihre Freigabe hinzufügen würde.</li>"
-           "<li><b>Zufälliger Weg</b> zeichnet einen der gezählten Wege blau, jeden mit gleicher "
-           "Wahrscheinlichkeit.</li>"
-           "<li>Mit der Tastatur: per Tab oder Klick in die Zeichenfläche, den blauen Ring mit "
-           "den Pfeiltasten bewegen, seine Kreuzung mit Leertaste oder Eingabe sperren oder "
-           "freigeben.</li>"
-           "<li>Jede Änderung lässt sich rückgängig machen (Strg+Z) und wiederholen (Strg+Y). "
-           "Gitter lassen sich speichern und öffnen (Strg+S, Strg+O); Strg+C kopiert das "
-           "Bild.</li>"
-           "<li>Das Menü <b>Ansicht</b> zeigt, wie die Zahl zustande kommt: <b>Zahlen "
-           "anzeigen</b> (Strg+N) schreibt an jede Kreuzung die Wege vom Start, zum Ziel oder "
-           "hindurch; <b>Schritt für Schritt</b> (F5) füllt die Zählung Kreuzung für Kreuzung "
-           "(→ oder Leertaste weiter, ← zurück, P abspielen, Esc beenden); <b>Reste modulo "
-           "k</b> (Strg+M) färbt jede Kreuzung nach dem Rest ihrer Zahl; das <b>Wärmebild</b> "
-           "(Strg+H) zeichnet jede Strecke so breit, wie viele Wege sie benutzen; <b>Ein- und "
-           "Ausschluss</b> (Strg+I) zerlegt die Zahl nach den Sperren.</li>"
-           "<li><b>Bearbeiten → Diagonalschritte</b> (Strg+D) schaltet zwischen Wegen mit und "
-           "ohne Diagonalschritte um (Gitterwege und Dyck-Wege). <b>Weg Nr.</b> (Strg+G) zeigt "
-           "jeden Weg nach seiner Nummer und seinem Schrittwort (O = Ost, N = Nord, D = "
-           "Diagonal); <b>Engpass zeigen</b> (Strg+B) markiert die wenigsten Kreuzungen, deren "
-           "Sperrung alle Wege abschneidet.</li></ul>"));
+    text->setOpenLinks(false);
+    // The how-to in the interface language, the same Markdown as README.md's usage sections.
+    QFile source(QStringLiteral(":/help/howto.%1.md").arg(language_));
+    if (source.open(QIODevice::ReadOnly)) {
+        text->setMarkdown(QString::fromUtf8(source.readAll()));
+    }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    dialog.resize(520, 440);
+    dialog.resize(640, 560);
     dialog.exec();
 }
 
@@ -1253,8 +1240,11 @@ void TForm1::ShowAbout() {
     box.setWindowTitle(tr("Über Trassola"));
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.setText(tr("<h3>Trassola %1</h3>"
-                   "<p>Zählt die Gitterwege von Start zum Ziel in Schritten nach Osten, "
-                   "Norden und Nordosten, um gesperrte Kreuzungen herum.</p>"
+                   "<p>Zählt die Wege vom Start zum Ziel um gesperrte Kreuzungen herum: "
+                   "Delannoy- und Schröder-Wege in Schritten nach Osten, Norden und "
+                   "Nordosten, Gitterwege und Dyck-Wege ohne Diagonalschritte, nur nach "
+                   "Osten und Norden. Schröder- und Dyck-Wege steigen nie über die "
+                   "Diagonale.</p>"
                    "<p>Freie Software unter der GNU General Public License, Version 3 "
                    "oder später.</p>")
                     .arg(QCoreApplication::applicationVersion()));

@@ -57,7 +57,8 @@ public:
     bool OpenFile(const QString &path);
     // Writes the grid to path atomically; on failure says why and keeps the grid unsaved.
     bool SaveFile(const QString &path);
-    // German (the default) or English, for the whole window at once.
+    // German (the default) or English, for the whole window at once, Qt's own dialogs,
+    // buttons and shortcut names included.
     void SetLanguage(const QString &language);
     // Writes the picture (with a random path on show, without the keyboard's ring) to
     // path in the format its extension names (.png at pngSide pixels square, .svg, .pdf).
@@ -180,7 +181,8 @@ private:
     std::vector<trassola::CrossingIndex> randomPath_;
     trassola::CrossingIndex cursor_{0, 0};
     std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<QTranslator> translator_;
+    // The interface language's translators: the program's own texts and Qt's dialogs.
+    std::vector<std::unique_ptr<QTranslator>> translators_;
     QString language_ = QStringLiteral("de");
 
     QMenu *fileMenu_ = nullptr;

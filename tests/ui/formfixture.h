@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
 
 // The window as the user meets it: shown, exposed and active, its controls found by the
 // names of the stored layout.
@@ -78,6 +81,22 @@ inline int CountPixels(const QImage &image, QRgb color) {
         }
     }
     return n;
+}
+
+// The how-to's text as its dialog shows it; open opens the dialog, which is then closed.
+inline QString HowToShownBy(const std::function<void()> &open) {
+    QString howTo;
+    QTimer::singleShot(50, [&howTo] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (auto *text = dialog ? dialog->findChild<QTextBrowser *>() : nullptr) {
+            howTo = text->toPlainText();
+        }
+        if (dialog) {
+            dialog->close();
+        }
+    });
+    open();
+    return howTo;
 }
 
 // Answers the next message box that opens (within five seconds) by pressing the button

@@ -390,7 +390,7 @@ private slots:
             return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
         };
         const QString task = pageText(1);
-        QVERIFY2(task.contains(QStringLiteral("Wie viele Wege führen von Start zum Ziel?")),
+        QVERIFY2(task.contains(QStringLiteral("Wie viele Wege führen vom Start zum Ziel?")),
                  qPrintable(task));
         QVERIFY(task.contains(QStringLiteral("Nordosten")));
         QVERIFY(!task.contains(QStringLiteral("152")));

@@ -75,7 +75,7 @@ private slots:
         Action(f.form, QStringLiteral("&Alle Sperren aufheben"))->trigger();
         QCOMPARE(f.count->text(), QStringLiteral("321"));
         for (const char *text :
-             {"Ö&ffnen …", "&Speichern", "Speichern &unter …", "&Bedienung", "Ü&ber Trassola"}) {
+             {"Ö&ffnen …", "&Speichern", "Speichern &unter …", "&Bedienung", "Über &Trassola"}) {
             QVERIFY2(Action(f.form, QString::fromUtf8(text)), text);
         }
     }
@@ -86,23 +86,14 @@ private slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
         QApplication::setWindowIcon(QIcon(QPixmap(64, 64)));
         ShownForm f;
-        QString howTo;
-        QTimer::singleShot(50, [&howTo] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (auto *text = dialog ? dialog->findChild<QTextBrowser *>() : nullptr) {
-                howTo = text->toPlainText();
-            }
-            if (dialog) {
-                dialog->close();
-            }
-        });
-        Action(f.form, QStringLiteral("&Bedienung"))->trigger();
+        const QString howTo =
+            HowToShownBy([&f] { Action(f.form, QStringLiteral("&Bedienung"))->trigger(); });
         QVERIFY2(howTo.contains(QStringLiteral("Zurücksetzen")) &&
                      howTo.contains(QStringLiteral("Strg+Z")),
                  qPrintable(howTo));
         QString about;
         AnswerNextMessageBox(QStringLiteral("OK"), &about);
-        Action(f.form, QStringLiteral("Ü&ber Trassola"))->trigger();
+        Action(f.form, QStringLiteral("Über &Trassola"))->trigger();
         QVERIFY2(about.contains(QStringLiteral("Trassola 1.2.3")) &&
                      about.contains(QStringLiteral("General Public License")),
                  qPrintable(about));
