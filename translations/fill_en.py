@@ -34,7 +34,21 @@ EN = {
     "Die Datei „%1“ lässt sich nicht schreiben.\n%2": "The file “%1” cannot be written.\n%2",
     "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)":
         "PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)",
-    "Breite und Höhe in Pixeln:": "Width and height in pixels:",
+    "Breite und Höhe in Pixeln (%1 bis %2):": "Width and height in pixels (%1 to %2):",
+    "Erlaubt sind %1 bis %2 Pixel.": "Allowed are %1 to %2 pixels.",
+    "Das Bild lässt sich nicht erzeugen.": "The picture cannot be made.",
+    # Why a file could not be written or read
+    "Der Datenträger ist voll.": "The disk is full.",
+    "Die Datei würde größer, als dieses System erlaubt.":
+        "The file would grow larger than this system allows.",
+    "Der Dateiname ist zu lang.": "The file name is too long.",
+    "Dort darf nicht geschrieben werden.": "Writing there is not permitted.",
+    "Der Datenträger ist schreibgeschützt.": "The disk is read-only.",
+    "Den Ordner gibt es nicht.": "The folder does not exist.",
+    "Unter diesem Namen steht ein Ordner.": "A folder has this name.",
+    "Der Datenträger meldet einen Ein-/Ausgabefehler.": "The disk reports an input/output error.",
+    "Der Eintrag „%1“ steht mehr als einmal in der Datei.":
+        "The entry “%1” appears more than once in the file.",
     "Wie viele Wege führen vom Start zum Ziel?": "How many paths lead from start to goal?",
     "Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden "
     "und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.":

@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
     <name>InclusionWindow</name>
     <message numerus="yes">
-        <location filename="../ui/inclusionwindow.cpp" line="75" />
+        <location filename="../ui/inclusionwindow.cpp" line="75"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperre, %1 Terme):</numerusform>

@@ -5,42 +5,42 @@
     <message>
         <location filename="../ui/atomicfile.cpp" line="31" />
         <source>Der Datenträger ist voll.</source>
-        <translation type="unfinished" />
+        <translation>The disk is full.</translation>
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="33" />
         <source>Die Datei würde größer, als dieses System erlaubt.</source>
-        <translation type="unfinished" />
+        <translation>The file would grow larger than this system allows.</translation>
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="35" />
         <source>Der Dateiname ist zu lang.</source>
-        <translation type="unfinished" />
+        <translation>The file name is too long.</translation>
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="38" />
         <source>Dort darf nicht geschrieben werden.</source>
-        <translation type="unfinished" />
+        <translation>Writing there is not permitted.</translation>
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="40" />
         <source>Der Datenträger ist schreibgeschützt.</source>
-        <translation type="unfinished" />
+        <translation>The disk is read-only.</translation>
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="43" />
         <source>Den Ordner gibt es nicht.</source>
-        <translation type="unfinished" />
+        <translation>The folder does not exist.</translation>
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="45" />
         <source>Unter diesem Namen steht ein Ordner.</source>
-        <translation type="unfinished" />
+        <translation>A folder has this name.</translation>
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="47" />
         <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
-        <translation type="unfinished" />
+        <translation>The disk reports an input/output error.</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <message>
         <location filename="../ui/gridfile.cpp" line="234" />
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
-        <translation type="unfinished" />
+        <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
         <location filename="../ui/gridfile.cpp" line="243" />
@@ -125,7 +125,7 @@
     <message>
         <location filename="../ui/gridfile.cpp" line="304" />
         <source>Der Dateiname ist zu lang.</source>
-        <translation type="unfinished" />
+        <translation>The file name is too long.</translation>
     </message>
     <message>
         <location filename="../ui/gridfile.cpp" line="309" />
@@ -362,12 +362,12 @@
     <message>
         <location filename="../ui/pngsizedialog.cpp" line="15" />
         <source>Breite und Höhe in Pixeln (%1 bis %2):</source>
-        <translation type="unfinished" />
+        <translation>Width and height in pixels (%1 to %2):</translation>
     </message>
     <message>
         <location filename="../ui/pngsizedialog.cpp" line="56" />
         <source>Erlaubt sind %1 bis %2 Pixel.</source>
-        <translation type="unfinished" />
+        <translation>Allowed are %1 to %2 pixels.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,7 @@ The grid is not saved.</translation>
     <message>
         <location filename="../ui/exporter.cpp" line="27" />
         <source>Das Bild lässt sich nicht erzeugen.</source>
-        <translation type="unfinished" />
+        <translation>The picture cannot be made.</translation>
     </message>
 </context>
 </TS>

@@ -267,10 +267,12 @@ private slots:
         QVERIFY(f.form.isWindowModified());
         QCOMPARE(Bytes(old), grid);
 
-        const auto failsSaying = [&said](const std::function<bool()> &write) {
+        const auto failsSaying = [&said](const std::function<bool()> &write,
+                                         const QString &why =
+                                             QStringLiteral("Der Datenträger ist voll.")) {
             said.clear();
             AnswerNextMessageBox(QStringLiteral("OK"), &said);
-            return !write() && said.contains(QStringLiteral("Der Datenträger ist voll."));
+            return !write() && said.contains(why);
         };
         for (const char *suffix : {"png", "svg", "pdf"}) {
             const QString path = dir.filePath(QStringLiteral("picture.") + QLatin1String(suffix));
@@ -284,6 +286,12 @@ private slots:
             f.form.PrintAccepted(printer);
             return false;
         }));
+        // In the English interface, in English.
+        f.form.SetLanguage(QStringLiteral("en"));
+        QVERIFY2(failsSaying([&] { return f.form.ExportPicture(png, 600); },
+                             QStringLiteral("The disk is full.")),
+                 qPrintable(said));
+        f.form.SetLanguage(QStringLiteral("de"));
         injection.fault = Fault::None;
         QCOMPARE(Bytes(png), QByteArray("the older file"));
         QCOMPARE(Bytes(sheet), QByteArray("the older file"));

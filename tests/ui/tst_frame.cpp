@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -313,7 +314,8 @@ private slots:
         AnswerNextMessageBox(QStringLiteral("OK"), &said);
         QVERIFY(!f.form.OpenFile(path));
         QVERIFY2(said.contains(QStringLiteral("zu lang")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("…vvvvvvvv/Ende.trassola“")), qPrintable(said));
+        const QRegularExpression shortened(QStringLiteral("„/tmp/v+…v+/Ende\\.trassola“"));
+        QVERIFY2(shortened.match(said).hasMatch(), qPrintable(said));
         QVERIFY2(said.size() < 200, qPrintable(said));
     }
 };
