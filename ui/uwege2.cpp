@@ -1020,8 +1020,9 @@ void TForm1::PrintPreview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(DefaultFileName());
     QPrintPreviewDialog preview(&printer, this);
+    // The preview's own print button may print to a file as well.
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *target) { PrintTo(*target); });
+            [this](QPrinter *target) { PrintAccepted(*target); });
     preview.exec();
 }
 
