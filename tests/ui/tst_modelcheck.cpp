@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the window with long random sequences of user events (clicks with any button
 // anywhere on the drawing area, spinner arrows and keys, typed text with and without
-// leaving the field, the family, "Zurücksetzen", hide and show, resize attempts, the
-// keyboard in the drawing area, "Zufälliger Weg" and pointer moves) and compares it after
-// every event with a small reference model of its own: its own table of blocks, its own
-// reading of the spinners' texts, its own mapping of clicks and its own count (backwards,
-// from the goal to the start).
+// leaving the field, the family, diagonal steps on and off, "Zurücksetzen", undo and redo,
+// hide and show, resize attempts, the keyboard in the drawing area, "Zufälliger Weg" and
+// pointer moves) and compares it after every event with a small reference model of its
+// own: its own table of blocks, its own reading of the spinners' texts, its own mapping of
+// clicks, its own count (backwards, from the goal to the start, in all four families) and
+// its own record of the states that undo and redo go back and forth through.
 //
 //   TRASSOLA_SEED=n      the seed (default 20261215)
 //   TRASSOLA_EVENTS=n    events to run (default 20000; a soak: make soak)
@@ -15,24 +16,49 @@
 
 #include "formfixture.h"
 
+#include <QAction>
 #include <QFile>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <array>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
-struct Model {
+// What undo and redo restore: the blocks, the size and the family.
+struct Snapshot {
     std::array<std::array<bool, 26>, 26> blocked{};
-    std::array<QString, 2> text{QStringLiteral("4"), QStringLiteral("4")};
     int sizeX = 4;
     int sizeY = 4;
-    bool schroeder = false;
+    bool diagonals = true; // steps north-east too (Delannoy, Schröder)
+    bool bounded = false;  // never above the diagonal (Schröder, Dyck)
+    friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+
+// The history keeps this many steps; the oldest go first.
+constexpr std::size_t UndoLimit = 1000;
+
+struct Model : Snapshot {
+    std::array<QString, 2> text{QStringLiteral("4"), QStringLiteral("4")};
     int focus = 0;   // 0 or 1: that spinner has the focus; -1: another control
     int cursorX = 0; // the keyboard's crossing, kept inside the grid when used
     int cursorY = 0;
+    // The digits typed into one spinner between its gaining the focus and its leaving,
+    // committing or stepping make one step of the history.
+    std::array<quint64, 2> session{};
+
+    // The history: the state before the first step, each step's state after it and the
+    // typing that made it (0: none, which never merges); done steps are in effect.
+    struct Step {
+        Snapshot after;
+        quint64 typing = 0;
+    };
+    Snapshot base;
+    std::vector<Step> steps;
+    std::size_t done = 0;
 
     // A spinner's text as a number: an optional sign and digits; beyond 32 bits the
     // nearest 32-bit bound; anything else 1.
@@ -71,19 +97,89 @@ struct Model {
 
     // Leaving a spinner sets its text back into 1..25.
     void Leave(int spinner) {
+        ++session[static_cast<std::size_t>(spinner)];
         SetText(spinner, QString::number(Clamp(Read(text[static_cast<std::size_t>(spinner)]))));
     }
 
     void MoveFocus(int to) {
-        if (focus >= 0 && focus != to) {
+        if (focus == to) {
+            return;
+        }
+        if (focus >= 0) {
             Leave(focus);
+        }
+        if (to >= 0) {
+            ++session[static_cast<std::size_t>(to)];
         }
         focus = to;
     }
 
-    void Step(int spinner, int steps) {
-        SetText(spinner, QString::number(
-                             Clamp(1LL * Read(text[static_cast<std::size_t>(spinner)]) + steps)));
+    void StepBy(int spinner, int by) {
+        ++session[static_cast<std::size_t>(spinner)];
+        SetText(spinner,
+                QString::number(Clamp(1LL * Read(text[static_cast<std::size_t>(spinner)]) + by)));
+    }
+
+    // What a change typed into the spinner with the focus merges by.
+    quint64 Typing(int spinner) const {
+        return (quint64(spinner + 1) << 32) | session[static_cast<std::size_t>(spinner)];
+    }
+
+    const Snapshot &Current() const { return done == 0 ? base : steps[done - 1].after; }
+    const Snapshot &Before(std::size_t step) const {
+        return step == 0 ? base : steps[step - 1].after;
+    }
+
+    // Enters the state now in effect into the history, if it changed: a step after the
+    // last one done (those undone go), or, typed on in the same spinner, the last step
+    // extended, which leaves the history when it ends where it began.
+    void Record(quint64 typing = 0) {
+        const Snapshot now = *this;
+        if (now == Current()) {
+            return;
+        }
+        steps.resize(done);
+        if (typing != 0 && done > 0 && steps[done - 1].typing == typing) {
+            steps[done - 1].after = now;
+            if (now == Before(done - 1)) {
+                steps.pop_back();
+                --done;
+            }
+            return;
+        }
+        steps.push_back({now, typing});
+        ++done;
+        if (steps.size() > UndoLimit) {
+            base = steps.front().after;
+            steps.erase(steps.begin());
+            --done;
+        }
+    }
+
+    // Puts a state of the history in effect; a spinner shows the new size unless its
+    // text already reads as it.
+    void Restore(const Snapshot &state) {
+        static_cast<Snapshot &>(*this) = state;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const int size = s == 0 ? sizeX : sizeY;
+            if (Clamp(Read(text[s])) != size) {
+                text[s] = QString::number(size);
+            }
+        }
+    }
+
+    void Undo() {
+        if (done > 0) {
+            --done;
+            Restore(Current());
+        }
+    }
+
+    void Redo() {
+        if (done < steps.size()) {
+            ++done;
+            Restore(Current());
+        }
     }
 
     void Click(int px, int py) {
@@ -108,13 +204,13 @@ struct Model {
 
     int CursorX() const { return std::min(cursorX, sizeX); }
     // In Schröder mode the keyboard stays on or below the diagonal.
-    int CursorY() const { return std::min({cursorY, sizeY, schroeder ? CursorX() : 25}); }
+    int CursorY() const { return std::min({cursorY, sizeY, bounded ? CursorX() : 25}); }
 
     // A step off the grid, or above the diagonal in Schröder mode, is not taken.
     void MoveCursor(int dx, int dy) {
         const int x = CursorX() + dx;
         const int y = CursorY() + dy;
-        if (x >= 0 && y >= 0 && x <= sizeX && y <= sizeY && !(schroeder && x < y)) {
+        if (x >= 0 && y >= 0 && x <= sizeX && y <= sizeY && !(bounded && x < y)) {
             cursorX = x;
             cursorY = y;
         } else {
@@ -123,10 +219,14 @@ struct Model {
         }
     }
 
+    // A new showing starts afresh in the same family, with an empty history.
     void Show() {
         blocked = {};
         text = {QStringLiteral("4"), QStringLiteral("4")};
         ApplySizes();
+        base = *this;
+        steps.clear();
+        done = 0;
     }
 
     long long Count() const {
@@ -137,7 +237,7 @@ struct Model {
                 const bool start = x == 0 && y == 0;
                 const bool passable =
                     start || (!blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] &&
-                              !(schroeder && x < y));
+                              !(bounded && x < y));
                 auto at = [&](int i, int j) {
                     return toGoal[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
                 };
@@ -147,13 +247,23 @@ struct Model {
                 } else if (x == sizeX && y == sizeY) {
                     here = 1;
                 } else {
-                    here = at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1);
+                    here = at(x + 1, y) + at(x, y + 1) + (diagonals ? at(x + 1, y + 1) : 0);
                 }
             }
         }
         return toGoal[0][0];
     }
 };
+
+// The window's menu command with that shortcut.
+QAction *CommandFor(TForm1 &form, const QKeySequence &keys) {
+    for (QAction *action : form.findChildren<QAction *>()) {
+        if (action->shortcuts().contains(keys)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 int EnvOr(const char *name, int fallback) {
     bool ok = false;
@@ -183,6 +293,11 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
     Model model;
     std::array<SpinEdit *, 2> spinners{f.spinX, f.spinY};
     QStringList log;
+    QAction *const undo = CommandFor(f.form, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *const redo = CommandFor(f.form, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QAction *const diagonals = CommandFor(f.form, QKeySequence(Qt::CTRL | Qt::Key_D));
+    QVERIFY(undo != nullptr && redo != nullptr && diagonals != nullptr);
+    const QUndoStack *history = f.form.Model().UndoStack();
 
     const auto fail = [&](int n, const QString &what) {
         const QString path =
@@ -203,7 +318,8 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
     static const std::array<Qt::MouseButton, 5> Buttons{
         Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
     for (int n = 1; n <= events; ++n) {
-        const int kind = pick(0, 239);
+        const int kind = pick(0, 269);
+        quint64 typing = 0; // the typing that this event's change merges by
         if (kind < 80) {
             QPoint at(pick(0, 599), pick(0, 599));
             while (at.isNull()) { // QTest reads (0, 0) as "the widget's centre"
@@ -229,7 +345,7 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             const QPoint at(spin->width() - 6, up ? 5 : spin->height() - 5);
             QTest::mouseClick(spin, Qt::LeftButton, {}, at);
             model.MoveFocus(s);
-            model.Step(s, up ? 1 : -1);
+            model.StepBy(s, up ? 1 : -1);
         } else if (kind < 135) {
             const int s = pick(0, 1);
             static const std::array<std::pair<Qt::Key, int>, 4> Keys{{{Qt::Key_Up, 1},
@@ -242,7 +358,7 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             spin->setFocus(Qt::OtherFocusReason);
             model.MoveFocus(s);
             QTest::keyClick(spin, key);
-            model.Step(s, steps);
+            model.StepBy(s, steps);
         } else if (kind < 175) {
             const int s = pick(0, 1);
             QString typed;
@@ -263,22 +379,27 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
                                          : "Enter");
             spin->setFocus(Qt::OtherFocusReason);
             model.MoveFocus(s);
+            typing = model.Typing(s);
             QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(spin, Qt::Key_Delete);
+            // Each change of the text is entered into the history as it comes: one that
+            // is merged away later still drops the steps undone before.
             model.SetText(s, QString());
+            model.Record(typing);
             QString kept;
             for (const QChar c : typed) {
                 QTest::keyClick(spin, c.toLatin1());
                 if (c.isDigit() || c == u'+' || c == u'-' || c == u'.') {
                     kept += c;
                     model.SetText(s, kept);
+                    model.Record(typing);
                 }
             }
             if (leave == 1) {
                 QTest::keyClick(spin, Qt::Key_Tab);
                 model.MoveFocus(s == 0 ? 1 : -1);
             } else if (leave == 2) {
-                QRadioButton *radio = model.schroeder ? f.schroeder : f.delannoy;
+                QRadioButton *radio = model.bounded ? f.schroeder : f.delannoy;
                 ShownForm::Select(radio); // already checked: only the focus moves
                 model.MoveFocus(-1);
             } else if (leave == 3) {
@@ -286,11 +407,11 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
                 model.Leave(s); // committed; the focus stays
             }
         } else if (kind < 188) {
-            const bool schroeder = pick(0, 1) == 1;
-            log << QStringLiteral("select %1").arg(schroeder ? "Schröder" : "Delannoy");
-            ShownForm::Select(schroeder ? f.schroeder : f.delannoy);
+            const bool bounded = pick(0, 1) == 1;
+            log << QStringLiteral("select %1").arg(bounded ? "below the diagonal" : "every path");
+            ShownForm::Select(bounded ? f.schroeder : f.delannoy);
             model.MoveFocus(-1);
-            model.schroeder = schroeder;
+            model.bounded = bounded;
         } else if (kind < 195) {
             log << QStringLiteral("Zurücksetzen");
             QTest::mouseClick(f.reset, Qt::LeftButton);
@@ -352,11 +473,47 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
                               Qt::LeftButton);
             model.MoveFocus(-1);
-        } else {
+        } else if (kind < 240) {
             const QPoint at(pick(-20, 619), pick(-20, 619));
             log << QStringLiteral("pointer to (%1, %2)").arg(at.x()).arg(at.y());
             QTest::mouseMove(f.area, at);
+        } else if (kind < 250) {
+            // By the key in the drawing area, or by the menu wherever the focus is.
+            const bool byKey = pick(0, 1) == 1;
+            log << QStringLiteral("diagonal steps by %1").arg(byKey ? "Ctrl+D" : "the menu");
+            if (byKey) {
+                f.area->setFocus(Qt::TabFocusReason);
+                model.MoveFocus(-1);
+                QTest::keyClick(f.area, Qt::Key_D, Qt::ControlModifier);
+            } else {
+                diagonals->trigger();
+            }
+            model.diagonals = !model.diagonals;
+        } else {
+            // Undo (Ctrl+Z) or redo (Ctrl+Y, Ctrl+Shift+Z) by keys in the drawing area, or
+            // by the menu wherever the focus is; also when there is nothing to undo or redo.
+            const bool back = pick(0, 1) == 0;
+            const int way = pick(0, 2); // 0: the menu; 1, 2: keys (for redo, either shortcut)
+            const QKeyCombination keys = back       ? Qt::CTRL | Qt::Key_Z
+                                         : way == 1 ? Qt::CTRL | Qt::Key_Y
+                                                    : Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+            log << QStringLiteral("%1 by %2")
+                       .arg(back ? "undo" : "redo",
+                            way == 0 ? QStringLiteral("the menu") : QKeySequence(keys).toString());
+            if (way == 0) {
+                (back ? undo : redo)->trigger();
+            } else {
+                f.area->setFocus(Qt::TabFocusReason);
+                model.MoveFocus(-1);
+                QTest::keyClick(f.area, keys.key(), keys.keyboardModifiers());
+            }
+            if (back) {
+                model.Undo();
+            } else {
+                model.Redo();
+            }
         }
+        model.Record(typing);
 
         const trassola::Lattice &state = f.form.LatticeState();
         const QString expected = QString::number(model.Count());
@@ -371,6 +528,25 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
                         .arg(state.SizeY())
                         .arg(model.sizeX)
                         .arg(model.sizeY));
+            return;
+        }
+        if (f.form.Model().State().blocked != model.blocked ||
+            state.Diagonals() != model.diagonals || state.Bounded() != model.bounded) {
+            fail(n, QStringLiteral("blocks or family differ from the model's (diagonal steps %1, "
+                                   "model %2; below the diagonal %3, model %4)")
+                        .arg(state.Diagonals())
+                        .arg(model.diagonals)
+                        .arg(state.Bounded())
+                        .arg(model.bounded));
+            return;
+        }
+        if (history->count() != static_cast<int>(model.steps.size()) ||
+            history->index() != static_cast<int>(model.done)) {
+            fail(n, QStringLiteral("history of %1 steps, %2 done; model %3, %4")
+                        .arg(history->count())
+                        .arg(history->index())
+                        .arg(model.steps.size())
+                        .arg(model.done));
             return;
         }
         if (f.spinX->text() != model.text[0] || f.spinY->text() != model.text[1]) {
