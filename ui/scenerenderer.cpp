@@ -357,25 +357,37 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         return metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
     };
     // Measures by the digit table where the font has one, else text by text.
+    // The emphasized are set in bold, and their boxes (filled behind them) are as wide.
     struct Measure {
         QFontMetricsF metrics;
+        QFontMetricsF boldMetrics;
         DigitFont digits;
         qreal ink;
-        qreal Width(const QString &text) const {
+        qreal Width(const QString &text, bool bold) const {
+            if (bold) {
+                return boldMetrics.horizontalAdvance(text);
+            }
             return digits.Valid() ? digits.Width(text) : metrics.horizontalAdvance(text);
         }
     };
     const auto measure = [&](const QFont &font) {
         QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
+        QFont bold = font;
+        bold.setBold(true);
         const qreal ink = inkHeight(metrics);
-        return Measure{std::move(metrics), DigitFont(font), ink};
+        return Measure{std::move(metrics), QFontMetricsF(bold, const_cast<QPaintDevice *>(device)),
+                       DigitFont(font), ink};
     };
-    const auto fits = [&](const Measure &m, const QString &text) {
-        return m.Width(text) / cell.width() + m.ink / cell.height() <= Room;
+    const auto fits = [&](const Measure &m, const QString &text, bool bold) {
+        return m.Width(text, bold) / cell.width() + m.ink / cell.height() <= Room;
     };
     std::vector<QString> fullTexts;
     std::vector<QString> shortTexts;
+    std::vector<std::size_t> emphasized;
     for (const scene::Number &n : scene.numbers) {
+        if (n.emphasized) {
+            emphasized.push_back(fullTexts.size());
+        }
         fullTexts.push_back(QString::number(n.value));
         shortTexts.push_back(n.value >= 1000 ? Shortened(n.value) : fullTexts.back());
     }
@@ -400,8 +412,11 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     const auto allFit = [&](const QFont &font, bool shortened) {
         const Measure m = measure(font);
         const std::vector<QString> &texts = shortened ? longestShort : longestFull;
+        const std::vector<QString> &all = shortened ? shortTexts : fullTexts;
         return std::all_of(texts.begin(), texts.end(),
-                           [&](const QString &t) { return fits(m, t); });
+                           [&](const QString &t) { return fits(m, t, false); }) &&
+               std::all_of(emphasized.begin(), emphasized.end(),
+                           [&](std::size_t i) { return fits(m, all[i], true); });
     };
     const auto withSize = [&base](qreal pixels) {
         QFont font = base;
@@ -422,18 +437,37 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     }
     layout.font = withSize(size);
     const Measure m = measure(layout.font);
+    // Beyond the ring's reach, and beyond the bottom row's numbers below the start.
+    const qreal clearance = std::max(style.ringRadius, style.markerRadius) + 2;
     for (std::size_t i = 0; i < scene.numbers.size(); ++i) {
         const scene::Number &n = scene.numbers[i];
+        const QPointF at = style.position(n.at.x, n.at.y);
         const QString *text = &fullTexts[i];
-        if (!fits(m, *text)) {
+        const bool total = n.emphasized && ((n.at.x == 0 && n.at.y == 0) ||
+                                            (n.at.x == scene.sizeX && n.at.y == scene.sizeY));
+        if (style.omitUnfitting && total && !fits(m, *text, true)) {
+            // The total in full in the free margin band beside its corner of the grid:
+            // above the top row ending a cell right of the goal, or below the bottom
+            // row's numbers starting a cell left of the start. Kept inside the margin, at
+            // the cost of the ring's edge where cells are small.
+            const bool goal = n.at.x != 0 || n.at.y != 0;
+            const qreal top =
+                goal ? std::max(at.y() - clearance - m.ink, at.y() - cell.height() + 1)
+                     : std::min(at.y() + std::max(clearance, Inset * cell.height() + m.ink + 2),
+                                at.y() + cell.height() - m.ink - 1);
+            const qreal width = m.Width(*text, true);
+            const qreal left = goal ? at.x() + cell.width() - 2 - width : at.x() - cell.width() + 2;
+            layout.entries.push_back({QRectF(left, top, width, m.ink), *text, true});
+            continue;
+        }
+        if (!fits(m, *text, n.emphasized)) {
             text = &shortTexts[i];
         }
-        if (style.omitUnfitting && !fits(m, *text)) {
+        if (style.omitUnfitting && !fits(m, *text, n.emphasized)) {
             continue; // shown by the figures on hover instead
         }
-        const QPointF at = style.position(n.at.x, n.at.y);
         const QRectF box(at.x() + Inset * cell.width(), at.y() + Inset * cell.height(),
-                         m.Width(*text), m.ink);
+                         m.Width(*text, n.emphasized), m.ink);
         layout.entries.push_back({box, *text, n.emphasized});
     }
     return layout;

@@ -58,11 +58,14 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
 // lower right that the diagonal leaves free (its box from a tenth of a cell right of and
 // below the crossing, its far corner inside the triangle), so no two boxes meet and none
 // covers a crossing. The font is the largest (up to 0.22 of a cell) at which every number
-// fits; where that would be smaller than minimumPixels, the font is set at minimumPixels
-// and numbers from 1000 on are shortened to two digits and a power of ten ("1.6e18").
-// A number that still does not fit is left out when style.omitUnfitting; otherwise the
-// font is set smaller until every number fits (a 25 × 25 answer key on A4: about 4 pt,
-// sharp when zoomed).
+// fits, the emphasized ones set in bold; where that would be smaller than minimumPixels,
+// the font is set at minimumPixels and a number from 1000 on that does not fit in full is
+// shortened to two digits and a power of ten ("1.6e18"). A number that still does not fit
+// is left out when style.omitUnfitting, except the total (emphasized, at the start or the
+// goal): that one stands in full in the margin beside its corner of the grid, clear of
+// the rings, above the top row or below the bottom row's numbers. Without omitUnfitting
+// the font is set smaller until every number fits (a 25 × 25 answer key on A4: about
+// 4 pt, sharp when zoomed).
 struct NumberLayout {
     QFont font;
     struct Entry {

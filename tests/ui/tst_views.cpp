@@ -6,6 +6,7 @@
 #include "formfixture.h"
 #include "inclusionwindow.h"
 #include "pathwindow.h"
+#include "scenerenderer.h"
 #include "stepwindow.h"
 
 #include <QAction>
@@ -88,6 +89,157 @@ private slots:
         }
         QVERIFY(f.form.Stepping() == nullptr && f.form.Inclusion() == nullptr);
         QVERIFY(!f.form.findChild<QWidget *>(QStringLiteral("Legend"))->isVisible());
+    }
+
+    // The numbers in the window at every size, by one rule: they share one size, never
+    // below 9 pixels; at that size a number that does not fit its room (the free triangle
+    // beside its crossing: width and ink height together at most 0.78 of a cell) is
+    // shortened to two digits and a power of ten where that fits, and left out otherwise,
+    // but the total never: where it does not fit beside its crossing it stands in full in
+    // the margin above the goal (below the start for the paths to the goal). Read from the
+    // layout of the scene the window draws and, for the total, from the widget's pixels.
+    void numbersFollowOneRuleAtEverySize_data() {
+        QTest::addColumn<bool>("diagonals");
+        QTest::addColumn<bool>("bounded");
+        QTest::addColumn<QString>("kind");
+        // The sizes the help names for Delannoy paths; 0 where it names none.
+        QTest::addColumn<int>("shortenedAt");
+        QTest::addColumn<int>("leftOutFrom");
+        const char *kinds[] = {"Wege vom &Start", "Wege zum &Ziel", "Wege &hindurch"};
+        for (const char *kind : kinds) {
+            const QString name = QString::fromUtf8(kind).remove(u'&');
+            QTest::addRow("Delannoy, %s", qPrintable(name))
+                << true << false << QString::fromUtf8(kind) << 10 << 11;
+            QTest::addRow("Schröder, %s", qPrintable(name))
+                << true << true << QString::fromUtf8(kind) << 0 << 0;
+            QTest::addRow("lattice, %s", qPrintable(name))
+                << false << false << QString::fromUtf8(kind) << 0 << 0;
+            QTest::addRow("Dyck, %s", qPrintable(name))
+                << false << true << QString::fromUtf8(kind) << 0 << 0;
+        }
+    }
+
+    void numbersFollowOneRuleAtEverySize() {
+        QFETCH(bool, diagonals);
+        QFETCH(bool, bounded);
+        QFETCH(QString, kind);
+        QFETCH(int, shortenedAt);
+        QFETCH(int, leftOutFrom);
+        ShownForm f;
+        f.form.Model().SetFamily(trassola::FamilyOf(diagonals, bounded));
+        QTest::keyClick(&f.form, Qt::Key_N, Qt::ControlModifier);
+        ActionNamed(f.form, kind)->trigger();
+        QImage device(f.area->size(), QImage::Format_RGB32);
+        for (int size = 1; size <= trassola::MaxSize; ++size) {
+            f.form.Model().SetSize(size, size);
+            const QString where = QStringLiteral("size %1").arg(size);
+            const scene::Scene scene = f.form.ExportScene();
+            const render::PainterStyle style = render::RasterStyle(scene, f.area->size());
+            const render::NumberLayout layout =
+                render::LayOutNumbers(scene, style, QFont(), &device);
+            const QFontMetricsF metrics(layout.font, &device);
+            const qreal ink = metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
+            const trassola::Geometry g(f.area->width(), f.area->height(), size, size);
+            const auto fits = [&](const QString &text) {
+                return metrics.horizontalAdvance(text) / g.CellWidth() + ink / g.CellHeight() <=
+                       0.78;
+            };
+            const bool smallest = layout.font.pixelSize() == 9;
+            QVERIFY2(layout.font.pixelSize() >= 9, qPrintable(where));
+            bool shortened = false;
+            bool leftOut = false;
+            std::vector<std::pair<trassola::CrossingIndex, render::NumberLayout::Entry>> totals;
+            for (const scene::Number &n : scene.numbers) {
+                const QString full = QString::number(n.value);
+                const trassola::PixelPoint p = g.CrossingPixel(n.at.x, n.at.y);
+                const auto entry =
+                    std::find_if(layout.entries.begin(), layout.entries.end(), [&](const auto &e) {
+                        return e.emphasized == n.emphasized &&
+                               (e.text == full || e.text.contains(u'e')) &&
+                               (e.box.topLeft() - QPointF(p.x, p.y)).manhattanLength() <
+                                   0.25 * g.CellWidth();
+                    });
+                const bool isTotal = n.emphasized && n.value == f.form.LatticeState().GoalPaths() &&
+                                     (n.at == trassola::CrossingIndex{0, 0} ||
+                                      n.at == trassola::CrossingIndex{size, size});
+                if (isTotal) {
+                    // Its own entry, the one nearest to its crossing.
+                    std::optional<render::NumberLayout::Entry> nearest;
+                    for (const auto &e : layout.entries) {
+                        const qreal distance =
+                            (e.box.center() - QPointF(p.x, p.y)).manhattanLength();
+                        if (e.emphasized && e.text == full &&
+                            (!nearest ||
+                             distance <
+                                 (nearest->box.center() - QPointF(p.x, p.y)).manhattanLength())) {
+                            nearest = e;
+                        }
+                    }
+                    QVERIFY2(nearest.has_value(), qPrintable(where));
+                    totals.push_back({n.at, *nearest});
+                    continue;
+                }
+                if (entry == layout.entries.end()) {
+                    const QString brief = QString::number(double(n.value), 'e', 1)
+                                              .replace(QStringLiteral("e+"), QStringLiteral("e"));
+                    QVERIFY2(smallest && !fits(full) && !fits(brief), qPrintable(where + full));
+                    leftOut = true;
+                } else if (entry->text != full) {
+                    QVERIFY2(smallest && !fits(full) && fits(entry->text) && n.value >= 1000,
+                             qPrintable(where + full));
+                    shortened = true;
+                } else {
+                    QVERIFY2(fits(full), qPrintable(where + full));
+                }
+            }
+            QVERIFY2(totals.size() == (kind.contains(QStringLiteral("hindurch")) ? 2u : 1u),
+                     qPrintable(where));
+            if (shortenedAt != 0) {
+                QCOMPARE(shortened, size == shortenedAt);
+                QCOMPARE(leftOut, size >= leftOutFrom);
+            }
+
+            // Each total as drawn: its yellow box inside the area, beside its crossing or
+            // in the margin beyond the rings of its corner, and dark digits on it.
+            const QImage shown = Shown(f.area);
+            for (const auto &[at, total] : totals) {
+                const QRect box = total.box.toAlignedRect();
+                const trassola::PixelPoint corner = g.CrossingPixel(at.x, at.y);
+                const QString whereTotal =
+                    where + QStringLiteral(" at (%1, %2)").arg(at.x).arg(at.y);
+                QVERIFY2(QRect(QPoint(0, 0), f.area->size()).contains(box.adjusted(-1, -1, 1, 1)),
+                         qPrintable(whereTotal));
+                const QPointF beside =
+                    QPointF(corner.x, corner.y) + 0.1 * QPointF(g.CellWidth(), g.CellHeight());
+                if ((total.box.topLeft() - beside).manhattanLength() < 1) {
+                    QVERIFY2(total.box.width() / g.CellWidth() +
+                                     total.box.height() / g.CellHeight() <=
+                                 0.78,
+                             qPrintable(whereTotal));
+                } else {
+                    QVERIFY2(smallest, qPrintable(whereTotal));
+                    QVERIFY2(at.x == 0 ? box.top() > corner.y + 12 : box.bottom() < corner.y - 12,
+                             qPrintable(whereTotal));
+                }
+                // The fill shows in the pixel around the digits' ink, the digits on it.
+                int yellow = 0;
+                int dark = 0;
+                const QRect filled = box.adjusted(-1, -1, 1, 1);
+                for (int y = filled.top(); y <= filled.bottom(); ++y) {
+                    for (int x = filled.left(); x <= filled.right(); ++x) {
+                        const QRgb pixel = shown.pixel(x, y);
+                        if (box.contains(x, y)) {
+                            dark += qGray(pixel) < 100;
+                        } else {
+                            yellow += pixel == qRgb(255, 230, 120);
+                        }
+                    }
+                }
+                QVERIFY2(yellow > box.width() / 2 && dark > 2 * total.text.size(),
+                         qPrintable(whereTotal +
+                                    QStringLiteral(" yellow %1 dark %2").arg(yellow).arg(dark)));
+            }
+        }
     }
 
     // The three kinds of number against walking every path, on a grid with blocks.
