@@ -67,13 +67,13 @@ public:
     // Prints the picture on one page of printer (with a random path, without the ring,
     // with the teaching views that are on); false when the printer refuses the page.
     bool PrintTo(QPrinter &printer);
-    // The full-screen view for the classroom, while it is open.
     // What the print dialog's OK does with the printer it set up: print, or write a PDF
     // file atomically when the printer prints to a file. Says why on failure.
     void PrintAccepted(QPrinter &printer);
     // The name offered for files of the picture: family and size, in characters that every
     // file system takes ("Delannoy-Wege_4x4"), without an extension.
     QString DefaultFileName() const;
+    // The full-screen view for the classroom, while it is open.
     PresentationView *Presentation() const { return presentation_; }
     // The two-page worksheet (task and answer key) as a PDF; says why on failure.
     bool ExportWorksheet(const QString &path);
@@ -81,9 +81,9 @@ public:
     scene::Scene ExportScene() const;
     // "Delannoy-Wege, 4 × 4: 321 Wege", for captions.
     QString Caption() const;
-    // The step-by-step view's and the inclusion-exclusion view's tool windows, while they
     // Numbers as the interface language writes them.
     QLocale Locale() const;
+    // The step-by-step view's and the inclusion-exclusion view's tool windows, while they
     // exist (they are made when first asked for).
     StepWindow *Stepping() const { return stepWindow_; }
     InclusionWindow *Inclusion() const { return inclusionWindow_; }
