@@ -48,12 +48,15 @@ test-sanitize: deps
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 # A long run of the randomized model check: make soak [SOAK_EVENTS=n] [SOAK_SEED=n]
+# [SOAK_TIMEOUT=seconds]. A million events take 8 to 30 minutes, one test function all
+# along, so QtTest's watchdog (300 s a function unless told) gets SOAK_TIMEOUT instead.
 SOAK_EVENTS ?= 1000000
 SOAK_SEED ?= $(shell date +%s)
+SOAK_TIMEOUT ?= 14400
 .PHONY: soak
 soak: build
 	QT_QPA_PLATFORM=offscreen TRASSOLA_EVENTS=$(SOAK_EVENTS) TRASSOLA_SEED=$(SOAK_SEED) \
-		$(BUILD_DIR)/tests/ui/tst_modelcheck
+		QTEST_FUNCTION_TIMEOUT=$(SOAK_TIMEOUT)000 $(BUILD_DIR)/tests/ui/tst_modelcheck
 
 # Every benchmark with median, min and max (see docs/performance.md). Not part of `make test`.
 .PHONY: bench
