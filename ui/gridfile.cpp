@@ -111,6 +111,9 @@ QStringList WrittenNames(const QByteArray &bytes) {
         ++at;
         return text;
     };
+    if (bytes.startsWith("\xef\xbb\xbf")) {
+        at = 3; // a byte order mark, which QJsonDocument passes over too
+    }
     skipSpace();
     ++at; // the object's "{"
     for (;;) {

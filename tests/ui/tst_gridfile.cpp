@@ -129,6 +129,11 @@ private slots:
         QTest::newRow("name with a raw U+FEFF")
             << file("[4, 4]", R"("delannoy")", "[]", ", \"\xef\xbb\xbfsize\": [5, 5]")
             << "„\\uFEFFsize“";
+        QTest::newRow("byte order mark, valid")
+            << "\xef\xbb\xbf" + file("[4, 4]", R"("delannoy")", "[]") << QString();
+        QTest::newRow("byte order mark, entry twice")
+            << "\xef\xbb\xbf" + file("[4, 4]", R"("delannoy")", "[]", R"(, "size": [4, 4])")
+            << "„size“ steht mehr";
         QTest::newRow("escaped name of a known entry")
             << QByteArray(R"({"form\u0061t": "trassola-grid", "version": 1, "size": [4, 4], )"
                           R"("family": "delannoy", "blocked": [], "format": "trassola-grid"})")
