@@ -35,11 +35,11 @@ EN = {
     "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)":
         "PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)",
     "Breite und Höhe in Pixeln (%1 bis %2):": "Width and height in pixels (%1 to %2):",
-    "Erlaubt sind %1 bis %2 Pixel.": "Allowed are %1 to %2 pixels.",
+    "Erlaubt sind %1 bis %2 Pixel.": "The side must be %1 to %2 pixels.",
     "Das Bild lässt sich nicht erzeugen.": "The picture cannot be made.",
     # Why a file could not be written or read
     "Der Datenträger ist voll.": "The disk is full.",
-    "Die Datei würde größer, als dieses System erlaubt.":
+    "Die Datei würde größer werden, als dieses System erlaubt.":
         "The file would grow larger than this system allows.",
     "Der Dateiname ist zu lang.": "The file name is too long.",
     "Dort darf nicht geschrieben werden.": "Writing there is not permitted.",

@@ -9,7 +9,7 @@
     </message>
     <message>
         <location filename="../ui/atomicfile.cpp" line="33" />
-        <source>Die Datei würde größer, als dieses System erlaubt.</source>
+        <source>Die Datei würde größer werden, als dieses System erlaubt.</source>
         <translation>The file would grow larger than this system allows.</translation>
     </message>
     <message>
@@ -46,94 +46,94 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../ui/gridfile.cpp" line="187" />
-        <location filename="../ui/gridfile.cpp" line="317" />
+        <location filename="../ui/gridfile.cpp" line="190" />
+        <location filename="../ui/gridfile.cpp" line="320" />
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="193" />
+        <location filename="../ui/gridfile.cpp" line="196" />
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="199" />
+        <location filename="../ui/gridfile.cpp" line="202" />
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="205" />
-        <location filename="../ui/gridfile.cpp" line="210" />
+        <location filename="../ui/gridfile.cpp" line="208" />
+        <location filename="../ui/gridfile.cpp" line="213" />
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="215" />
+        <location filename="../ui/gridfile.cpp" line="218" />
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="218" />
+        <location filename="../ui/gridfile.cpp" line="221" />
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="229" />
+        <location filename="../ui/gridfile.cpp" line="232" />
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="234" />
+        <location filename="../ui/gridfile.cpp" line="237" />
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="243" />
+        <location filename="../ui/gridfile.cpp" line="246" />
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="252" />
+        <location filename="../ui/gridfile.cpp" line="255" />
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="267" />
+        <location filename="../ui/gridfile.cpp" line="270" />
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="269" />
+        <location filename="../ui/gridfile.cpp" line="272" />
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="276" />
+        <location filename="../ui/gridfile.cpp" line="279" />
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="283" />
+        <location filename="../ui/gridfile.cpp" line="286" />
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="292" />
+        <location filename="../ui/gridfile.cpp" line="295" />
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="304" />
+        <location filename="../ui/gridfile.cpp" line="307" />
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="309" />
+        <location filename="../ui/gridfile.cpp" line="312" />
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="313" />
+        <location filename="../ui/gridfile.cpp" line="316" />
         <source>Das ist keine gewöhnliche Datei.</source>
         <translation>This is not a regular file.</translation>
     </message>
@@ -367,7 +367,7 @@
     <message>
         <location filename="../ui/pngsizedialog.cpp" line="56" />
         <source>Erlaubt sind %1 bis %2 Pixel.</source>
-        <translation>Allowed are %1 to %2 pixels.</translation>
+        <translation>The side must be %1 to %2 pixels.</translation>
     </message>
 </context>
 <context>
@@ -457,7 +457,7 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7" />
-        <location filename="../ui/uwege2.cpp" line="1179" />
+        <location filename="../ui/uwege2.cpp" line="1180" />
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
@@ -524,7 +524,7 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.cpp" line="324" />
-        <location filename="../ui/uwege2.cpp" line="1183" />
+        <location filename="../ui/uwege2.cpp" line="1184" />
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
@@ -679,12 +679,12 @@ of the mouse</translation>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1034" />
+        <location filename="../ui/uwege2.cpp" line="1035" />
         <source>Wie viele Wege führen vom Start zum Ziel?</source>
         <translation>How many paths lead from start to goal?</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1242" />
+        <location filename="../ui/uwege2.cpp" line="1243" />
         <source>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Zählt die Wege vom Start zum Ziel um gesperrte Kreuzungen herum: Delannoy- und Schröder-Wege in Schritten nach Osten, Norden und Nordosten, Gitterwege und Dyck-Wege ohne Diagonalschritte, nur nach Osten und Norden. Schröder- und Dyck-Wege steigen nie über die Diagonale.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Counts the paths from start to goal around blocked crossings: Delannoy and Schröder paths by steps east, north and north-east, lattice paths and Dyck paths without diagonal steps, by steps east and north only. Schröder and Dyck paths never rise above the diagonal.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
     </message>
@@ -752,7 +752,7 @@ of the mouse</translation>
     <message>
         <location filename="../ui/uwege2.cpp" line="934" />
         <location filename="../ui/uwege2.cpp" line="997" />
-        <location filename="../ui/uwege2.cpp" line="1063" />
+        <location filename="../ui/uwege2.cpp" line="1064" />
         <source>Die Datei „%1“ lässt sich nicht schreiben.
 %2</source>
         <translation>The file “%1” cannot be written.
@@ -775,109 +775,109 @@ of the mouse</translation>
         <translation>The printer does not take the page. Is it ready?</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1041" />
+        <location filename="../ui/uwege2.cpp" line="1042" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1037" />
+        <location filename="../ui/uwege2.cpp" line="1038" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1046" />
+        <location filename="../ui/uwege2.cpp" line="1047" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1050" />
+        <location filename="../ui/uwege2.cpp" line="1051" />
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1055" />
+        <location filename="../ui/uwege2.cpp" line="1056" />
         <source>Lösung: %1 Wege</source>
         <translation>Answer: %1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1056" />
+        <location filename="../ui/uwege2.cpp" line="1057" />
         <source>%1 × %2 Quadrate, %3</source>
         <translation>%1 × %2 squares, %3</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1062" />
+        <location filename="../ui/uwege2.cpp" line="1063" />
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1071" />
+        <location filename="../ui/uwege2.cpp" line="1072" />
         <source>Arbeitsblatt speichern</source>
         <translation>Save worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1071" />
+        <location filename="../ui/uwege2.cpp" line="1072" />
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1104" />
+        <location filename="../ui/uwege2.cpp" line="1105" />
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1107" />
+        <location filename="../ui/uwege2.cpp" line="1108" />
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1107" />
+        <location filename="../ui/uwege2.cpp" line="1108" />
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1111" />
+        <location filename="../ui/uwege2.cpp" line="1112" />
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1112" />
+        <location filename="../ui/uwege2.cpp" line="1113" />
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1131" />
+        <location filename="../ui/uwege2.cpp" line="1132" />
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1134" />
+        <location filename="../ui/uwege2.cpp" line="1135" />
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1140" />
+        <location filename="../ui/uwege2.cpp" line="1141" />
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1147" />
+        <location filename="../ui/uwege2.cpp" line="1148" />
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1148" />
+        <location filename="../ui/uwege2.cpp" line="1149" />
         <source>Die Datei „%1“ lässt sich nicht öffnen.
 %2</source>
         <translation>The file “%1” cannot be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1163" />
+        <location filename="../ui/uwege2.cpp" line="1164" />
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1164" />
+        <location filename="../ui/uwege2.cpp" line="1165" />
         <source>Die Datei „%1“ lässt sich nicht speichern.
 %2
 Das Gitter ist nicht gespeichert.</source>
@@ -886,43 +886,43 @@ Das Gitter ist nicht gespeichert.</source>
 The grid is not saved.</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1180" />
+        <location filename="../ui/uwege2.cpp" line="1181" />
         <source>Das Gitter „%1“ wurde geändert. Änderungen speichern?</source>
         <translation>The grid “%1” has been changed. Save the changes?</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1184" />
+        <location filename="../ui/uwege2.cpp" line="1185" />
         <source>&amp;Verwerfen</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1185" />
+        <location filename="../ui/uwege2.cpp" line="1186" />
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1200" />
+        <location filename="../ui/uwege2.cpp" line="1201" />
         <source>Gitter öffnen</source>
         <translation>Open Grid</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1201" />
-        <location filename="../ui/uwege2.cpp" line="1209" />
+        <location filename="../ui/uwege2.cpp" line="1202" />
+        <location filename="../ui/uwege2.cpp" line="1210" />
         <source>Trassola-Gitter (%1)</source>
         <translation>Trassola grids (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1208" />
+        <location filename="../ui/uwege2.cpp" line="1209" />
         <source>Gitter speichern unter</source>
         <translation>Save Grid As</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1220" />
+        <location filename="../ui/uwege2.cpp" line="1221" />
         <source>Bedienung</source>
         <translation>How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/uwege2.cpp" line="1240" />
+        <location filename="../ui/uwege2.cpp" line="1241" />
         <source>Über Trassola</source>
         <translation>About Trassola</translation>
     </message>

@@ -30,7 +30,7 @@ QString Reason(int error) {
 #endif
         return tr("Der Datenträger ist voll.");
     case EFBIG:
-        return tr("Die Datei würde größer, als dieses System erlaubt.");
+        return tr("Die Datei würde größer werden, als dieses System erlaubt.");
     case ENAMETOOLONG:
         return tr("Der Dateiname ist zu lang.");
     case EACCES:
