@@ -3,42 +3,42 @@
 <context>
     <name>AtomicFile</name>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="31" />
+        <location filename="../model/atomicfile.cpp" line="31" />
         <source>Der Datenträger ist voll.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="33" />
+        <location filename="../model/atomicfile.cpp" line="33" />
         <source>Die Datei würde größer werden, als dieses System erlaubt.</source>
         <translation>The file would grow larger than this system allows.</translation>
     </message>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="35" />
+        <location filename="../model/atomicfile.cpp" line="35" />
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="38" />
+        <location filename="../model/atomicfile.cpp" line="38" />
         <source>Dort darf nicht geschrieben werden.</source>
         <translation>Writing there is not permitted.</translation>
     </message>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="40" />
+        <location filename="../model/atomicfile.cpp" line="40" />
         <source>Der Datenträger ist schreibgeschützt.</source>
         <translation>The disk is read-only.</translation>
     </message>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="43" />
+        <location filename="../model/atomicfile.cpp" line="43" />
         <source>Den Ordner gibt es nicht.</source>
         <translation>The folder does not exist.</translation>
     </message>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="45" />
+        <location filename="../model/atomicfile.cpp" line="45" />
         <source>Unter diesem Namen steht ein Ordner.</source>
         <translation>A folder has this name.</translation>
     </message>
     <message>
-        <location filename="../ui/atomicfile.cpp" line="47" />
+        <location filename="../model/atomicfile.cpp" line="47" />
         <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
         <translation>The disk reports an input/output error.</translation>
     </message>
@@ -46,94 +46,94 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../ui/gridfile.cpp" line="190" />
-        <location filename="../ui/gridfile.cpp" line="320" />
+        <location filename="../model/gridfile.cpp" line="190" />
+        <location filename="../model/gridfile.cpp" line="320" />
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="196" />
+        <location filename="../model/gridfile.cpp" line="196" />
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="202" />
+        <location filename="../model/gridfile.cpp" line="202" />
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="208" />
-        <location filename="../ui/gridfile.cpp" line="213" />
+        <location filename="../model/gridfile.cpp" line="208" />
+        <location filename="../model/gridfile.cpp" line="213" />
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="218" />
+        <location filename="../model/gridfile.cpp" line="218" />
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="221" />
+        <location filename="../model/gridfile.cpp" line="221" />
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="232" />
+        <location filename="../model/gridfile.cpp" line="232" />
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="237" />
+        <location filename="../model/gridfile.cpp" line="237" />
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="246" />
+        <location filename="../model/gridfile.cpp" line="246" />
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="255" />
+        <location filename="../model/gridfile.cpp" line="255" />
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="270" />
+        <location filename="../model/gridfile.cpp" line="270" />
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="272" />
+        <location filename="../model/gridfile.cpp" line="272" />
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="279" />
+        <location filename="../model/gridfile.cpp" line="279" />
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="286" />
+        <location filename="../model/gridfile.cpp" line="286" />
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="295" />
+        <location filename="../model/gridfile.cpp" line="295" />
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="307" />
+        <location filename="../model/gridfile.cpp" line="307" />
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="312" />
+        <location filename="../model/gridfile.cpp" line="312" />
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../ui/gridfile.cpp" line="316" />
+        <location filename="../model/gridfile.cpp" line="316" />
         <source>Das ist keine gewöhnliche Datei.</source>
         <translation>This is not a regular file.</translation>
     </message>
@@ -141,47 +141,47 @@
 <context>
     <name>GridModel</name>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="59" />
+        <location filename="../model/gridmodel.cpp" line="59" />
         <source>Kreuzung (%1, %2) sperren</source>
         <translation>Block crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="60" />
+        <location filename="../model/gridmodel.cpp" line="60" />
         <source>Kreuzung (%1, %2) freigeben</source>
         <translation>Free crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="55" />
+        <location filename="../model/gridmodel.cpp" line="55" />
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="18" />
+        <location filename="../model/gridmodel.cpp" line="18" />
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="20" />
+        <location filename="../model/gridmodel.cpp" line="20" />
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="32" />
+        <location filename="../model/gridmodel.cpp" line="32" />
         <source>Größe %1 × %2</source>
         <translation>Size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="52" />
+        <location filename="../model/gridmodel.cpp" line="52" />
         <source>Engpass sperren</source>
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="16" />
+        <location filename="../model/gridmodel.cpp" line="16" />
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../ui/gridmodel.cpp" line="24" />
+        <location filename="../model/gridmodel.cpp" line="24" />
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
@@ -189,22 +189,22 @@
 <context>
     <name>InclusionWindow</name>
     <message>
-        <location filename="../ui/inclusionwindow.cpp" line="57" />
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="57" />
         <source>Ein- und Ausschluss</source>
         <translation>Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/inclusionwindow.cpp" line="66" />
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="66" />
         <source>%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.</source>
         <translation>%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.</translation>
     </message>
     <message>
-        <location filename="../ui/inclusionwindow.cpp" line="74" />
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="74" />
         <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
         <translation>No block: the paths of the open grid are all the paths.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/inclusionwindow.cpp" line="75" />
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="75" />
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
@@ -212,17 +212,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/inclusionwindow.cpp" line="83" />
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="83" />
         <source>offenes Gitter: %1</source>
         <translation>open grid: %1</translation>
     </message>
     <message>
-        <location filename="../ui/inclusionwindow.cpp" line="89" />
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="89" />
         <source>%1 durch %2: %3</source>
         <translation>%1 through %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/inclusionwindow.cpp" line="96" />
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="96" />
         <source>= %1 Wege</source>
         <translation>= %1 paths</translation>
     </message>
@@ -230,12 +230,12 @@
 <context>
     <name>Legend</name>
     <message>
-        <location filename="../ui/legend.cpp" line="33" />
+        <location filename="../ui/widgets/legend.cpp" line="33" />
         <source>Reste modulo %1</source>
         <translation>Remainders modulo %1</translation>
     </message>
     <message>
-        <location filename="../ui/legend.cpp" line="36" />
+        <location filename="../ui/widgets/legend.cpp" line="36" />
         <source>Wärmebild: 0 bis %1 Wege je Strecke</source>
         <translation>Heat map: 0 to %1 paths per segment</translation>
     </message>
@@ -243,111 +243,111 @@
 <context>
     <name>PathWindow</name>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="69" />
-        <location filename="../ui/pathwindow.cpp" line="109" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="69" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="109" />
         <source>Es gibt keinen Weg.</source>
         <translation>There is no path.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="70" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="70" />
         <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
         <translation>The number must be a whole number from 1 to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="142" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="142" />
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
         <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="153" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="153" />
         <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
         <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="157" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="157" />
         <source>Schritt %1 verlässt das Gitter bei %2.</source>
         <translation>Step %1 leaves the grid at %2.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="160" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="160" />
         <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
         <translation>Step %1 enters the blocked crossing %2.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="163" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="163" />
         <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
         <translation>Step %1 rises above the diagonal, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="166" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="166" />
         <source>Der Weg endet bei %1, nicht am Ziel.</source>
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="180" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="180" />
         <source>O</source>
         <comment>Schritt nach Osten</comment>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="181" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="181" />
         <source>N</source>
         <comment>Schritt nach Norden</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="182" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="182" />
         <source>D</source>
         <comment>Schritt diagonal</comment>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="206" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="206" />
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="207" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="207" />
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="208" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="208" />
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="209" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="209" />
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="210" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="210" />
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="211" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="211" />
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="212" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="212" />
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
         <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="213" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="213" />
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="214" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="214" />
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/pathwindow.cpp" line="220" />
+        <location filename="../ui/widgets/pathwindow.cpp" line="220" />
         <source>von %1</source>
         <translation>of %1</translation>
     </message>
@@ -355,17 +355,17 @@
 <context>
     <name>PngSizeDialog</name>
     <message>
-        <location filename="../ui/pngsizedialog.cpp" line="14" />
+        <location filename="../ui/widgets/pngsizedialog.cpp" line="14" />
         <source>Bild exportieren</source>
         <translation>Export picture</translation>
     </message>
     <message>
-        <location filename="../ui/pngsizedialog.cpp" line="15" />
+        <location filename="../ui/widgets/pngsizedialog.cpp" line="15" />
         <source>Breite und Höhe in Pixeln (%1 bis %2):</source>
         <translation>Width and height in pixels (%1 to %2):</translation>
     </message>
     <message>
-        <location filename="../ui/pngsizedialog.cpp" line="56" />
+        <location filename="../ui/widgets/pngsizedialog.cpp" line="56" />
         <source>Erlaubt sind %1 bis %2 Pixel.</source>
         <translation>The side must be %1 to %2 pixels.</translation>
     </message>
@@ -373,82 +373,82 @@
 <context>
     <name>StepWindow</name>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="140" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="140" />
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="143" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="143" />
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="153" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="153" />
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="155" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="155" />
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="156" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="156" />
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="164" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="164" />
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="154" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="154" />
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="157" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="157" />
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="158" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="158" />
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="159" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="159" />
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="160" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="160" />
         <source>Pos1</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="162" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="162" />
         <source>→ oder Leertaste</source>
         <translation>→ or Space</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="165" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="165" />
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="170" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="170" />
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="170" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="170" />
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../ui/stepwindow.cpp" line="173" />
+        <location filename="../ui/widgets/stepwindow.cpp" line="173" />
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -930,7 +930,7 @@ The grid is not saved.</translation>
 <context>
     <name>exporter</name>
     <message>
-        <location filename="../ui/exporter.cpp" line="27" />
+        <location filename="../render/exporter.cpp" line="27" />
         <source>Das Bild lässt sich nicht erzeugen.</source>
         <translation>The picture cannot be made.</translation>
     </message>
