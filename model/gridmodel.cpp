@@ -146,6 +146,12 @@ private:
 GridModel::GridModel(QObject *parent)
     : QObject(parent) {
     undo_.setUndoLimit(UndoLimit);
+    Recount();
+}
+
+void GridModel::Recount() {
+    lattice_.Count();
+    lattice_.CountToGoal();
 }
 
 bool GridModel::Push(Step step, const GridState &after, quint64 mergeKey) {
@@ -177,6 +183,7 @@ void GridModel::Set(const GridState &state) {
     if (before.family != state.family) {
         what |= Family;
     }
+    Recount();
     emit changed(what);
 }
 
@@ -222,5 +229,6 @@ bool GridModel::SetFamily(trassola::Family family) {
 void GridModel::Restart(const GridState &state) {
     undo_.clear();
     trassola::Apply(state, lattice_);
+    Recount();
     emit changed(Blocks | Size | Family);
 }

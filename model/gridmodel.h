@@ -16,8 +16,9 @@
 // says what changed. A call that would change nothing puts nothing on the stack, raises
 // nothing and returns false.
 //
-// The lattice's counts are the window's business: it counts on the lattice after every
-// change; nothing else may change the lattice's state but this model.
+// The model owns what follows from the state too: it counts the lattice (the paths to
+// every crossing and on to the goal) after every change, before changed() is raised, and
+// hands the lattice out only as const, so every reader finds its counts current.
 class GridModel : public QObject {
     Q_OBJECT
 
@@ -29,7 +30,6 @@ public:
 
     explicit GridModel(QObject *parent = nullptr);
 
-    trassola::Lattice &Lattice() { return lattice_; }
     const trassola::Lattice &Lattice() const { return lattice_; }
     trassola::GridState State() const { return trassola::StateOf(lattice_); }
     QUndoStack *UndoStack() { return &undo_; }
@@ -59,6 +59,8 @@ private:
     // Puts the step from the current state to after on the stack.
     bool Push(Step step, const trassola::GridState &after, quint64 mergeKey = 0);
     void Set(const trassola::GridState &state);
+    // Both counts of the lattice, from the start and on to the goal.
+    void Recount();
 
     trassola::Lattice lattice_;
     QUndoStack undo_;

@@ -91,10 +91,10 @@ void RemoveTranslators(std::vector<std::unique_ptr<QTranslator>> &translators) {
 } // namespace
 
 // Every change the user makes becomes an edit of the model, and every change of the model
-// (an edit, an undo, a redo, an opened file) ends in one refresh, PaintBox1Paint: it
-// recounts through Button1Click (which also shows the count) and draws the whole lattice
-// afresh. The drawing area's own paint requests run the same refresh, so the count and
-// the picture can never disagree with the state. The figures of the crossing under the
+// (an edit, an undo, a redo, an opened file), which the model has counted before it tells,
+// ends in one refresh, PaintBox1Paint: it shows the count through Button1Click and draws
+// the whole lattice afresh. The drawing area's own paint requests run the same refresh, so the
+// count and the picture can never disagree with the state. The figures of the crossing under the
 // pointer, the random path and the keyboard's cursor follow in the same refresh; a change
 // of size, family or blocks drops the random path.
 
@@ -614,11 +614,8 @@ void TForm1::UpdatePresentation() {
 }
 
 void TForm1::Button1Click() {
-    trassola::Lattice &lattice = model_.Lattice();
-    lattice.Count();
-    // The onward counts too: the figures and the teaching views need them.
-    lattice.CountToGoal();
-    ui->Label1->setText(QString::number(lattice.GoalPaths()));
+    // The model has counted already: it counts after every change.
+    ui->Label1->setText(QString::number(model_.Lattice().GoalPaths()));
     ui->Label1->adjustSize();
 }
 
@@ -891,7 +888,7 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
 }
 
 void TForm1::Button3Click() {
-    // The count is current: every change has refreshed.
+    // The count is current: the model counts after every change.
     if (model_.Lattice().GoalPaths() == 0) {
         return;
     }
@@ -1096,7 +1093,7 @@ void TForm1::ShowCrossingInfo() {
     } else if (pointer_) {
         shown = CrossingUnder(*pointer_);
     }
-    // The onward counts are current: the refresh makes them with the count.
+    // The onward counts are current: the model makes them with the count.
     const trassola::Lattice &lattice = model_.Lattice();
     QString info;
     if (shown && lattice.InFamily(shown->x, shown->y)) {
@@ -1145,9 +1142,9 @@ bool TForm1::OpenFile(const QString &path) {
     QString reason;
     const std::optional<trassola::GridState> state = GridFile::Load(path, &reason);
     if (!state) {
-        QMessageBox::warning(this, tr("Öffnen"),
-                             tr("Die Datei „%1“ lässt sich nicht öffnen.\n%2")
-                                 .arg(FileNames::Shown(path), reason));
+        QMessageBox::warning(
+            this, tr("Öffnen"),
+            tr("Die Datei „%1“ lässt sich nicht öffnen.\n%2").arg(FileNames::Shown(path), reason));
         return false;
     }
     filePath_ = QFileInfo(path).absoluteFilePath();

@@ -60,6 +60,55 @@ class TestUndo : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whoever the model tells of a change finds every count current: the paths to each
+    // crossing and on to the goal, after edits, undos, redos and a restart alike.
+    void theModelCountsBeforeItTells() {
+        GridModel model;
+        int told = 0;
+        QObject::connect(&model, &GridModel::changed, [&model, &told] {
+            trassola::Lattice fresh;
+            trassola::Apply(model.State(), fresh);
+            fresh.Count();
+            fresh.CountToGoal();
+            const trassola::Lattice &shown = model.Lattice();
+            for (int x = 0; x <= shown.SizeX(); ++x) {
+                for (int y = 0; y <= shown.SizeY(); ++y) {
+                    QCOMPARE(shown.At(x, y).Paths, fresh.At(x, y).Paths);
+                    QCOMPARE(shown.PathsToGoal(x, y), fresh.PathsToGoal(x, y));
+                }
+            }
+            ++told;
+        });
+        std::mt19937 random(5);
+        for (int i = 0; i < 300; ++i) {
+            switch (random() % 7) {
+            case 0:
+                model.SetSize(1 + int(random() % 25), 1 + int(random() % 25));
+                break;
+            case 1:
+                model.SetFamily(static_cast<trassola::Family>(random() % 4));
+                break;
+            case 2:
+                model.Reset();
+                break;
+            case 3:
+                model.UndoStack()->undo();
+                break;
+            case 4:
+                model.UndoStack()->redo();
+                break;
+            default:
+                model.Toggle({int(random() % 8), int(random() % 8)});
+            }
+        }
+        trassola::GridState state;
+        state.sizeX = 9;
+        state.blocked[3][2] = true;
+        model.Restart(state);
+        QCOMPARE(model.Lattice().GoalPaths(), model.Lattice().At(9, 4).Paths);
+        QVERIFY(told > 200);
+    }
+
     void eachEditIsOneNamedStep() {
         ShownForm f;
         QAction *undo = MenuAction(f.form, QStringLiteral("Rückgängig"));
