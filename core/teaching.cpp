@@ -2,6 +2,7 @@
 #include "teaching.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace trassola {
 
@@ -115,7 +116,7 @@ InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks) {
         subsets.push_back(mask);
     }
     std::stable_sort(subsets.begin(), subsets.end(), [](unsigned a, unsigned b) {
-        return __builtin_popcount(a) < __builtin_popcount(b);
+        return std::popcount(a) < std::popcount(b);
     });
     for (const unsigned mask : subsets) {
         InclusionExclusion::Term term;
