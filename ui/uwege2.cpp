@@ -15,6 +15,7 @@
 #include "pngsizedialog.h"
 #include "presentationview.h"
 #include "randompath.h"
+#include "ringkeys.h"
 #include "stepwindow.h"
 #include "teaching.h"
 
@@ -855,34 +856,21 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return;
     }
-    QPoint step;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        step = {-1, 0};
-        break;
-    case Qt::Key_Right:
-        step = {1, 0};
-        break;
-    case Qt::Key_Up:
-        step = {0, 1};
-        break;
-    case Qt::Key_Down:
-        step = {0, -1};
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         keyboardDrives_ = true;
         ToggleCrossing(CursorCrossing());
         return;
-    default:
+    }
+    const std::optional<QPoint> step = RingStep(key);
+    if (!step) {
         return;
     }
     event->accept();
     keyboardDrives_ = true;
     const trassola::Lattice &lattice = model_.Lattice();
-    cursor_ = trassola::RingStepped(cursor_, step.x(), step.y(), lattice.SizeX(), lattice.SizeY(),
+    cursor_ = trassola::RingStepped(cursor_, step->x(), step->y(), lattice.SizeX(), lattice.SizeY(),
                                     lattice.Bounded());
     PaintBox1Paint();
 }

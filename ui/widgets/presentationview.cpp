@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentationview.h"
 
+#include "ringkeys.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -80,34 +82,21 @@ void PresentationView::mousePressEvent(QMouseEvent *event) {
 }
 
 void PresentationView::keyPressEvent(QKeyEvent *event) {
-    QPoint step;
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    const int key = event->key();
+    const std::optional<QPoint> arrow = RingStep(key);
+    if (key == Qt::Key_Escape) {
         close();
         return;
-    case Qt::Key_Left:
-        step = {-1, 0};
-        break;
-    case Qt::Key_Right:
-        step = {1, 0};
-        break;
-    case Qt::Key_Up:
-        step = {0, 1};
-        break;
-    case Qt::Key_Down:
-        step = {0, -1};
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    }
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (ring_) {
             emit toggleRequested(*ring_);
         }
-        break;
-    default:
+    } else if (!arrow) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const QPoint step = arrow.value_or(QPoint());
     // The first key shows the ring where it is, at the start.
     ring_ = trassola::RingStepped(ring_.value_or(trassola::CrossingIndex{0, 0}), step.x(), step.y(),
                                   scene_.sizeX, scene_.sizeY, scene_.Bounded());
