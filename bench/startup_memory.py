@@ -31,8 +31,11 @@ def read_status(pid):
 
 def start_xvfb():
     read_fd, write_fd = os.pipe()
+    # -noreset: the server stays as it is when its last client leaves, so a program that
+    # connects just then does not meet a server in the middle of a reset.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
+                            stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as pipe:
         display = ":" + pipe.readline().strip()

@@ -160,23 +160,26 @@ class RealWindowTest(unittest.TestCase):
         cls.xvfb = None
         cls.app = None
         # A server just stopped by the class before may still hold its display number for
-        # a moment; a start that finds no display is tried once more on a fresh server.
-        for attempt in (1, 2):
+        # a moment, and on a loaded machine a start has been seen to find no display twice
+        # in a row; a failed start is tried again on a fresh server, up to three times.
+        for attempt in (1, 2, 3):
             try:
                 cls._start()
                 return
             except BaseException:
                 cls._stop()
-                if attempt == 2:
+                if attempt == 3:
                     raise
-                time.sleep(1)
+                time.sleep(2)
 
     @classmethod
     def _start(cls):
         read_fd, write_fd = os.pipe()
+        # -noreset: the server does not reset when its last client (the readiness check
+        # below) leaves, so the program never connects to a server in mid-reset.
         cls.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", cls.SCREEN,
-             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             cls.display = ":" + pipe.readline().strip()
@@ -189,7 +192,8 @@ class RealWindowTest(unittest.TestCase):
             time.sleep(0.1)
         # A configuration folder of its own, to see that the program writes nothing there.
         cls.config_home = tempfile.mkdtemp()
-        env = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb",
+        # QT_DEBUG_PLUGINS: should the program not come up, its log holds Qt's own reasons.
+        env = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb", QT_DEBUG_PLUGINS="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=cls.config_home,
                    **cls.EXTRA_ENV)
         cls.env = env
