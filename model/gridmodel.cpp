@@ -150,6 +150,7 @@ GridModel::GridModel(QObject *parent)
 }
 
 void GridModel::Recount() {
+    ++countsMade_;
     lattice_.Count();
     lattice_.CountToGoal();
 }

@@ -33,6 +33,9 @@ public:
     const trassola::Lattice &Lattice() const { return lattice_; }
     trassola::GridState State() const { return trassola::StateOf(lattice_); }
     QUndoStack *UndoStack() { return &undo_; }
+    // How many counts the model has made since it was built: one for each change of the
+    // state, none for anything else (a repaint, a look at the lattice).
+    int CountsMade() const { return countsMade_; }
 
     // Flips one crossing of the 26 × 26 table; false outside it.
     bool Toggle(trassola::CrossingIndex crossing);
@@ -64,6 +67,7 @@ private:
 
     trassola::Lattice lattice_;
     QUndoStack undo_;
+    int countsMade_ = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridModel::Changes)

@@ -94,8 +94,8 @@ void RemoveTranslators(std::vector<std::unique_ptr<QTranslator>> &translators) {
 // Every change the user makes becomes an edit of the model, and every change of the model
 // (an edit, an undo, a redo, an opened file), which the model has counted before it tells,
 // ends in one refresh, PaintBox1Paint: it shows the count through Button1Click and draws
-// the whole lattice afresh. The drawing area's own paint requests run the same refresh, so the
-// count and the picture can never disagree with the state. The figures of the crossing under the
+// the whole lattice afresh into the drawing area, which keeps the picture and shows it at
+// every paint event without asking again. The figures of the crossing under the
 // pointer, the random path and the keyboard's cursor follow in the same refresh; a change
 // of size, family or blocks drops the random path.
 
@@ -152,7 +152,16 @@ TForm1::TForm1(QWidget *parent)
     }
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
-    connect(ui->PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
+    // The area's own requests draw afresh what it shows; none of them counts or changes
+    // the panel, except that the ring appearing hands the figures to the keyboard.
+    connect(ui->PaintBox1, &PaintBox::resized, this, &TForm1::DrawLattice);
+    connect(ui->PaintBox1, &PaintBox::focusVisibleChanged, this, [this](bool ring) {
+        if (ring) {
+            keyboardDrives_ = true;
+            ShowCrossingInfo();
+        }
+        DrawLattice();
+    });
     connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
     connect(ui->PaintBox1, &PaintBox::mouseMove, this, [this](QPoint position) {
         pointer_ = position;
@@ -513,8 +522,7 @@ void TForm1::FitLabels() {
 void TForm1::FormShow() {
     trassola::GridState start;
     start.family = trassola::FamilyOf(diagonalAction_->isChecked(), ui->RadioButton2->isChecked());
-    // Show the size that is in use, also when the window is shown again after a hide;
-    // the first paint follows, so no refresh here.
+    // Show the size that is in use, also when the window is shown again after a hide.
     for (SpinEdit *spinner : {ui->SpinEdit1, ui->SpinEdit2}) {
         const QSignalBlocker quiet(spinner);
         spinner->setMaximum(trassola::MaxSize);
@@ -525,6 +533,7 @@ void TForm1::FormShow() {
     randomPath_.clear();
     filePath_.clear();
     UpdateTitle();
+    PaintBox1Paint();
 }
 
 void TForm1::ModelChanged(GridModel::Changes what) {
@@ -577,12 +586,6 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::PaintBox1Paint() {
-    // The ring appearing (by Tab or a key) hands the figures to the keyboard.
-    const bool ring = ui->PaintBox1->FocusVisible();
-    if (ring && !ringShown_) {
-        keyboardDrives_ = true;
-    }
-    ringShown_ = ring;
     Button1Click();
     UpdateViews();
     DrawLattice();

@@ -176,7 +176,6 @@ private:
     std::optional<QPoint> pointer_;
     // Whether the keyboard or the pointer last worked the area.
     bool keyboardDrives_ = false;
-    bool ringShown_ = false;
     // Shown until the next change of size, family or blocks.
     std::vector<trassola::CrossingIndex> randomPath_;
     trassola::CrossingIndex cursor_{0, 0};

@@ -36,7 +36,7 @@ private slots:
     void schroederShowsTheStaircaseOnly();
     void goalAboveTheDiagonalIsStillMarked();
     void crossingsAre22PixelsApartAt25();
-    void exposeRedrawsTheSamePicture();
+    void repaintsCountNothingAndChangeNoLabel();
 
     void clickInTheCentreBlocksAndFrees();
     void clickSelectsTheNearestCrossing_data();
@@ -184,15 +184,47 @@ void TestLatticeView::crossingsAre22PixelsApartAt25() {
     QCOMPARE(image.pixel(22 + 22 * 26, 578), White);
 }
 
-void TestLatticeView::exposeRedrawsTheSamePicture() {
+// A paint only shows what was drawn: exposes, windows passing over the area and focus
+// changes count nothing and leave every label and pixel as they were.
+void TestLatticeView::repaintsCountNothingAndChangeNoLabel() {
     ShownForm f;
     Click(f, QPoint(300, 300));
+    f.form.findChild<QAction *>(QStringLiteral("bottleneckAction"))->trigger();
+    QTest::mouseMove(f.area, QPoint(5, 5));
+    QTest::mouseMove(f.area, QPoint(200, 300));
+    const auto labels = [&f] {
+        QStringList texts;
+        for (const QLabel *label : f.form.findChildren<QLabel *>()) {
+            texts << label->objectName() + u'=' + label->text();
+        }
+        return texts;
+    };
+    const QStringList shownLabels = labels();
+    QVERIFY(shownLabels.join(u'\n').contains(QStringLiteral("Label5=Kreuzung (1, 2)")));
     const QImage before = Shown(f.area);
-    QSignalSpy paints(f.area, &PaintBox::paint);
-    f.area->repaint();
-    QCOMPARE(paints.count(), 1);
+    const int counts = f.form.Model().CountsMade();
+    const qint64 drawn = f.area->Surface().cacheKey(); // changes with every drawing
+
+    for (int i = 0; i < 3; ++i) {
+        f.area->repaint();
+        f.form.repaint();
+    }
+    // A window passing over the area.
+    QWidget passing(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    passing.setGeometry(QRect(f.area->mapToGlobal(QPoint(100, 100)), QSize(200, 200)));
+    passing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&passing));
+    passing.move(passing.pos() + QPoint(150, 80));
+    passing.hide();
+    // The focus leaving the area for a spinner and coming back by a click elsewhere.
+    f.spinX->setFocus(Qt::OtherFocusReason);
+    f.area->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.form.Model().CountsMade(), counts);
+    QCOMPARE(f.area->Surface().cacheKey(), drawn);
+    QCOMPARE(labels(), shownLabels);
     QCOMPARE(Shown(f.area), before);
-    QCOMPARE(f.count->text(), QStringLiteral("152"));
 }
 
 void TestLatticeView::clickInTheCentreBlocksAndFrees() {

@@ -45,19 +45,10 @@ void PaintBox::Draw(QPoint topLeft, const QImage &picture) {
         }
         QPainter(&surface_).drawImage(topLeft, picture);
     }
-    if (!insidePaint_) {
-        blitOnly_ = true;
-        repaint();
-        blitOnly_ = false;
-    }
+    repaint();
 }
 
 void PaintBox::paintEvent(QPaintEvent *event) {
-    if (!blitOnly_) {
-        insidePaint_ = true;
-        emit paint();
-        insidePaint_ = false;
-    }
     QPainter painter(this);
     if (surface_.isNull()) {
         painter.fillRect(event->rect(), palette().window());
@@ -67,11 +58,21 @@ void PaintBox::paintEvent(QPaintEvent *event) {
     painter.drawImage(QPointF(0, 0), surface_);
 }
 
-void PaintBox::mousePressEvent(QMouseEvent *event) {
-    if (focusVisible_) {
-        focusVisible_ = false;
-        update();
+void PaintBox::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    emit resized();
+}
+
+void PaintBox::TellFocusVisible() {
+    if (FocusVisible() != told_) {
+        told_ = FocusVisible();
+        emit focusVisibleChanged(told_);
     }
+}
+
+void PaintBox::mousePressEvent(QMouseEvent *event) {
+    focusVisible_ = false;
+    TellFocusVisible();
     emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
@@ -84,7 +85,7 @@ void PaintBox::leaveEvent(QEvent *) {
 }
 
 void PaintBox::keyPressEvent(QKeyEvent *event) {
-    // The handler's own refresh already shows the ring when it uses the key.
+    // The handler draws with the ring when it uses the key.
     const bool wasVisible = focusVisible_;
     focusVisible_ = true;
     event->ignore();
@@ -94,8 +95,8 @@ void PaintBox::keyPressEvent(QKeyEvent *event) {
     if (!event->isAccepted()) {
         focusVisible_ = wasVisible;
         QWidget::keyPressEvent(event);
-    } else if (!wasVisible) {
-        update();
+    } else {
+        TellFocusVisible();
     }
 }
 
@@ -107,10 +108,10 @@ void PaintBox::focusInEvent(QFocusEvent *event) {
     } else if (event->reason() == Qt::MouseFocusReason) {
         focusVisible_ = false;
     }
-    update();
+    TellFocusVisible();
 }
 
 void PaintBox::focusOutEvent(QFocusEvent *event) {
     QWidget::focusOutEvent(event);
-    update();
+    TellFocusVisible();
 }

@@ -6,9 +6,12 @@
 
 #include <functional>
 
-// A drawing area that asks its owner for its picture.
+// A drawing area that shows the picture its owner draws into it.
 //
-// paint() is raised whenever the area must be redrawn; the owner answers with Draw().
+// The area only shows what was last drawn: a paint event (an expose, a window moved over
+// it, a focus repaint) copies the kept surface and asks nothing of the owner. The owner
+// draws afresh when its state changes, and when the area asks for it: resized() after a
+// change of size, focusVisibleChanged() when the focus ring is to appear or go.
 // mouseDown() is raised for every button press with the button, the modifiers and the
 // pixel position (logical pixels) relative to the area's top-left corner; mouseMove() for
 // every move of the pointer over the area, pressed or not, and mouseLeave() when it
@@ -18,7 +21,7 @@
 // The area takes the focus by Tab and by a click. Like a browser's focus-visible, it
 // tells whether a focus ring should show: only while it has the focus and the user works
 // it by keyboard (the focus came by Tab or Backtab, or a key was used in the area since
-// the last click). Gaining or losing the focus, and a change of FocusVisible(), repaint.
+// the last click).
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -29,8 +32,7 @@ public:
 
     // Copies picture onto the area with its top-left corner at topLeft (logical pixels;
     // the picture may carry a device pixel ratio). The area shows it before the call
-    // returns: inside paint() as part of that paint, elsewhere by an immediate repaint
-    // that does not raise paint() again.
+    // returns, by an immediate repaint.
     void Draw(QPoint topLeft, const QImage &picture);
 
     // What the area shows, as last drawn, at the device pixel ratio it was drawn for;
@@ -42,7 +44,8 @@ public:
     bool FocusVisible() const { return focusVisible_ && hasFocus(); }
 
 signals:
-    void paint();
+    void resized();
+    void focusVisibleChanged(bool visible);
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void mouseMove(QPoint position);
     void mouseLeave();
@@ -52,14 +55,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QImage surface_;
+    // Raises focusVisibleChanged() when FocusVisible() is no longer shown.
+    void TellFocusVisible();
+
     KeyHandler keyHandler_;
-    bool insidePaint_ = false;
-    bool blitOnly_ = false;
     bool focusVisible_ = false;
+    // FocusVisible() as the owner last heard it.
+    bool told_ = false;
 };
