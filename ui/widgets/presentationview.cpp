@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentationview.h"
 
-#include "ringkeys.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,9 +19,6 @@ PresentationView::PresentationView(QWidget *parent)
 void PresentationView::SetScene(scene::Scene scene, const QString &count) {
     scene_ = std::move(scene);
     count_ = count;
-    if (ring_) {
-        ring_ = trassola::RingWithin(*ring_, scene_.sizeX, scene_.sizeY, scene_.Bounded());
-    }
     update();
 }
 
@@ -49,19 +44,22 @@ QPointF PresentationView::PositionOf(int x, int y) const {
     return Style().position(x, y);
 }
 
-std::optional<trassola::CrossingIndex> PresentationView::CrossingAt(QPointF point) const {
+trassola::Placement PresentationView::Cells() const {
     const QRectF area = LatticeArea();
-    const trassola::Placement placement{area.left(), area.top(), area.width() / (scene_.sizeX + 2),
-                                        area.height() / (scene_.sizeY + 2), scene_.sizeY};
-    return placement.CrossingAt(point.x(), point.y());
+    return {area.left(), area.top(), area.width() / (scene_.sizeX + 2),
+            area.height() / (scene_.sizeY + 2), scene_.sizeY};
+}
+
+std::optional<trassola::CrossingIndex> PresentationView::CrossingAt(QPointF point) const {
+    return Cells().CrossingAt(point.x(), point.y());
 }
 
 void PresentationView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     scene::Scene shown = scene_;
-    if (ring_) {
-        shown.rings.push_back(scene::Ring{*ring_, LatticeColors::Blue});
+    if (ringShown_) {
+        shown.rings.push_back(scene::Ring{input_.Ring(Grid()), LatticeColors::Blue});
     }
     render::Paint(shown, painter, Style());
     QFont font = painter.font();
@@ -74,32 +72,33 @@ void PresentationView::paintEvent(QPaintEvent *) {
 }
 
 void PresentationView::mousePressEvent(QMouseEvent *event) {
-    ring_.reset();
-    if (const auto crossing = CrossingAt(event->position())) {
+    ringShown_ = false;
+    if (const auto crossing = input_.Press(event->position(), Cells())) {
         emit toggleRequested(*crossing);
     }
     update();
 }
 
 void PresentationView::keyPressEvent(QKeyEvent *event) {
-    const int key = event->key();
-    const std::optional<QPoint> arrow = RingStep(key);
-    if (key == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape) {
         close();
         return;
     }
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (ring_) {
-            emit toggleRequested(*ring_);
-        }
-    } else if (!arrow) {
+    const bool wasShown = ringShown_;
+    switch (input_.Key(event->key(), event->modifiers(), Grid())) {
+    case LatticeInput::KeyUse::None:
         QWidget::keyPressEvent(event);
         return;
+    case LatticeInput::KeyUse::Toggle:
+        // The first key only shows the ring, where it is.
+        if (wasShown) {
+            emit toggleRequested(input_.Ring(Grid()));
+        }
+        break;
+    case LatticeInput::KeyUse::Moved:
+        break;
     }
-    const QPoint step = arrow.value_or(QPoint());
-    // The first key shows the ring where it is, at the start.
-    ring_ = trassola::RingStepped(ring_.value_or(trassola::CrossingIndex{0, 0}), step.x(), step.y(),
-                                  scene_.sizeX, scene_.sizeY, scene_.Bounded());
+    ringShown_ = true;
     update();
 }
 

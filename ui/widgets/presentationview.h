@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "latticeinput.h"
 #include "scene.h"
 #include "scenerenderer.h"
 
@@ -38,9 +39,13 @@ protected:
 
 private:
     QRectF LatticeArea() const;
+    trassola::Placement Cells() const;
+    LatticeInput::Grid Grid() const { return {scene_.sizeX, scene_.sizeY, scene_.Bounded()}; }
     render::PainterStyle Style() const;
 
     scene::Scene scene_;
     QString count_;
-    std::optional<trassola::CrossingIndex> ring_;
+    LatticeInput input_;
+    // The ring shows from the first key of the lattice until the next press.
+    bool ringShown_ = false;
 };

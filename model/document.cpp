@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document.h"
+
+#include "gridfile.h"
+#include "gridmodel.h"
+
+#include <QFileInfo>
+
+Document::Document(GridModel &model, QObject *parent)
+    : QObject(parent)
+    , model_(model) {
+    connect(model.UndoStack(), &QUndoStack::cleanChanged, this, &Document::changed);
+}
+
+bool Document::Modified() const {
+    return !path_.isEmpty() && !model_.UndoStack()->isClean();
+}
+
+bool Document::Open(const QString &path, QString *reason) {
+    const std::optional<trassola::GridState> state = GridFile::Load(path, reason);
+    if (!state) {
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    model_.Restart(*state);
+    model_.UndoStack()->setClean();
+    emit changed();
+    return true;
+}
+
+bool Document::Save(const QString &path, QString *reason) {
+    if (!GridFile::Save(path, model_.State(), reason)) {
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    model_.UndoStack()->setClean();
+    emit changed();
+    return true;
+}
+
+void Document::Forget() {
+    path_.clear();
+    emit changed();
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "viewscene.h"
+
+namespace scene {
+
+Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const ViewOptions &options,
+             std::span<const trassola::CrossingIndex> term,
+             std::span<const trassola::CrossingIndex> cut, std::optional<StepShown> step) {
+    Scene scene = Build(lattice, overlay);
+    if (options.modulus > 0) {
+        AddRemainders(lattice, scene, options.modulus);
+    }
+    if (options.heat) {
+        AddHeat(lattice, scene);
+    }
+    for (const trassola::CrossingIndex c : term) {
+        scene.highlights.push_back(Highlight{c, TermColour});
+    }
+    for (const trassola::CrossingIndex c : cut) {
+        scene.highlights.push_back(Highlight{c, CutColour});
+    }
+    if (step) {
+        AddStep(scene, step->steps, step->index);
+    } else if (options.numbers) {
+        AddNumbers(lattice, scene, options.numberKind);
+    }
+    return scene;
+}
+
+} // namespace scene

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "viewscene.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QUndoStack;
+
+// The window's menus and their actions, made once on the window's menu bar and named anew
+// in the current language by Retranslate(), the one place that names them.
+//
+// The actions are wired to the window's handlers by the window; this class keeps what
+// belongs to the actions themselves: undo and redo follow the history (made by
+// QUndoStack), a choice of what numbers to show or of the modulus turns its view on, and
+// viewsChanged() follows every change of the teaching views, languageChosen() a choice of
+// language.
+class MainActions : public QObject {
+    Q_OBJECT
+
+public:
+    MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent);
+
+    void Retranslate();
+    // The teaching views as the View menu has them.
+    scene::ViewOptions Views() const;
+    // Checks the language's action, without raising languageChosen().
+    void ShowLanguage(const QString &language);
+
+    QAction *open = nullptr;
+    QAction *save = nullptr;
+    QAction *saveAs = nullptr;
+    QAction *exportPicture = nullptr;
+    QAction *worksheet = nullptr;
+    QAction *tikz = nullptr;
+    QAction *print = nullptr;
+    QAction *preview = nullptr;
+    QAction *quit = nullptr;
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    QAction *copy = nullptr;
+    QAction *reset = nullptr;
+    QAction *blockBottleneck = nullptr;
+    // With diagonal steps (the default) the families are Delannoy and Schröder paths,
+    // without them lattice paths and Dyck paths.
+    QAction *diagonals = nullptr;
+    QAction *presentation = nullptr;
+    QAction *numbers = nullptr;
+    QAction *stepping = nullptr;
+    QAction *remainders = nullptr;
+    QAction *heat = nullptr;
+    QAction *inclusion = nullptr;
+    QAction *paths = nullptr;
+    QAction *bottleneck = nullptr;
+    QAction *howTo = nullptr;
+    QAction *about = nullptr;
+
+signals:
+    void viewsChanged();
+    void languageChosen(const QString &language);
+
+private:
+    QAction *Checkable(QMenu *menu, const char *objectName, QKeySequence shortcut);
+    void RetranslateHistory();
+
+    QUndoStack *history_;
+    QMenu *file_ = nullptr;
+    QMenu *edit_ = nullptr;
+    QMenu *view_ = nullptr;
+    QMenu *numberKinds_ = nullptr;
+    QMenu *moduli_ = nullptr;
+    QMenu *languages_ = nullptr;
+    QMenu *help_ = nullptr;
+    QAction *fromStart_ = nullptr;
+    QAction *toGoal_ = nullptr;
+    QAction *through_ = nullptr;
+    std::vector<QAction *> modulusActions_;
+    int modulus_ = 2;
+    QAction *german_ = nullptr;
+    QAction *english_ = nullptr;
+};

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolwindows.h"
+
+#include "inclusionwindow.h"
+#include "pathwindow.h"
+#include "stepwindow.h"
+#include "teaching.h"
+#include "windowplacement.h"
+
+ToolWindows::ToolWindows(QWidget *window)
+    : QObject(window)
+    , window_(window) {}
+
+void ToolWindows::Present(QDialog *tool) {
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
+    emit changed();
+}
+
+void ToolWindows::ShowSteps(const trassola::Lattice &lattice) {
+    if (steps_ == nullptr) {
+        steps_ = new StepWindow(window_);
+        connect(steps_, &StepWindow::stepChanged, this, &ToolWindows::changed);
+        connect(steps_, &QDialog::finished, this, &ToolWindows::changed);
+        WindowPlacement::Beside(steps_, window_);
+    }
+    steps_->SetSteps(trassola::CountingSteps(lattice));
+    Present(steps_);
+}
+
+void ToolWindows::ShowInclusion() {
+    if (inclusion_ == nullptr) {
+        inclusion_ = new InclusionWindow(window_);
+        connect(inclusion_, &InclusionWindow::termSelected, this, &ToolWindows::changed);
+        connect(inclusion_, &QDialog::finished, this, &ToolWindows::changed);
+        WindowPlacement::Beside(inclusion_, window_);
+    }
+    Present(inclusion_);
+}
+
+void ToolWindows::ShowPaths() {
+    if (paths_ == nullptr) {
+        paths_ = new PathWindow(window_);
+        connect(paths_, &PathWindow::pathChosen, this, &ToolWindows::pathChosen);
+        WindowPlacement::Beside(paths_, window_);
+    }
+    Present(paths_);
+}
+
+void ToolWindows::Follow(const trassola::Lattice &lattice,
+                         const std::vector<trassola::CrossingIndex> &path, bool stale) {
+    if (steps_ != nullptr && steps_->isVisible() && stale) {
+        steps_->SetSteps(trassola::CountingSteps(lattice));
+    }
+    if (inclusion_ != nullptr && inclusion_->isVisible()) {
+        inclusion_->SetExpansion(trassola::ExpandBlocks(lattice), lattice.GoalPaths());
+    }
+    if (paths_ != nullptr && paths_->isVisible()) {
+        paths_->Follow(&lattice, path);
+    }
+}
+
+void ToolWindows::Retranslate() {
+    if (steps_ != nullptr) {
+        steps_->Retranslate();
+    }
+    if (inclusion_ != nullptr) {
+        inclusion_->Retranslate();
+    }
+    if (paths_ != nullptr) {
+        paths_->Retranslate();
+    }
+}
+
+void ToolWindows::CloseAll() {
+    // Closing stops the stepping's animation.
+    for (QDialog *tool : std::initializer_list<QDialog *>{steps_, inclusion_, paths_}) {
+        if (tool != nullptr) {
+            tool->close();
+        }
+    }
+}
+
+std::optional<scene::StepShown> ToolWindows::StepOnShow() const {
+    if (steps_ == nullptr || !steps_->isVisible()) {
+        return std::nullopt;
+    }
+    return scene::StepShown{steps_->Steps(), steps_->Index()};
+}
+
+std::vector<trassola::CrossingIndex> ToolWindows::TermShown() const {
+    if (inclusion_ == nullptr || !inclusion_->isVisible()) {
+        return {};
+    }
+    return inclusion_->SelectedBlocks();
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "geometry.h"
+#include "lattice.h"
+#include "viewscene.h"
+
+#include <QObject>
+
+#include <optional>
+#include <vector>
+
+class InclusionWindow;
+class PathWindow;
+class QDialog;
+class QWidget;
+class StepWindow;
+
+// The teaching views' tool windows (step by step, inclusion and exclusion, path by number):
+// each made when first asked for, placed beside the window, named anew with it and closed
+// with it.
+//
+// changed() asks the window to draw afresh (a step taken, a term chosen, a window closed);
+// pathChosen() hands on the path a number names.
+class ToolWindows : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ToolWindows(QWidget *window);
+
+    // Opens the step-by-step view at the first step of lattice's count.
+    void ShowSteps(const trassola::Lattice &lattice);
+    void ShowInclusion();
+    void ShowPaths();
+    // The views follow the count just made; the steps start again when stale says the
+    // count changed since they were taken.
+    void Follow(const trassola::Lattice &lattice, const std::vector<trassola::CrossingIndex> &path,
+                bool stale);
+    void Retranslate();
+    void CloseAll();
+
+    // What the open views add to the picture: the step on show, the crossings of the term
+    // chosen.
+    std::optional<scene::StepShown> StepOnShow() const;
+    std::vector<trassola::CrossingIndex> TermShown() const;
+
+    StepWindow *Stepping() const { return steps_; }
+    InclusionWindow *Inclusion() const { return inclusion_; }
+    PathWindow *Paths() const { return paths_; }
+
+signals:
+    void changed();
+    void pathChosen(const std::vector<trassola::CrossingIndex> &crossings);
+
+private:
+    // Shows a tool window, gives it the keyboard and asks for a fresh picture.
+    void Present(QDialog *tool);
+
+    QWidget *window_;
+    StepWindow *steps_ = nullptr;
+    InclusionWindow *inclusion_ = nullptr;
+    PathWindow *paths_ = nullptr;
+};
