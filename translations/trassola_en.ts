@@ -45,6 +45,29 @@
     </message>
 </context>
 <context>
+    <name>BottleneckView</name>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="26"/>
+        <source>Engpass: mindestens 1 Sperre nötig</source>
+        <translation>Bottleneck: at least 1 block needed</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="27"/>
+        <source>Engpass: mindestens %1 Sperren nötig</source>
+        <translation>Bottleneck: at least %1 blocks needed</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="30"/>
+        <source>Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre trennt sie.</source>
+        <translation>Bottleneck: start and goal are one step apart; no block parts them.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="34"/>
+        <source>Engpass: Es gibt keinen Weg mehr.</source>
+        <translation>Bottleneck: there is no path left.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <location filename="../ui/filecommands.cpp" line="27"/>
@@ -927,26 +950,6 @@ of the mouse</translation>
         <location filename="../ui/uwege2.ui" line="79"/>
         <source>Gitter</source>
         <translation>Grid</translation>
-    </message>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="377"/>
-        <source>Engpass: mindestens 1 Sperre nötig</source>
-        <translation>Bottleneck: at least 1 block needed</translation>
-    </message>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="378"/>
-        <source>Engpass: mindestens %1 Sperren nötig</source>
-        <translation>Bottleneck: at least %1 blocks needed</translation>
-    </message>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="382"/>
-        <source>Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre trennt sie.</source>
-        <translation>Bottleneck: start and goal are one step apart; no block parts them.</translation>
-    </message>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="386"/>
-        <source>Engpass: Es gibt keinen Weg mehr.</source>
-        <translation>Bottleneck: there is no path left.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "ui_uwege2.h"
 
 #include "bottleneck.h"
+#include "bottleneckview.h"
 #include "filecommands.h"
 #include "filenames.h"
 #include "helpdialogs.h"
@@ -75,14 +76,8 @@ TForm1::TForm1(QWidget *parent)
     legend_ = new Legend(ui->Panel1);
     legend_->setGeometry(8, 562, 168, 34);
     // The bottleneck's size, in the free space between the count and the instructions.
-    bottleneckLabel_ = new QLabel(ui->Panel1);
-    bottleneckLabel_->setObjectName(QStringLiteral("BottleneckLabel"));
-    bottleneckLabel_->setGeometry(16, 160, 160, 38);
-    bottleneckLabel_->setWordWrap(true);
-    QFont small = font();
-    small.setPixelSize(11);
-    bottleneckLabel_->setFont(small);
-    bottleneckLabel_->hide();
+    bottleneck_ = new BottleneckView(ui->Panel1);
+    bottleneck_->setGeometry(16, 160, 160, 38);
     // The stored layout's 784 × 600 lie below the menu bar.
     ui->CentralWidget->setFixedSize(784, 600);
     setFixedSize(784, 600 + menuBar()->sizeHint().height());
@@ -171,6 +166,9 @@ void TForm1::WireActions() {
     connect(actions_, &MainActions::languageChosen, this, &TForm1::SetLanguage);
 }
 
+const std::vector<trassola::CrossingIndex> &TForm1::BottleneckShown() const {
+    return bottleneck_->Cut();
+}
 StepWindow *TForm1::Stepping() const {
     return tools_->Stepping();
 }
@@ -346,7 +344,9 @@ void TForm1::PaintBox1Paint() {
     Button1Click();
     tools_->Follow(model_.Lattice(), randomPath_, stepsStale_);
     stepsStale_ = false;
-    UpdateBottleneck();
+    const bool cutShown = actions_->bottleneck->isChecked();
+    bottleneck_->Follow(model_.Lattice(), cutShown);
+    actions_->blockBottleneck->setEnabled(!cutShown || !bottleneck_->Cut().empty());
     const scene::ViewOptions views = actions_->Views();
     legend_->SetModulus(views.modulus);
     legend_->SetHeatTotal(views.heat ? model_.Lattice().GoalPaths() : -1);
@@ -360,35 +360,6 @@ void TForm1::Button1Click() {
     // The model has counted already: it counts after every change.
     ui->Label1->setText(QString::number(model_.Lattice().GoalPaths()));
     ui->Label1->adjustSize();
-}
-
-void TForm1::UpdateBottleneck() {
-    const bool on = actions_->bottleneck->isChecked();
-    bottleneck_.clear();
-    bool cuttable = false;
-    if (on) {
-        const trassola::Bottleneck cut = trassola::FindBottleneck(model_.Lattice());
-        switch (cut.kind) {
-        case trassola::Bottleneck::Cut:
-            bottleneck_ = cut.crossings;
-            cuttable = true;
-            bottleneckLabel_->setText(
-                bottleneck_.size() == 1
-                    ? tr("Engpass: mindestens 1 Sperre nötig")
-                    : tr("Engpass: mindestens %1 Sperren nötig").arg(bottleneck_.size()));
-            break;
-        case trassola::Bottleneck::Adjacent:
-            bottleneckLabel_->setText(
-                tr("Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre "
-                   "trennt sie."));
-            break;
-        case trassola::Bottleneck::NoPaths:
-            bottleneckLabel_->setText(tr("Engpass: Es gibt keinen Weg mehr."));
-            break;
-        }
-    }
-    bottleneckLabel_->setVisible(on);
-    actions_->blockBottleneck->setEnabled(cuttable || !on);
 }
 
 void TForm1::BlockBottleneck() {
@@ -434,7 +405,7 @@ void TForm1::DrawLattice() {
 
 scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
     return scene::ViewOf(model_.Lattice(), scene::Overlay{randomPath_, ring}, actions_->Views(),
-                         tools_->TermShown(), bottleneck_, tools_->StepOnShow());
+                         tools_->TermShown(), bottleneck_->Cut(), tools_->StepOnShow());
 }
 
 scene::Scene TForm1::ExportScene() const {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class BottleneckView;
 class FileCommands;
 class InclusionWindow;
 class Legend;
@@ -54,7 +55,7 @@ public:
     // The grid file in use; empty for a grid never saved or opened.
     QString FilePath() const { return document_.Path(); }
     // The crossings the bottleneck view marks; empty while it is off or there is no cut.
-    const std::vector<trassola::CrossingIndex> &BottleneckShown() const { return bottleneck_; }
+    const std::vector<trassola::CrossingIndex> &BottleneckShown() const;
     // The full-screen view for the classroom, while it is open.
     PresentationView *Presentation() const { return presentation_; }
     StepWindow *Stepping() const;
@@ -117,7 +118,6 @@ private:
     // pointer.
     void ShowCrossingInfo();
     void DescribeForAccessibility();
-    void UpdateBottleneck();
     void BlockBottleneck();
     void StartPresentation();
     void UpdatePresentation();
@@ -139,8 +139,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     // The count changed since the step window took its steps.
     bool stepsStale_ = false;
-    std::vector<trassola::CrossingIndex> bottleneck_;
-    QLabel *bottleneckLabel_ = nullptr;
+    BottleneckView *bottleneck_ = nullptr;
     Legend *legend_ = nullptr;
     PresentationView *presentation_ = nullptr;
 };

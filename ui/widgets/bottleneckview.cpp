@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bottleneckview.h"
+
+#include "bottleneck.h"
+
+BottleneckView::BottleneckView(QWidget *parent)
+    : QLabel(parent) {
+    setObjectName(QStringLiteral("BottleneckLabel"));
+    setWordWrap(true);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    hide();
+}
+
+void BottleneckView::Follow(const trassola::Lattice &lattice, bool on) {
+    cut_.clear();
+    setVisible(on);
+    if (!on) {
+        return;
+    }
+    const trassola::Bottleneck cut = trassola::FindBottleneck(lattice);
+    switch (cut.kind) {
+    case trassola::Bottleneck::Cut:
+        cut_ = cut.crossings;
+        setText(cut_.size() == 1 ? tr("Engpass: mindestens 1 Sperre nötig")
+                                 : tr("Engpass: mindestens %1 Sperren nötig").arg(cut_.size()));
+        break;
+    case trassola::Bottleneck::Adjacent:
+        setText(tr("Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre "
+                   "trennt sie."));
+        break;
+    case trassola::Bottleneck::NoPaths:
+        setText(tr("Engpass: Es gibt keinen Weg mehr."));
+        break;
+    }
+}
