@@ -115,7 +115,7 @@ int main(int argc, char *argv[]) {
                                  QStringLiteral("[file]"));
     parser.process(application);
 
-    TForm1 Form1;
+    trassola::ui::TForm1 Form1;
     Form1.show();
     if (!parser.positionalArguments().isEmpty()) {
         Form1.OpenFile(parser.positionalArguments().constFirst());

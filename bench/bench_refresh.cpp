@@ -20,6 +20,11 @@
 
 #include <cstdlib>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 struct Window {

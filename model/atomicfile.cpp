@@ -17,34 +17,35 @@
 #include <unistd.h>
 #endif
 
+namespace trassola::model {
+
 namespace AtomicFile {
 
 QString Reason(int error) {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("AtomicFile", text);
-    };
     switch (error) {
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return tr("Der Datenträger ist voll.");
+        return QCoreApplication::translate("AtomicFile", "Der Datenträger ist voll.");
     case EFBIG:
-        return tr("Die Datei würde größer werden, als dieses System erlaubt.");
+        return QCoreApplication::translate(
+            "AtomicFile", "Die Datei würde größer werden, als dieses System erlaubt.");
     case ENAMETOOLONG:
-        return tr("Der Dateiname ist zu lang.");
+        return QCoreApplication::translate("AtomicFile", "Der Dateiname ist zu lang.");
     case EACCES:
     case EPERM:
-        return tr("Dort darf nicht geschrieben werden.");
+        return QCoreApplication::translate("AtomicFile", "Dort darf nicht geschrieben werden.");
     case EROFS:
-        return tr("Der Datenträger ist schreibgeschützt.");
+        return QCoreApplication::translate("AtomicFile", "Der Datenträger ist schreibgeschützt.");
     case ENOENT:
     case ENOTDIR:
-        return tr("Den Ordner gibt es nicht.");
+        return QCoreApplication::translate("AtomicFile", "Den Ordner gibt es nicht.");
     case EISDIR:
-        return tr("Unter diesem Namen steht ein Ordner.");
+        return QCoreApplication::translate("AtomicFile", "Unter diesem Namen steht ein Ordner.");
     case EIO:
-        return tr("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+        return QCoreApplication::translate("AtomicFile",
+                                           "Der Datenträger meldet einen Ein-/Ausgabefehler.");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -163,3 +164,5 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
 #endif
 
 } // namespace AtomicFile
+
+} // namespace trassola::model

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace trassola::model {
+
 // Every file the program writes (grids, pictures, worksheets, print to file) goes through
 // here, so that a failed write never costs the file that was there before.
 //
@@ -29,3 +31,5 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason);
 QString Reason(int error);
 
 } // namespace AtomicFile
+
+} // namespace trassola::model

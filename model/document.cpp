@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+namespace trassola::model {
+
 Document::Document(GridModel &model, QObject *parent)
     : QObject(parent)
     , model_(model) {
@@ -42,3 +44,5 @@ void Document::Forget() {
     path_.clear();
     emit changed();
 }
+
+} // namespace trassola::model

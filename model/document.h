@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+namespace trassola::model {
+
 class GridModel;
 
 // The grid as a document: the file it was opened from or saved to, and whether it has
@@ -37,3 +39,5 @@ private:
     GridModel &model_;
     QString path_;
 };
+
+} // namespace trassola::model

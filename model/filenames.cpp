@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace trassola::model {
+
 namespace FileNames {
 
 QString Shown(const QString &path) {
@@ -81,3 +83,5 @@ bool TooLong(const QString &path) {
 }
 
 } // namespace FileNames
+
+} // namespace trassola::model

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace trassola::model {
+
 // File names as people read them in messages and as file systems take them.
 namespace FileNames {
 
@@ -22,3 +24,5 @@ QString Safe(const QString &text);
 bool TooLong(const QString &path);
 
 } // namespace FileNames
+
+} // namespace trassola::model

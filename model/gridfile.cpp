@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 
+namespace trassola::model {
+
 using trassola::GridState;
 
 namespace {
@@ -339,3 +341,5 @@ bool Save(const QString &path, const GridState &state, QString *reason) {
 }
 
 } // namespace GridFile
+
+} // namespace trassola::model

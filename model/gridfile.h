@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace trassola::model {
+
 // Grid files (.trassola): the size, the family and every blocked crossing of the 26 × 26
 // table as JSON, nothing else. The format is described in docs/file-format.md.
 //
@@ -29,3 +31,5 @@ std::optional<trassola::GridState> Load(const QString &path, QString *reason);
 bool Save(const QString &path, const trassola::GridState &state, QString *reason);
 
 } // namespace GridFile
+
+} // namespace trassola::model

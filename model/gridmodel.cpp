@@ -8,6 +8,8 @@
 #include <bitset>
 #include <cstdint>
 
+namespace trassola::model {
+
 using trassola::GridState;
 
 QString FamilyName(trassola::Family family) {
@@ -233,3 +235,5 @@ void GridModel::Restart(const GridState &state) {
     Recount();
     emit changed(Blocks | Size | Family);
 }
+
+} // namespace trassola::model

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QUndoStack>
 
+namespace trassola::model {
+
 // The state of the grid (size, family, blocked crossings) and its undo history.
 //
 // Every change the user makes goes through one of the editing calls, which puts it on the
@@ -75,3 +77,5 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(GridModel::Changes)
 // The family's name in the current language: "Delannoy-Wege", "Schröder-Wege",
 // "Gitterwege", "Dyck-Wege".
 QString FamilyName(trassola::Family family);
+
+} // namespace trassola::model

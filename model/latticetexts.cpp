@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace trassola::model {
+
 QString LatticeTexts::CrossingFigures(const trassola::Lattice &lattice,
                                       trassola::CrossingIndex crossing, const QLocale &locale) {
     const int x = crossing.x;
@@ -98,3 +100,5 @@ QString LatticeTexts::AreaDescription(const trassola::Lattice &lattice,
         .arg(ring.y)
         .arg(lattice.At(ring.x, ring.y).Open ? QString() : tr(", gesperrt"));
 }
+
+} // namespace trassola::model

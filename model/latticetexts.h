@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+namespace trassola::model {
+
 // What the program says about the lattice, in the current language: pure functions of the
 // lattice as last counted (the model counts before anyone reads it).
 class LatticeTexts {
@@ -36,3 +38,5 @@ public:
     static QString CountDescription(const trassola::Lattice &lattice);
     static QString AreaDescription(const trassola::Lattice &lattice, trassola::CrossingIndex ring);
 };
+
+} // namespace trassola::model

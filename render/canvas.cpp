@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+namespace trassola::render {
+
 Canvas::Canvas(QImage &image)
     : bits_(image.bits())
     , stride_(image.bytesPerLine())
@@ -299,3 +301,5 @@ void Canvas::FillConvex(std::span<const QPointF> corners, QRgb colour) {
         }
     }
 }
+
+} // namespace trassola::render

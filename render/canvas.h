@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace trassola::render {
+
 // A raster surface with the drawing operations the lattice needs, with exact pixel rules:
 //
 // - LineTo(x, y) draws a one-pixel line from the current position to (x, y) in the pen
@@ -53,3 +55,5 @@ private:
     int penX_ = 0;
     int penY_ = 0;
 };
+
+} // namespace trassola::render

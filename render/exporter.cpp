@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <map>
 
+namespace trassola::render {
+
 namespace exporter {
 
 namespace {
@@ -28,7 +30,7 @@ template <class Write> bool Atomically(const QString &path, QString *reason, Wri
         return false;
     }
     buffer.close();
-    return AtomicFile::Write(path, buffer.data(), reason);
+    return model::AtomicFile::Write(path, buffer.data(), reason);
 }
 
 QString TikZColourName(QRgb colour) {
@@ -277,3 +279,5 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
 }
 
 } // namespace exporter
+
+} // namespace trassola::render

@@ -12,6 +12,8 @@
 class QPainter;
 class QPagedPaintDevice;
 
+namespace trassola::render {
+
 // The picture's outputs: PNG at any size, SVG, PDF, print pages and TikZ, all drawn from
 // a scene. Every file is made in memory and written atomically (AtomicFile): a failed
 // write leaves an older file of that name as it was and hands back the reason.
@@ -59,3 +61,5 @@ bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
 QString TikZ(const scene::Scene &scene, const QString &comment);
 
 } // namespace exporter
+
+} // namespace trassola::render

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace trassola::render {
+
 QImage PaintScene(const scene::Scene &scene, QSize size, qreal devicePixelRatio) {
     if (devicePixelRatio != 1.0) {
         QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
@@ -26,3 +28,5 @@ QImage PaintLattice(const trassola::Lattice &lattice, QSize size, const LatticeO
                     qreal devicePixelRatio) {
     return PaintScene(scene::Build(lattice, overlay), size, devicePixelRatio);
 }
+
+} // namespace trassola::render

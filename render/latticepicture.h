@@ -11,6 +11,8 @@
 #include <optional>
 #include <span>
 
+namespace trassola::render {
+
 // The overlay of the picture: a path (a blue line 3 pixels wide over the segments, under
 // the markers) and the keyboard's ring (over everything).
 using LatticeOverlay = scene::Overlay;
@@ -24,3 +26,5 @@ using LatticeOverlay = scene::Overlay;
 QImage PaintLattice(const trassola::Lattice &lattice, QSize size,
                     const LatticeOverlay &overlay = {}, qreal devicePixelRatio = 1.0);
 QImage PaintScene(const scene::Scene &scene, QSize size, qreal devicePixelRatio = 1.0);
+
+} // namespace trassola::render

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace trassola::render {
+
 namespace scene {
 
 namespace {
@@ -200,3 +202,5 @@ void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size
 }
 
 } // namespace scene
+
+} // namespace trassola::render

@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+namespace trassola::render {
+
 namespace LatticeColors {
 inline constexpr QRgb Black = 0xff000000;
 inline constexpr QRgb LightGrey = 0xffe0e0e0;
@@ -160,3 +162,5 @@ inline constexpr QRgb TermColour = 0xffcc79a7;    // an inclusion-exclusion term
 inline constexpr QRgb CutColour = 0xffff8c00;     // the fewest blocks that cut all paths
 
 } // namespace scene
+
+} // namespace trassola::render

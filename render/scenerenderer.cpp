@@ -13,7 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace render {
+namespace trassola::render {
 
 namespace {
 
@@ -510,4 +510,4 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
     painter.restore();
 }
 
-} // namespace render
+} // namespace trassola::render

@@ -13,8 +13,9 @@
 class QPainter;
 class QPaintDevice;
 
+namespace trassola::render {
+
 // Renderers of a scene.
-namespace render {
 
 // Pixel-exact, for the window at a device pixel ratio of 1: into an RGB32 image that
 // starts white, with the picture's own rules (Canvas): segments one pixel wide from
@@ -78,4 +79,4 @@ struct NumberLayout {
 NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
                            const QPaintDevice *device);
 
-} // namespace render
+} // namespace trassola::render

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewscene.h"
 
+namespace trassola::render {
+
 namespace scene {
 
 Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const ViewOptions &options,
@@ -28,3 +30,5 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
 }
 
 } // namespace scene
+
+} // namespace trassola::render

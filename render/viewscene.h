@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+namespace trassola::render {
+
 namespace scene {
 
 // Which teaching views are on; all off at start. Each only adds to the picture.
@@ -33,3 +35,5 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
              std::optional<StepShown> step = std::nullopt);
 
 } // namespace scene
+
+} // namespace trassola::render

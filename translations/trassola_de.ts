@@ -2,9 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>InclusionWindow</name>
+    <name>trassola::ui::InclusionWindow</name>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="75"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="77"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperre, %1 Terme):</numerusform>

@@ -4,12 +4,12 @@
 <context>
     <name>AtomicFile</name>
     <message>
-        <location filename="../model/atomicfile.cpp" line="31"/>
+        <location filename="../model/atomicfile.cpp" line="30"/>
         <source>Der Datenträger ist voll.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <location filename="../model/atomicfile.cpp" line="33"/>
+        <location filename="../model/atomicfile.cpp" line="32"/>
         <source>Die Datei würde größer werden, als dieses System erlaubt.</source>
         <translation>The file would grow larger than this system allows.</translation>
     </message>
@@ -45,189 +45,96 @@
     </message>
 </context>
 <context>
-    <name>BottleneckView</name>
-    <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="26"/>
-        <source>Engpass: mindestens 1 Sperre nötig</source>
-        <translation>Bottleneck: at least 1 block needed</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="27"/>
-        <source>Engpass: mindestens %1 Sperren nötig</source>
-        <translation>Bottleneck: at least %1 blocks needed</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="30"/>
-        <source>Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre trennt sie.</source>
-        <translation>Bottleneck: start and goal are one step apart; no block parts them.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="34"/>
-        <source>Engpass: Es gibt keinen Weg mehr.</source>
-        <translation>Bottleneck: there is no path left.</translation>
-    </message>
-</context>
-<context>
-    <name>FileCommands</name>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="27"/>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="28"/>
-        <source>Die Datei „%1“ lässt sich nicht öffnen.
-%2</source>
-        <translation>The file “%1” cannot be opened.
-%2</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="37"/>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="38"/>
-        <source>Die Datei „%1“ lässt sich nicht speichern.
-%2
-Das Gitter ist nicht gespeichert.</source>
-        <translation>The file “%1” cannot be saved.
-%2
-The grid is not saved.</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="54"/>
-        <source>Trassola</source>
-        <translation>Trassola</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="55"/>
-        <source>Das Gitter „%1“ wurde geändert. Änderungen speichern?</source>
-        <translation>The grid “%1” has been changed. Save the changes?</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="58"/>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="59"/>
-        <source>&amp;Verwerfen</source>
-        <translation>&amp;Discard</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="60"/>
-        <source>&amp;Abbrechen</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="74"/>
-        <source>Gitter öffnen</source>
-        <translation>Open Grid</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="76"/>
-        <location filename="../ui/filecommands.cpp" line="84"/>
-        <source>Trassola-Gitter (%1)</source>
-        <translation>Trassola grids (%1)</translation>
-    </message>
-    <message>
-        <location filename="../ui/filecommands.cpp" line="83"/>
-        <source>Gitter speichern unter</source>
-        <translation>Save Grid As</translation>
-    </message>
-</context>
-<context>
     <name>GridFile</name>
     <message>
-        <location filename="../model/gridfile.cpp" line="190"/>
-        <location filename="../model/gridfile.cpp" line="320"/>
+        <location filename="../model/gridfile.cpp" line="192"/>
+        <location filename="../model/gridfile.cpp" line="322"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="196"/>
+        <location filename="../model/gridfile.cpp" line="198"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="202"/>
+        <location filename="../model/gridfile.cpp" line="204"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="208"/>
-        <location filename="../model/gridfile.cpp" line="213"/>
+        <location filename="../model/gridfile.cpp" line="210"/>
+        <location filename="../model/gridfile.cpp" line="215"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="218"/>
+        <location filename="../model/gridfile.cpp" line="220"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="221"/>
+        <location filename="../model/gridfile.cpp" line="223"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="232"/>
+        <location filename="../model/gridfile.cpp" line="234"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="237"/>
+        <location filename="../model/gridfile.cpp" line="239"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="246"/>
+        <location filename="../model/gridfile.cpp" line="248"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="255"/>
+        <location filename="../model/gridfile.cpp" line="257"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="270"/>
+        <location filename="../model/gridfile.cpp" line="272"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="272"/>
+        <location filename="../model/gridfile.cpp" line="274"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="279"/>
+        <location filename="../model/gridfile.cpp" line="281"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="286"/>
+        <location filename="../model/gridfile.cpp" line="288"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="295"/>
+        <location filename="../model/gridfile.cpp" line="297"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="307"/>
+        <location filename="../model/gridfile.cpp" line="309"/>
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="312"/>
+        <location filename="../model/gridfile.cpp" line="314"/>
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="316"/>
+        <location filename="../model/gridfile.cpp" line="318"/>
         <source>Das ist keine gewöhnliche Datei.</source>
         <translation>This is not a regular file.</translation>
     </message>
@@ -235,47 +142,47 @@ The grid is not saved.</translation>
 <context>
     <name>GridModel</name>
     <message>
-        <location filename="../model/gridmodel.cpp" line="59"/>
+        <location filename="../model/gridmodel.cpp" line="61"/>
         <source>Kreuzung (%1, %2) sperren</source>
         <translation>Block crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="60"/>
+        <location filename="../model/gridmodel.cpp" line="62"/>
         <source>Kreuzung (%1, %2) freigeben</source>
         <translation>Free crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="55"/>
+        <location filename="../model/gridmodel.cpp" line="57"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="18"/>
+        <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="20"/>
+        <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="32"/>
+        <location filename="../model/gridmodel.cpp" line="34"/>
         <source>Größe %1 × %2</source>
         <translation>Size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="52"/>
+        <location filename="../model/gridmodel.cpp" line="54"/>
         <source>Engpass sperren</source>
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="16"/>
+        <location filename="../model/gridmodel.cpp" line="18"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="24"/>
+        <location filename="../model/gridmodel.cpp" line="26"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
@@ -283,614 +190,67 @@ The grid is not saved.</translation>
 <context>
     <name>HelpDialogs</name>
     <message>
-        <location filename="../ui/helpdialogs.cpp" line="14"/>
+        <location filename="../ui/helpdialogs.cpp" line="16"/>
         <source>Bedienung</source>
         <translation>How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/helpdialogs.cpp" line="33"/>
+        <location filename="../ui/helpdialogs.cpp" line="35"/>
         <source>Über Trassola</source>
         <translation>About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/helpdialogs.cpp" line="35"/>
+        <location filename="../ui/helpdialogs.cpp" line="37"/>
         <source>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Zählt die Wege vom Start zum Ziel um gesperrte Kreuzungen herum: Delannoy- und Schröder-Wege in Schritten nach Osten, Norden und Nordosten, Gitterwege und Dyck-Wege ohne Diagonalschritte, nur nach Osten und Norden. Schröder- und Dyck-Wege steigen nie über die Diagonale.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Trassola %1&lt;/h3&gt;&lt;p&gt;Counts the paths from start to goal around blocked crossings: Delannoy and Schröder paths by steps east, north and north-east, lattice paths and Dyck paths without diagonal steps, by steps east and north only. Schröder and Dyck paths never rise above the diagonal.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
-    <name>InclusionWindow</name>
-    <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="57"/>
-        <source>Ein- und Ausschluss</source>
-        <translation>Inclusion–exclusion</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="66"/>
-        <source>%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.</source>
-        <translation>%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="74"/>
-        <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
-        <translation>No block: the paths of the open grid are all the paths.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="75"/>
-        <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
-        <translation>
-            <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
-            <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n blocks, %1 terms):</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="83"/>
-        <source>offenes Gitter: %1</source>
-        <translation>open grid: %1</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="89"/>
-        <source>%1 durch %2: %3</source>
-        <translation>%1 through %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="96"/>
-        <source>= %1 Wege</source>
-        <translation>= %1 paths</translation>
-    </message>
-</context>
-<context>
     <name>LatticeTexts</name>
     <message>
-        <location filename="../model/latticetexts.cpp" line="17"/>
+        <location filename="../model/latticetexts.cpp" line="19"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="19"/>
+        <location filename="../model/latticetexts.cpp" line="21"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="20"/>
+        <location filename="../model/latticetexts.cpp" line="22"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="24"/>
+        <location filename="../model/latticetexts.cpp" line="26"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="25"/>
+        <location filename="../model/latticetexts.cpp" line="27"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="78"/>
+        <location filename="../model/latticetexts.cpp" line="80"/>
         <source>Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen</source>
         <translation>Segment (%1, %2)–(%3, %4): %5 of %6 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="88"/>
+        <location filename="../model/latticetexts.cpp" line="90"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="93"/>
+        <location filename="../model/latticetexts.cpp" line="95"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="99"/>
+        <location filename="../model/latticetexts.cpp" line="101"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
-    </message>
-</context>
-<context>
-    <name>Legend</name>
-    <message>
-        <location filename="../ui/widgets/legend.cpp" line="33"/>
-        <source>Reste modulo %1</source>
-        <translation>Remainders modulo %1</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/legend.cpp" line="36"/>
-        <source>Wärmebild: 0 bis %1 Wege je Strecke</source>
-        <translation>Heat map: 0 to %1 paths per segment</translation>
-    </message>
-</context>
-<context>
-    <name>MainActions</name>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="147"/>
-        <source>&amp;Datei</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="148"/>
-        <source>Ö&amp;ffnen …</source>
-        <translation>&amp;Open …</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="149"/>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="150"/>
-        <source>Speichern &amp;unter …</source>
-        <translation>Save &amp;As …</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="151"/>
-        <source>&amp;Beenden</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="152"/>
-        <source>Bild &amp;exportieren …</source>
-        <translation>&amp;Export picture …</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="153"/>
-        <source>Als &amp;TikZ kopieren</source>
-        <translation>Copy as &amp;TikZ</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="154"/>
-        <source>&amp;Arbeitsblatt (PDF) …</source>
-        <translation>&amp;Worksheet (PDF) …</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="155"/>
-        <source>&amp;Drucken …</source>
-        <translation>&amp;Print …</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="156"/>
-        <source>Druck&amp;vorschau …</source>
-        <translation>Print pre&amp;view …</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="157"/>
-        <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="158"/>
-        <source>Bild &amp;kopieren</source>
-        <translation>&amp;Copy Picture</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="159"/>
-        <source>&amp;Alle Sperren aufheben</source>
-        <translation>&amp;Free All Crossings</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="160"/>
-        <source>&amp;Diagonalschritte</source>
-        <translation>&amp;Diagonal steps</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="161"/>
-        <source>&amp;Ansicht</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="162"/>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="163"/>
-        <source>&amp;Präsentation</source>
-        <translation>&amp;Presentation</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="164"/>
-        <source>&amp;Zahlen anzeigen</source>
-        <translation>Show &amp;numbers</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="165"/>
-        <source>Za&amp;hlen</source>
-        <translation>N&amp;umbers</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="166"/>
-        <source>Wege vom &amp;Start</source>
-        <translation>Paths from the &amp;start</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="167"/>
-        <source>Wege zum &amp;Ziel</source>
-        <translation>Paths to the &amp;goal</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="168"/>
-        <source>Wege &amp;hindurch</source>
-        <translation>Paths &amp;through</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="169"/>
-        <source>Schritt für Schri&amp;tt</source>
-        <translation>S&amp;tep by step</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="170"/>
-        <source>&amp;Reste modulo k</source>
-        <translation>&amp;Remainders modulo k</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="171"/>
-        <source>&amp;Modul k</source>
-        <translation>&amp;Modulus k</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="172"/>
-        <source>&amp;Wärmebild</source>
-        <translation>&amp;Heat map</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="173"/>
-        <source>&amp;Ein- und Ausschluss</source>
-        <translation>&amp;Inclusion–exclusion</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="174"/>
-        <source>Weg &amp;Nr. …</source>
-        <translation>P&amp;ath no. …</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="175"/>
-        <source>En&amp;gpass zeigen</source>
-        <translation>Show &amp;bottleneck</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="176"/>
-        <source>Eng&amp;pass sperren</source>
-        <translation>Block the bottlenec&amp;k</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="177"/>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="178"/>
-        <source>&amp;Bedienung</source>
-        <translation>&amp;How to Use</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="179"/>
-        <source>Über &amp;Trassola</source>
-        <translation>&amp;About Trassola</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="184"/>
-        <source>&amp;Rückgängig: %1</source>
-        <translation>&amp;Undo: %1</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="185"/>
-        <source>&amp;Rückgängig</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="186"/>
-        <source>&amp;Wiederholen: %1</source>
-        <translation>&amp;Redo: %1</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainactions.cpp" line="187"/>
-        <source>&amp;Wiederholen</source>
-        <translation>&amp;Redo</translation>
-    </message>
-</context>
-<context>
-    <name>OutputCommands</name>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="29"/>
-        <source>Die Datei „%1“ lässt sich nicht schreiben.
-%2</source>
-        <translation>The file “%1” cannot be written.
-%2</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="40"/>
-        <source>%1, %2 × %3: %4 Wege</source>
-        <translation>%1, %2 × %3: %4 paths</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="61"/>
-        <source>Die Endung muss .png, .svg oder .pdf sein.</source>
-        <translation>The extension must be .png, .svg or .pdf.</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="70"/>
-        <location filename="../ui/outputcommands.cpp" line="76"/>
-        <source>Bild exportieren</source>
-        <translation>Export picture</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="77"/>
-        <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
-        <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="103"/>
-        <source>Wie viele Wege führen vom Start zum Ziel?</source>
-        <translation>How many paths lead from start to goal?</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="106"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing.</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="110"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing and never rise above the diagonal.</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="115"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing.</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="119"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing and never rise above the diagonal.</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="124"/>
-        <source>Lösung: %1 Wege</source>
-        <translation>Answer: %1 paths</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="125"/>
-        <source>%1 × %2 Quadrate, %3</source>
-        <translation>%1 × %2 squares, %3</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="131"/>
-        <source>Arbeitsblatt</source>
-        <translation>Worksheet</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="138"/>
-        <source>Arbeitsblatt speichern</source>
-        <translation>Save worksheet</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="139"/>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="164"/>
-        <location filename="../ui/outputcommands.cpp" line="169"/>
-        <source>Drucken</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <location filename="../ui/outputcommands.cpp" line="170"/>
-        <source>Der Drucker nimmt die Seite nicht an. Ist er bereit?</source>
-        <translation>The printer does not take the page. Is it ready?</translation>
-    </message>
-</context>
-<context>
-    <name>PathWindow</name>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="69"/>
-        <location filename="../ui/widgets/pathwindow.cpp" line="109"/>
-        <source>Es gibt keinen Weg.</source>
-        <translation>There is no path.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="70"/>
-        <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
-        <translation>The number must be a whole number from 1 to %1.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="142"/>
-        <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
-        <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="153"/>
-        <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
-        <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="157"/>
-        <source>Schritt %1 verlässt das Gitter bei %2.</source>
-        <translation>Step %1 leaves the grid at %2.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="160"/>
-        <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
-        <translation>Step %1 enters the blocked crossing %2.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="163"/>
-        <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
-        <translation>Step %1 rises above the diagonal, to %2.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="166"/>
-        <source>Der Weg endet bei %1, nicht am Ziel.</source>
-        <translation>The path ends at %1, not at the goal.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="180"/>
-        <source>O</source>
-        <comment>Schritt nach Osten</comment>
-        <translation>E</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="181"/>
-        <source>N</source>
-        <comment>Schritt nach Norden</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="182"/>
-        <source>D</source>
-        <comment>Schritt diagonal</comment>
-        <translation>D</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="206"/>
-        <source>Weg Nr.</source>
-        <translation>Path no.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="207"/>
-        <source>Weg &amp;Nr.</source>
-        <translation>Path &amp;no.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="208"/>
-        <source>Erster</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="209"/>
-        <source>Vorheriger</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="210"/>
-        <source>Nächster</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="211"/>
-        <source>Letzter</source>
-        <translation>Last</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="212"/>
-        <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
-        <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="213"/>
-        <source>Schritte &amp;zeigen</source>
-        <translation>Show s&amp;teps</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="214"/>
-        <source>Schritte &amp;kopieren</source>
-        <translation>&amp;Copy steps</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="220"/>
-        <source>von %1</source>
-        <translation>of %1</translation>
-    </message>
-</context>
-<context>
-    <name>PngSizeDialog</name>
-    <message>
-        <location filename="../ui/widgets/pngsizedialog.cpp" line="14"/>
-        <source>Bild exportieren</source>
-        <translation>Export picture</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pngsizedialog.cpp" line="15"/>
-        <source>Breite und Höhe in Pixeln (%1 bis %2):</source>
-        <translation>Width and height in pixels (%1 to %2):</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/pngsizedialog.cpp" line="56"/>
-        <source>Erlaubt sind %1 bis %2 Pixel.</source>
-        <translation>The side must be %1 to %2 pixels.</translation>
-    </message>
-</context>
-<context>
-    <name>StepWindow</name>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="140"/>
-        <source>%1: Start = 1</source>
-        <translation>%1: start = 1</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="143"/>
-        <source>%1 gesperrt: 0</source>
-        <translation>%1 blocked: 0</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="153"/>
-        <source>Schritt für Schritt</source>
-        <translation>Step by step</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="155"/>
-        <source>Zurück</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="156"/>
-        <source>Weiter</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="164"/>
-        <source>Ende</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="154"/>
-        <source>Zum Anfang</source>
-        <translation>First step</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="157"/>
-        <source>Zum Ende</source>
-        <translation>Last step</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="158"/>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="159"/>
-        <source>Tempo (+/−)</source>
-        <translation>Speed (+/−)</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="160"/>
-        <source>Pos1</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="162"/>
-        <source>→ oder Leertaste</source>
-        <translation>→ or Space</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="165"/>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="170"/>
-        <source>Anhalten</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="170"/>
-        <source>Abspielen</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="173"/>
-        <source>Schritt %1 von %2</source>
-        <translation>Step %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -955,9 +315,649 @@ of the mouse</translation>
 <context>
     <name>exporter</name>
     <message>
-        <location filename="../render/exporter.cpp" line="27"/>
+        <location filename="../render/exporter.cpp" line="29"/>
         <source>Das Bild lässt sich nicht erzeugen.</source>
         <translation>The picture cannot be made.</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::BottleneckView</name>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="28"/>
+        <source>Engpass: mindestens 1 Sperre nötig</source>
+        <translation>Bottleneck: at least 1 block needed</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="29"/>
+        <source>Engpass: mindestens %1 Sperren nötig</source>
+        <translation>Bottleneck: at least %1 blocks needed</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="32"/>
+        <source>Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre trennt sie.</source>
+        <translation>Bottleneck: start and goal are one step apart; no block parts them.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="36"/>
+        <source>Engpass: Es gibt keinen Weg mehr.</source>
+        <translation>Bottleneck: there is no path left.</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::FileCommands</name>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="29"/>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="30"/>
+        <source>Die Datei „%1“ lässt sich nicht öffnen.
+%2</source>
+        <translation>The file “%1” cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="39"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="40"/>
+        <source>Die Datei „%1“ lässt sich nicht speichern.
+%2
+Das Gitter ist nicht gespeichert.</source>
+        <translation>The file “%1” cannot be saved.
+%2
+The grid is not saved.</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="56"/>
+        <source>Trassola</source>
+        <translation>Trassola</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="57"/>
+        <source>Das Gitter „%1“ wurde geändert. Änderungen speichern?</source>
+        <translation>The grid “%1” has been changed. Save the changes?</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="60"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="61"/>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="62"/>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="76"/>
+        <source>Gitter öffnen</source>
+        <translation>Open Grid</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="78"/>
+        <location filename="../ui/filecommands.cpp" line="86"/>
+        <source>Trassola-Gitter (%1)</source>
+        <translation>Trassola grids (%1)</translation>
+    </message>
+    <message>
+        <location filename="../ui/filecommands.cpp" line="85"/>
+        <source>Gitter speichern unter</source>
+        <translation>Save Grid As</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::InclusionWindow</name>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="59"/>
+        <source>Ein- und Ausschluss</source>
+        <translation>Inclusion–exclusion</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="68"/>
+        <source>%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.</source>
+        <translation>%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="76"/>
+        <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
+        <translation>No block: the paths of the open grid are all the paths.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="77"/>
+        <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
+        <translation>
+            <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
+            <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n blocks, %1 terms):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="85"/>
+        <source>offenes Gitter: %1</source>
+        <translation>open grid: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="91"/>
+        <source>%1 durch %2: %3</source>
+        <translation>%1 through %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="98"/>
+        <source>= %1 Wege</source>
+        <translation>= %1 paths</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::Legend</name>
+    <message>
+        <location filename="../ui/widgets/legend.cpp" line="35"/>
+        <source>Reste modulo %1</source>
+        <translation>Remainders modulo %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/legend.cpp" line="38"/>
+        <source>Wärmebild: 0 bis %1 Wege je Strecke</source>
+        <translation>Heat map: 0 to %1 paths per segment</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::MainActions</name>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="149"/>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="150"/>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="151"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="152"/>
+        <source>Speichern &amp;unter …</source>
+        <translation>Save &amp;As …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="153"/>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="154"/>
+        <source>Bild &amp;exportieren …</source>
+        <translation>&amp;Export picture …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="155"/>
+        <source>Als &amp;TikZ kopieren</source>
+        <translation>Copy as &amp;TikZ</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="156"/>
+        <source>&amp;Arbeitsblatt (PDF) …</source>
+        <translation>&amp;Worksheet (PDF) …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="157"/>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="158"/>
+        <source>Druck&amp;vorschau …</source>
+        <translation>Print pre&amp;view …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="159"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="160"/>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy Picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="161"/>
+        <source>&amp;Alle Sperren aufheben</source>
+        <translation>&amp;Free All Crossings</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="162"/>
+        <source>&amp;Diagonalschritte</source>
+        <translation>&amp;Diagonal steps</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="163"/>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="164"/>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="165"/>
+        <source>&amp;Präsentation</source>
+        <translation>&amp;Presentation</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="166"/>
+        <source>&amp;Zahlen anzeigen</source>
+        <translation>Show &amp;numbers</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="167"/>
+        <source>Za&amp;hlen</source>
+        <translation>N&amp;umbers</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="168"/>
+        <source>Wege vom &amp;Start</source>
+        <translation>Paths from the &amp;start</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="169"/>
+        <source>Wege zum &amp;Ziel</source>
+        <translation>Paths to the &amp;goal</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="170"/>
+        <source>Wege &amp;hindurch</source>
+        <translation>Paths &amp;through</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="171"/>
+        <source>Schritt für Schri&amp;tt</source>
+        <translation>S&amp;tep by step</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="172"/>
+        <source>&amp;Reste modulo k</source>
+        <translation>&amp;Remainders modulo k</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="173"/>
+        <source>&amp;Modul k</source>
+        <translation>&amp;Modulus k</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="174"/>
+        <source>&amp;Wärmebild</source>
+        <translation>&amp;Heat map</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="175"/>
+        <source>&amp;Ein- und Ausschluss</source>
+        <translation>&amp;Inclusion–exclusion</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="176"/>
+        <source>Weg &amp;Nr. …</source>
+        <translation>P&amp;ath no. …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="177"/>
+        <source>En&amp;gpass zeigen</source>
+        <translation>Show &amp;bottleneck</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="178"/>
+        <source>Eng&amp;pass sperren</source>
+        <translation>Block the bottlenec&amp;k</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="179"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="180"/>
+        <source>&amp;Bedienung</source>
+        <translation>&amp;How to Use</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="181"/>
+        <source>Über &amp;Trassola</source>
+        <translation>&amp;About Trassola</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="186"/>
+        <source>&amp;Rückgängig: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="187"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="188"/>
+        <source>&amp;Wiederholen: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="189"/>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::OutputCommands</name>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="31"/>
+        <source>Die Datei „%1“ lässt sich nicht schreiben.
+%2</source>
+        <translation>The file “%1” cannot be written.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="42"/>
+        <source>%1, %2 × %3: %4 Wege</source>
+        <translation>%1, %2 × %3: %4 paths</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="63"/>
+        <source>Die Endung muss .png, .svg oder .pdf sein.</source>
+        <translation>The extension must be .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="72"/>
+        <location filename="../ui/outputcommands.cpp" line="78"/>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="79"/>
+        <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
+        <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="105"/>
+        <source>Wie viele Wege führen vom Start zum Ziel?</source>
+        <translation>How many paths lead from start to goal?</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="108"/>
+        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.</source>
+        <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing.</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="112"/>
+        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
+        <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing and never rise above the diagonal.</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="117"/>
+        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten.</source>
+        <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing.</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="121"/>
+        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
+        <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing and never rise above the diagonal.</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="126"/>
+        <source>Lösung: %1 Wege</source>
+        <translation>Answer: %1 paths</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="127"/>
+        <source>%1 × %2 Quadrate, %3</source>
+        <translation>%1 × %2 squares, %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="133"/>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="140"/>
+        <source>Arbeitsblatt speichern</source>
+        <translation>Save worksheet</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="141"/>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="166"/>
+        <location filename="../ui/outputcommands.cpp" line="171"/>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="172"/>
+        <source>Der Drucker nimmt die Seite nicht an. Ist er bereit?</source>
+        <translation>The printer does not take the page. Is it ready?</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::PathWindow</name>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="71"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="111"/>
+        <source>Es gibt keinen Weg.</source>
+        <translation>There is no path.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="72"/>
+        <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
+        <translation>The number must be a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="144"/>
+        <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
+        <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="155"/>
+        <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
+        <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="159"/>
+        <source>Schritt %1 verlässt das Gitter bei %2.</source>
+        <translation>Step %1 leaves the grid at %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="162"/>
+        <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
+        <translation>Step %1 enters the blocked crossing %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="165"/>
+        <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
+        <translation>Step %1 rises above the diagonal, to %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="168"/>
+        <source>Der Weg endet bei %1, nicht am Ziel.</source>
+        <translation>The path ends at %1, not at the goal.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="182"/>
+        <source>O</source>
+        <comment>Schritt nach Osten</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="183"/>
+        <source>N</source>
+        <comment>Schritt nach Norden</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="184"/>
+        <source>D</source>
+        <comment>Schritt diagonal</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="208"/>
+        <source>Weg Nr.</source>
+        <translation>Path no.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="209"/>
+        <source>Weg &amp;Nr.</source>
+        <translation>Path &amp;no.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="210"/>
+        <source>Erster</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="211"/>
+        <source>Vorheriger</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="212"/>
+        <source>Nächster</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="213"/>
+        <source>Letzter</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="214"/>
+        <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
+        <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="215"/>
+        <source>Schritte &amp;zeigen</source>
+        <translation>Show s&amp;teps</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="216"/>
+        <source>Schritte &amp;kopieren</source>
+        <translation>&amp;Copy steps</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="222"/>
+        <source>von %1</source>
+        <translation>of %1</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::PngSizeDialog</name>
+    <message>
+        <location filename="../ui/widgets/pngsizedialog.cpp" line="16"/>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pngsizedialog.cpp" line="17"/>
+        <source>Breite und Höhe in Pixeln (%1 bis %2):</source>
+        <translation>Width and height in pixels (%1 to %2):</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pngsizedialog.cpp" line="58"/>
+        <source>Erlaubt sind %1 bis %2 Pixel.</source>
+        <translation>The side must be %1 to %2 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::StepWindow</name>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="142"/>
+        <source>%1: Start = 1</source>
+        <translation>%1: start = 1</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="145"/>
+        <source>%1 gesperrt: 0</source>
+        <translation>%1 blocked: 0</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="155"/>
+        <source>Schritt für Schritt</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="156"/>
+        <source>Zum Anfang</source>
+        <translation>First step</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="157"/>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="158"/>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="159"/>
+        <source>Zum Ende</source>
+        <translation>Last step</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="160"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="161"/>
+        <source>Tempo (+/−)</source>
+        <translation>Speed (+/−)</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="162"/>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="164"/>
+        <source>→ oder Leertaste</source>
+        <translation>→ or Space</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="166"/>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="167"/>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="172"/>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="172"/>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/stepwindow.cpp" line="175"/>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
     </message>
 </context>
 </TS>

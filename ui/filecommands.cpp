@@ -9,13 +9,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace trassola::ui {
+
 namespace {
 
 const QString FileFilter = QStringLiteral("*.trassola");
 
 } // namespace
 
-FileCommands::FileCommands(QWidget *window, Document &document)
+FileCommands::FileCommands(QWidget *window, model::Document &document)
     : QObject(window)
     , window_(window)
     , document_(document) {}
@@ -23,9 +25,9 @@ FileCommands::FileCommands(QWidget *window, Document &document)
 bool FileCommands::Open(const QString &path) {
     QString reason;
     if (!document_.Open(path, &reason)) {
-        QMessageBox::warning(
-            window_, tr("Öffnen"),
-            tr("Die Datei „%1“ lässt sich nicht öffnen.\n%2").arg(FileNames::Shown(path), reason));
+        QMessageBox::warning(window_, tr("Öffnen"),
+                             tr("Die Datei „%1“ lässt sich nicht öffnen.\n%2")
+                                 .arg(model::FileNames::Shown(path), reason));
         return false;
     }
     return true;
@@ -37,7 +39,7 @@ bool FileCommands::Save(const QString &path) {
         QMessageBox::warning(window_, tr("Speichern"),
                              tr("Die Datei „%1“ lässt sich nicht speichern.\n%2\n"
                                 "Das Gitter ist nicht gespeichert.")
-                                 .arg(FileNames::Shown(path), reason));
+                                 .arg(model::FileNames::Shown(path), reason));
         return false;
     }
     return true;
@@ -53,7 +55,7 @@ bool FileCommands::MaybeSave() {
     }
     QMessageBox box(QMessageBox::Question, tr("Trassola"),
                     tr("Das Gitter „%1“ wurde geändert. Änderungen speichern?")
-                        .arg(FileNames::Shown(QFileInfo(document_.Path()).fileName())),
+                        .arg(model::FileNames::Shown(QFileInfo(document_.Path()).fileName())),
                     QMessageBox::NoButton, window_);
     QPushButton *save = box.addButton(tr("&Speichern"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(tr("&Verwerfen"), QMessageBox::DestructiveRole);
@@ -89,3 +91,5 @@ bool FileCommands::SaveWithDialog() {
     }
     return Save(dialog.selectedFiles().constFirst());
 }
+
+} // namespace trassola::ui

@@ -3,8 +3,12 @@
 
 #include <QObject>
 
+namespace trassola::model {
 class Document;
+}
 class QWidget;
+
+namespace trassola::ui {
 
 // The grid file's commands as the user meets them: open, save, save as, and the question
 // before unsaved changes would be lost. A file that cannot be read or written is named in
@@ -13,7 +17,7 @@ class FileCommands : public QObject {
     Q_OBJECT
 
 public:
-    FileCommands(QWidget *window, Document &document);
+    FileCommands(QWidget *window, model::Document &document);
 
     bool Open(const QString &path);
     bool Save(const QString &path);
@@ -26,5 +30,7 @@ public:
 
 private:
     QWidget *window_;
-    Document &document_;
+    model::Document &document_;
 };
+
+} // namespace trassola::ui

@@ -9,6 +9,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace trassola::ui {
+
 void HelpDialogs::ShowHowTo(QWidget *parent, const QString &language) {
     QDialog dialog(parent);
     dialog.setWindowTitle(tr("Bedienung"));
@@ -43,3 +45,5 @@ void HelpDialogs::ShowAbout(QWidget *parent) {
                     .arg(QCoreApplication::applicationVersion()));
     box.exec();
 }
+
+} // namespace trassola::ui

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace trassola::ui {
+
 // The Help menu's dialogs, in the interface language.
 class HelpDialogs {
     Q_DECLARE_TR_FUNCTIONS(HelpDialogs)
@@ -15,3 +17,5 @@ public:
     static void ShowHowTo(QWidget *parent, const QString &language);
     static void ShowAbout(QWidget *parent);
 };
+
+} // namespace trassola::ui

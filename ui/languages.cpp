@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace trassola::ui {
+
 Languages::Languages() {
     Install(QStringLiteral("de"));
 }
@@ -52,3 +54,5 @@ void Languages::Remove() {
     }
     translators_.clear();
 }
+
+} // namespace trassola::ui

@@ -9,6 +9,8 @@
 
 class QTranslator;
 
+namespace trassola::ui {
+
 // The interface language, German (the source language, "de") or English ("en"), and its
 // translators: the program's own texts (for German only the plural forms, which the sources
 // cannot hold) and Qt's, from Qt's translations folder, for its dialogs, standard buttons
@@ -34,3 +36,5 @@ private:
     std::vector<std::unique_ptr<QTranslator>> translators_;
     QString language_;
 };
+
+} // namespace trassola::ui

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "latticeinput.h"
 
+namespace trassola::ui {
+
 namespace {
 
 // The arrows' steps in lattice coordinates: x to the right, y upwards.
@@ -60,3 +62,5 @@ void LatticeInput::PlaceRing(trassola::CrossingIndex crossing, const Grid &grid)
         ring_ = crossing;
     }
 }
+
+} // namespace trassola::ui

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace trassola::ui {
+
 // The keyboard's ring and the pointer over one view of the lattice, and what keys and
 // presses there mean: the same for the window's drawing area and the presentation view.
 //
@@ -49,3 +51,5 @@ private:
     std::optional<QPointF> pointer_;
     bool keyboardDrives_ = false;
 };
+
+} // namespace trassola::ui

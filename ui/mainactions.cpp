@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+namespace trassola::ui {
+
 MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     : QObject(parent)
     , history_(history) {
@@ -128,12 +130,12 @@ QAction *MainActions::Checkable(QMenu *menu, const char *objectName, QKeySequenc
     return action;
 }
 
-scene::ViewOptions MainActions::Views() const {
-    scene::ViewOptions views;
+render::scene::ViewOptions MainActions::Views() const {
+    render::scene::ViewOptions views;
     views.numbers = numbers->isChecked();
-    views.numberKind = toGoal_->isChecked()    ? scene::NumberKind::ToGoal
-                       : through_->isChecked() ? scene::NumberKind::Through
-                                               : scene::NumberKind::FromStart;
+    views.numberKind = toGoal_->isChecked()    ? render::scene::NumberKind::ToGoal
+                       : through_->isChecked() ? render::scene::NumberKind::Through
+                                               : render::scene::NumberKind::FromStart;
     views.modulus = remainders->isChecked() ? modulus_ : 0;
     views.heat = heat->isChecked();
     return views;
@@ -186,3 +188,5 @@ void MainActions::RetranslateHistory() {
     redo->setText(history_->canRedo() ? tr("&Wiederholen: %1").arg(history_->redoText())
                                       : tr("&Wiederholen"));
 }
+
+} // namespace trassola::ui

@@ -12,6 +12,8 @@ class QMenu;
 class QMenuBar;
 class QUndoStack;
 
+namespace trassola::ui {
+
 // The window's menus and their actions, made once on the window's menu bar and named anew
 // in the current language by Retranslate(), the one place that names them.
 //
@@ -28,7 +30,7 @@ public:
 
     void Retranslate();
     // The teaching views as the View menu has them.
-    scene::ViewOptions Views() const;
+    render::scene::ViewOptions Views() const;
     // Checks the language's action, without raising languageChosen().
     void ShowLanguage(const QString &language);
 
@@ -84,3 +86,5 @@ private:
     QAction *german_ = nullptr;
     QAction *english_ = nullptr;
 };
+
+} // namespace trassola::ui

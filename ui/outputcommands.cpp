@@ -16,7 +16,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-OutputCommands::OutputCommands(QWidget *window, const GridModel &model, Sources sources)
+namespace trassola::ui {
+
+OutputCommands::OutputCommands(QWidget *window, const model::GridModel &model, Sources sources)
     : QObject(window)
     , window_(window)
     , model_(model)
@@ -24,9 +26,9 @@ OutputCommands::OutputCommands(QWidget *window, const GridModel &model, Sources 
 
 void OutputCommands::SayNotWritten(const QString &title, const QString &path,
                                    const QString &reason) {
-    QMessageBox::warning(
-        window_, title,
-        tr("Die Datei „%1“ lässt sich nicht schreiben.\n%2").arg(FileNames::Shown(path), reason));
+    QMessageBox::warning(window_, title,
+                         tr("Die Datei „%1“ lässt sich nicht schreiben.\n%2")
+                             .arg(model::FileNames::Shown(path), reason));
 }
 
 void OutputCommands::OfferDefaultName(QFileDialog &dialog, const QString &suffix) const {
@@ -38,7 +40,7 @@ void OutputCommands::OfferDefaultName(QFileDialog &dialog, const QString &suffix
 QString OutputCommands::Caption() const {
     const trassola::Lattice &lattice = model_.Lattice();
     return tr("%1, %2 × %3: %4 Wege")
-        .arg(FamilyName(lattice.family))
+        .arg(model::FamilyName(lattice.family))
         .arg(lattice.SizeX())
         .arg(lattice.SizeY())
         .arg(lattice.GoalPaths());
@@ -46,25 +48,25 @@ QString OutputCommands::Caption() const {
 
 QString OutputCommands::DefaultFileName() const {
     const trassola::Lattice &lattice = model_.Lattice();
-    const QString name = FileNames::Safe(QStringLiteral("%1 %2x%3")
-                                             .arg(FamilyName(lattice.family))
-                                             .arg(lattice.SizeX())
-                                             .arg(lattice.SizeY()));
+    const QString name = model::FileNames::Safe(QStringLiteral("%1 %2x%3")
+                                                    .arg(model::FamilyName(lattice.family))
+                                                    .arg(lattice.SizeX())
+                                                    .arg(lattice.SizeY()));
     return name.isEmpty() ? QStringLiteral("Trassola") : name;
 }
 
 bool OutputCommands::ExportPicture(const QString &path, int pngSide) {
-    const std::optional<exporter::Format> format = exporter::FormatOf(path);
+    const std::optional<render::exporter::Format> format = render::exporter::FormatOf(path);
     QString reason;
     bool written = false;
     if (!format) {
         reason = tr("Die Endung muss .png, .svg oder .pdf sein.");
-    } else if (*format == exporter::Format::Png) {
-        written = exporter::WritePng(sources_.scene(), path, pngSide, &reason);
-    } else if (*format == exporter::Format::Svg) {
-        written = exporter::WriteSvg(sources_.scene(), path, &reason);
+    } else if (*format == render::exporter::Format::Png) {
+        written = render::exporter::WritePng(sources_.scene(), path, pngSide, &reason);
+    } else if (*format == render::exporter::Format::Svg) {
+        written = render::exporter::WriteSvg(sources_.scene(), path, &reason);
     } else {
-        written = exporter::WritePdf(sources_.scene(), path, Caption(), &reason);
+        written = render::exporter::WritePdf(sources_.scene(), path, Caption(), &reason);
     }
     if (!written) {
         SayNotWritten(tr("Bild exportieren"), path, reason);
@@ -83,9 +85,9 @@ void OutputCommands::ExportWithDialog() {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    int side = exporter::DefaultPngSide;
-    if (exporter::FormatOf(path) == exporter::Format::Png) {
-        PngSizeDialog ask(exporter::DefaultPngSide, sources_.locale(), window_);
+    int side = render::exporter::DefaultPngSide;
+    if (render::exporter::FormatOf(path) == render::exporter::Format::Png) {
+        PngSizeDialog ask(render::exporter::DefaultPngSide, sources_.locale(), window_);
         if (ask.exec() != QDialog::Accepted || !ask.Side()) {
             return;
         }
@@ -96,10 +98,10 @@ void OutputCommands::ExportWithDialog() {
 
 bool OutputCommands::ExportWorksheet(const QString &path) {
     const trassola::Lattice &lattice = model_.Lattice();
-    const scene::Scene task = scene::Build(lattice);
-    scene::Scene answer = task;
-    scene::AddCounts(lattice, answer);
-    exporter::WorksheetTexts texts;
+    const render::scene::Scene task = render::scene::Build(lattice);
+    render::scene::Scene answer = task;
+    render::scene::AddCounts(lattice, answer);
+    render::exporter::WorksheetTexts texts;
     texts.heading = tr("Wie viele Wege führen vom Start zum Ziel?");
     switch (lattice.family) {
     case trassola::Family::Delannoy:
@@ -125,9 +127,9 @@ bool OutputCommands::ExportWorksheet(const QString &path) {
     texts.caption = tr("%1 × %2 Quadrate, %3")
                         .arg(lattice.SizeX())
                         .arg(lattice.SizeY())
-                        .arg(FamilyName(lattice.family));
+                        .arg(model::FamilyName(lattice.family));
     QString reason;
-    if (!exporter::WriteWorksheet(task, answer, texts, path, &reason)) {
+    if (!render::exporter::WriteWorksheet(task, answer, texts, path, &reason)) {
         SayNotWritten(tr("Arbeitsblatt"), path, reason);
         return false;
     }
@@ -159,8 +161,8 @@ void OutputCommands::PrintAccepted(QPrinter &printer) {
     if (const QString path = printer.outputFileName();
         printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
         QString reason;
-        if (!exporter::WritePdf(sources_.scene(), path, Caption(), printer.pageLayout(),
-                                printer.resolution(), &reason)) {
+        if (!render::exporter::WritePdf(sources_.scene(), path, Caption(), printer.pageLayout(),
+                                        printer.resolution(), &reason)) {
             SayNotWritten(tr("Drucken"), path, reason);
         }
         return;
@@ -176,9 +178,9 @@ bool OutputCommands::PrintTo(QPrinter &printer) {
     if (!painter.begin(&printer)) {
         return false;
     }
-    exporter::PaintPage(sources_.scene(), painter,
-                        QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
-                        Caption());
+    render::exporter::PaintPage(
+        sources_.scene(), painter,
+        QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), Caption());
     return painter.end();
 }
 
@@ -193,9 +195,12 @@ void OutputCommands::PrintPreview() {
 }
 
 void OutputCommands::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(PaintScene(sources_.scene(), sources_.pictureSize()));
+    QGuiApplication::clipboard()->setImage(
+        render::PaintScene(sources_.scene(), sources_.pictureSize()));
 }
 
 void OutputCommands::CopyTikZ() {
-    QGuiApplication::clipboard()->setText(exporter::TikZ(sources_.scene(), Caption()));
+    QGuiApplication::clipboard()->setText(render::exporter::TikZ(sources_.scene(), Caption()));
 }
+
+} // namespace trassola::ui

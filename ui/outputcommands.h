@@ -9,10 +9,14 @@
 
 #include <functional>
 
+namespace trassola::model {
 class GridModel;
+}
 class QFileDialog;
 class QPrinter;
 class QWidget;
+
+namespace trassola::ui {
 
 // What leaves the program: the picture exported (PNG, SVG, PDF), printed, copied as an image
 // or as TikZ, and the worksheet. Every file is written atomically; a failure is said in a
@@ -26,11 +30,11 @@ class OutputCommands : public QObject {
 
 public:
     struct Sources {
-        std::function<scene::Scene()> scene;
+        std::function<render::scene::Scene()> scene;
         std::function<QLocale()> locale;
         std::function<QSize()> pictureSize;
     };
-    OutputCommands(QWidget *window, const GridModel &model, Sources sources);
+    OutputCommands(QWidget *window, const model::GridModel &model, Sources sources);
 
     // Writes the picture to path in the format its extension names (.png at pngSide pixels
     // square, .svg, .pdf); says why on failure.
@@ -61,6 +65,8 @@ private:
     void SayNotWritten(const QString &title, const QString &path, const QString &reason);
 
     QWidget *window_;
-    const GridModel &model_;
+    const model::GridModel &model_;
     Sources sources_;
 };
+
+} // namespace trassola::ui

@@ -7,6 +7,8 @@
 #include "teaching.h"
 #include "windowplacement.h"
 
+namespace trassola::ui {
+
 ToolWindows::ToolWindows(QWidget *window)
     : QObject(window)
     , window_(window) {}
@@ -82,11 +84,11 @@ void ToolWindows::CloseAll() {
     }
 }
 
-std::optional<scene::StepShown> ToolWindows::StepOnShow() const {
+std::optional<render::scene::StepShown> ToolWindows::StepOnShow() const {
     if (steps_ == nullptr || !steps_->isVisible()) {
         return std::nullopt;
     }
-    return scene::StepShown{steps_->Steps(), steps_->Index()};
+    return render::scene::StepShown{steps_->Steps(), steps_->Index()};
 }
 
 std::vector<trassola::CrossingIndex> ToolWindows::TermShown() const {
@@ -95,3 +97,5 @@ std::vector<trassola::CrossingIndex> ToolWindows::TermShown() const {
     }
     return inclusion_->SelectedBlocks();
 }
+
+} // namespace trassola::ui

@@ -10,10 +10,13 @@
 #include <optional>
 #include <vector>
 
-class InclusionWindow;
-class PathWindow;
 class QDialog;
 class QWidget;
+
+namespace trassola::ui {
+
+class InclusionWindow;
+class PathWindow;
 class StepWindow;
 
 // The teaching views' tool windows (step by step, inclusion and exclusion, path by number):
@@ -41,7 +44,7 @@ public:
 
     // What the open views add to the picture: the step on show, the crossings of the term
     // chosen.
-    std::optional<scene::StepShown> StepOnShow() const;
+    std::optional<render::scene::StepShown> StepOnShow() const;
     std::vector<trassola::CrossingIndex> TermShown() const;
 
     StepWindow *Stepping() const { return steps_; }
@@ -61,3 +64,5 @@ private:
     InclusionWindow *inclusion_ = nullptr;
     PathWindow *paths_ = nullptr;
 };
+
+} // namespace trassola::ui

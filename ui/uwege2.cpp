@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <random>
 
+namespace trassola::ui {
+
 // The random paths' generator, seeded afresh for every window.
 class RandomSource : public std::mt19937_64 {
 public:
@@ -84,8 +86,8 @@ TForm1::TForm1(QWidget *parent)
     FitLabels();
     WindowPlacement::OnScreen(this);
 
-    connect(&model_, &GridModel::changed, this, &TForm1::ModelChanged);
-    connect(&document_, &Document::changed, this, &TForm1::UpdateTitle);
+    connect(&model_, &model::GridModel::changed, this, &TForm1::ModelChanged);
+    connect(&document_, &model::Document::changed, this, &TForm1::UpdateTitle);
     connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -202,17 +204,16 @@ QString TForm1::DefaultFileName() const {
 
 void TForm1::UpdateFamilyCaptions() {
     const bool diagonals = actions_->diagonals->isChecked();
-    ui->RadioButton1->setText(FamilyName(trassola::FamilyOf(diagonals, false)));
-    ui->RadioButton2->setText(FamilyName(trassola::FamilyOf(diagonals, true)));
+    ui->RadioButton1->setText(model::FamilyName(trassola::FamilyOf(diagonals, false)));
+    ui->RadioButton2->setText(model::FamilyName(trassola::FamilyOf(diagonals, true)));
 }
 
 void TForm1::UpdateTitle() {
     const QString path = document_.Path();
     setWindowFilePath(path);
-    setWindowTitle(
-        path.isEmpty()
-            ? QStringLiteral("Trassola")
-            : QStringLiteral("%1[*] – Trassola").arg(FileNames::Shown(QFileInfo(path).fileName())));
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Trassola")
+                                  : QStringLiteral("%1[*] – Trassola")
+                                        .arg(model::FileNames::Shown(QFileInfo(path).fileName())));
     // Only a grid with a file shows the mark (the title's placeholder).
     setWindowModified(document_.Modified());
 }
@@ -284,11 +285,11 @@ void TForm1::FormShow() {
     PaintBox1Paint();
 }
 
-void TForm1::ModelChanged(GridModel::Changes what) {
+void TForm1::ModelChanged(model::GridModel::Changes what) {
     const trassola::Lattice &lattice = model_.Lattice();
     // The controls show the model; their own signals stay quiet, since the change is done.
     // A spinner whose text already reads as the size in use (a typed 30 at 25) keeps it.
-    if (what & GridModel::Size) {
+    if (what & model::GridModel::Size) {
         for (auto [spinner, size] : {std::pair{ui->SpinEdit1, lattice.SizeX()},
                                      std::pair{ui->SpinEdit2, lattice.SizeY()}}) {
             if (std::clamp(spinner->value(), trassola::MinSize, trassola::MaxSize) != size) {
@@ -297,7 +298,7 @@ void TForm1::ModelChanged(GridModel::Changes what) {
             }
         }
     }
-    if (what & GridModel::Family) {
+    if (what & model::GridModel::Family) {
         QRadioButton *checked = lattice.Bounded() ? ui->RadioButton2 : ui->RadioButton1;
         const QSignalBlocker quiet1(ui->RadioButton1);
         const QSignalBlocker quiet2(ui->RadioButton2);
@@ -347,7 +348,7 @@ void TForm1::PaintBox1Paint() {
     const bool cutShown = actions_->bottleneck->isChecked();
     bottleneck_->Follow(model_.Lattice(), cutShown);
     actions_->blockBottleneck->setEnabled(!cutShown || !bottleneck_->Cut().empty());
-    const scene::ViewOptions views = actions_->Views();
+    const render::scene::ViewOptions views = actions_->Views();
     legend_->SetModulus(views.modulus);
     legend_->SetHeatTotal(views.heat ? model_.Lattice().GoalPaths() : -1);
     DrawLattice();
@@ -399,16 +400,17 @@ void TForm1::DrawLattice() {
     if (ui->PaintBox1->FocusVisible()) {
         ring = CursorCrossing();
     }
-    ui->PaintBox1->Draw(QPoint(0, 0), PaintScene(ViewScene(ring), ui->PaintBox1->size(),
-                                                 ui->PaintBox1->devicePixelRatioF()));
+    ui->PaintBox1->Draw(QPoint(0, 0), render::PaintScene(ViewScene(ring), ui->PaintBox1->size(),
+                                                         ui->PaintBox1->devicePixelRatioF()));
 }
 
-scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
-    return scene::ViewOf(model_.Lattice(), scene::Overlay{randomPath_, ring}, actions_->Views(),
-                         tools_->TermShown(), bottleneck_->Cut(), tools_->StepOnShow());
+render::scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
+    return render::scene::ViewOf(model_.Lattice(), render::scene::Overlay{randomPath_, ring},
+                                 actions_->Views(), tools_->TermShown(), bottleneck_->Cut(),
+                                 tools_->StepOnShow());
 }
 
-scene::Scene TForm1::ExportScene() const {
+render::scene::Scene TForm1::ExportScene() const {
     return ViewScene(std::nullopt);
 }
 
@@ -479,21 +481,23 @@ void TForm1::ShowCrossingInfo() {
     }
     QString info;
     if (shown) {
-        info = LatticeTexts::CrossingFigures(lattice, *shown, languages_.Locale());
+        info = model::LatticeTexts::CrossingFigures(lattice, *shown, languages_.Locale());
     }
     // With the heat map, a pointer near a segment (not near a crossing) names its figure.
     if (actions_->heat->isChecked() && pointer && !input_.KeyboardDrives()) {
         if (const auto segment =
-                LatticeTexts::SegmentNear(lattice, cells, pointer->x(), pointer->y())) {
-            info = LatticeTexts::SegmentFigures(lattice, segment->first, segment->second,
-                                                languages_.Locale());
+                model::LatticeTexts::SegmentNear(lattice, cells, pointer->x(), pointer->y())) {
+            info = model::LatticeTexts::SegmentFigures(lattice, segment->first, segment->second,
+                                                       languages_.Locale());
         }
     }
     ui->Label5->setText(info);
 }
 
 void TForm1::DescribeForAccessibility() {
-    ui->Label1->setAccessibleName(LatticeTexts::CountDescription(model_.Lattice()));
+    ui->Label1->setAccessibleName(model::LatticeTexts::CountDescription(model_.Lattice()));
     ui->PaintBox1->setAccessibleDescription(
-        LatticeTexts::AreaDescription(model_.Lattice(), CursorCrossing()));
+        model::LatticeTexts::AreaDescription(model_.Lattice(), CursorCrossing()));
 }
+
+} // namespace trassola::ui

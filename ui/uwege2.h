@@ -14,6 +14,16 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
+class QLabel;
+class QPrinter;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace trassola::ui {
+
 class BottleneckView;
 class FileCommands;
 class InclusionWindow;
@@ -22,16 +32,9 @@ class MainActions;
 class OutputCommands;
 class PathWindow;
 class PresentationView;
-class QKeyEvent;
-class QLabel;
-class QPrinter;
 class RandomSource;
 class StepWindow;
 class ToolWindows;
-
-namespace Ui {
-class TForm1;
-}
 
 // The program's one window: size spinners, path family, reset, the count and the lattice
 // below a menu bar. It is the form and its wiring: the grid's state, its counts and its
@@ -47,7 +50,7 @@ public:
     ~TForm1() override;
 
     const trassola::Lattice &LatticeState() const { return model_.Lattice(); }
-    GridModel &Model() { return model_; }
+    model::GridModel &Model() { return model_; }
     // The random path on show, start first; empty when there is none.
     const std::vector<trassola::CrossingIndex> &RandomPathShown() const { return randomPath_; }
     // The crossing that the keyboard moves and toggles, always inside the grid in use.
@@ -77,7 +80,7 @@ public:
     void PrintAccepted(QPrinter &printer);
     QString DefaultFileName() const;
     // The picture to export, print or copy: the current scene without the ring.
-    scene::Scene ExportScene() const;
+    render::scene::Scene ExportScene() const;
 
 public slots:
     // Handlers, each named after the control and event it serves.
@@ -106,7 +109,7 @@ private:
     void UpdateFamilyCaptions();
     void UpdateTitle();
     // After every change of the model: the controls follow it, then the refresh.
-    void ModelChanged(GridModel::Changes what);
+    void ModelChanged(model::GridModel::Changes what);
     void SetFamily();
     void DrawLattice();
     void FitLabels();
@@ -123,12 +126,12 @@ private:
     void UpdatePresentation();
     // The picture's scene: the lattice, the random path, the ring if given, and the
     // teaching views that are on.
-    scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
+    render::scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     Languages languages_;
-    GridModel model_;
-    Document document_{model_};
+    model::GridModel model_;
+    model::Document document_{model_};
     MainActions *actions_ = nullptr;
     OutputCommands *outputs_ = nullptr;
     FileCommands *files_ = nullptr;
@@ -143,3 +146,5 @@ private:
     Legend *legend_ = nullptr;
     PresentationView *presentation_ = nullptr;
 };
+
+} // namespace trassola::ui

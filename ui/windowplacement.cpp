@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace trassola::ui {
+
 namespace WindowPlacement {
 
 void OnScreen(QWidget *window) {
@@ -45,3 +47,5 @@ void Beside(QWidget *tool, const QWidget *window) {
 }
 
 } // namespace WindowPlacement
+
+} // namespace trassola::ui

@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace trassola::ui {
+
 // Where windows go on the screen.
 namespace WindowPlacement {
 
@@ -15,3 +17,5 @@ void OnScreen(QWidget *window);
 void Beside(QWidget *tool, const QWidget *window);
 
 } // namespace WindowPlacement
+
+} // namespace trassola::ui

@@ -19,6 +19,11 @@
 
 #include <functional>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 // The window as the user meets it: shown, exposed and active, its controls found by the
 // names of the stored layout.
 struct ShownForm {

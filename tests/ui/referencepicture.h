@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <span>
 
+using namespace trassola::render;
+namespace render = trassola::render;
+
 namespace reference {
 
 class RefCanvas {

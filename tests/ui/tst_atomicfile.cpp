@@ -31,6 +31,11 @@
 #include <csignal>
 #include <cstring>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 enum class Fault { None, WriteFails, ShortWrites, SyncFails };

@@ -7,6 +7,9 @@
 #include <random>
 #include <vector>
 
+using namespace trassola::render;
+namespace render = trassola::render;
+
 // Reads a canvas back as text: '#' for pen, 'o' for brush, '.' for untouched.
 static QStringList Picture(const QImage &image) {
     QStringList rows;

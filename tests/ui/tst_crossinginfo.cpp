@@ -4,6 +4,11 @@
 
 #include <QtTest>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 // The figures shown for the crossing under the pointer.
 class TestCrossingInfo : public QObject {
     Q_OBJECT

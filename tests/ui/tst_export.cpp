@@ -21,6 +21,11 @@
 #include <random>
 #include <set>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 using Mapping = std::function<QPointF(double x, double y)>;

@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 // Runs answer on the next modal dialog of type Dialog that opens, from its event loop.

@@ -6,6 +6,11 @@
 #include <QClipboard>
 #include <QtTest>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 // The random path, the keyboard and copying the picture.
 class TestExtras : public QObject {
     Q_OBJECT

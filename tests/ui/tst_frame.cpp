@@ -18,6 +18,11 @@
 
 #include <random>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 QStringList MenuTitles(TForm1 &form) {

@@ -13,6 +13,8 @@
 
 #include <random>
 
+using namespace trassola::model;
+
 using trassola::GridState;
 
 namespace {

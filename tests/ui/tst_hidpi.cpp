@@ -12,6 +12,11 @@
 #include <cmath>
 #include <optional>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 bool Dark(QRgb pixel) {

@@ -11,6 +11,11 @@
 #include <QMenuBar>
 #include <QtTest>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 // The characters marked as mnemonics in a menu text (lower case); "&&" is a plain "&".

@@ -5,6 +5,11 @@
 
 #include <QtTest>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 QRgb MarkerColor(const ShownForm &f, const QImage &image, int x, int y) {

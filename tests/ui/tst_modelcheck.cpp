@@ -26,6 +26,11 @@
 #include <random>
 #include <vector>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 // What undo and redo restore: the blocks, the size and the family.

@@ -13,6 +13,11 @@
 #include <cmath>
 #include <functional>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 QAction *PresentationAction(TForm1 &form) {

@@ -12,6 +12,9 @@
 #include <random>
 #include <set>
 
+using namespace trassola::render;
+namespace render = trassola::render;
+
 namespace {
 
 struct RandomState {

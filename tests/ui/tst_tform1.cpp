@@ -11,6 +11,11 @@
 #include <QSpontaneKeyEvent>
 #include <QtTest>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 // Counts the paint events a widget receives; every refresh of the drawing area ends in one.

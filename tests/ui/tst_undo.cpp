@@ -14,6 +14,11 @@
 #include <random>
 #include <variant>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 // One edit as the user makes it.

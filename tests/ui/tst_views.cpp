@@ -17,6 +17,11 @@
 
 #include <functional>
 
+using namespace trassola::model;
+using namespace trassola::render;
+using namespace trassola::ui;
+namespace render = trassola::render;
+
 namespace {
 
 QAction *ActionNamed(TForm1 &form, const QString &text) {

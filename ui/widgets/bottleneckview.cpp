@@ -3,6 +3,8 @@
 
 #include "bottleneck.h"
 
+namespace trassola::ui {
+
 BottleneckView::BottleneckView(QWidget *parent)
     : QLabel(parent) {
     setObjectName(QStringLiteral("BottleneckLabel"));
@@ -35,3 +37,5 @@ void BottleneckView::Follow(const trassola::Lattice &lattice, bool on) {
         break;
     }
 }
+
+} // namespace trassola::ui

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace trassola::ui {
+
 // The bottleneck view's line in the panel: while the view is on, the fewest blocks that
 // would cut every path from start to goal, or why no block can; hidden while it is off.
 class BottleneckView : public QLabel {
@@ -24,3 +26,5 @@ public:
 private:
     std::vector<trassola::CrossingIndex> cut_;
 };
+
+} // namespace trassola::ui

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace trassola::ui {
+
 namespace {
 
 constexpr int MaxBlocks = 8;
@@ -99,3 +101,5 @@ void InclusionWindow::Fill() {
     sum->setFont(bold);
     Q_ASSERT(expansion_.Sum() == count_);
 }
+
+} // namespace trassola::ui

@@ -10,6 +10,8 @@
 class QLabel;
 class QListWidget;
 
+namespace trassola::ui {
+
 // The count as inclusion and exclusion over the blocks, term by term, in a tool window:
 // the open grid's count, minus the paths through each block, plus those through each
 // pair, and so on, ending in the count shown. Selecting a term asks the window to pick
@@ -38,3 +40,5 @@ private:
     QLabel *heading_ = nullptr;
     QListWidget *terms_ = nullptr;
 };
+
+} // namespace trassola::ui

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+namespace trassola::ui {
+
 void FitLabel(QLabel *label, QRect stored, int right, int bottom) {
     constexpr int SmallestPixelSize = 9;
     const QSize space(right - stored.left(), bottom - stored.top());
@@ -26,3 +28,5 @@ void FitLabel(QLabel *label, QRect stored, int right, int bottom) {
     }
     label->setGeometry(QRect(stored.topLeft(), stored.size().expandedTo(needed).boundedTo(space)));
 }
+
+} // namespace trassola::ui

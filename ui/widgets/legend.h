@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace trassola::ui {
+
 // The key to the colours of the teaching views, in the panel below the figures: one row
 // for the remainders (a square per residue 0..k−1) and one for the heat map (the widths
 // and shades from no path to all of them). Hidden while neither view is on.
@@ -29,3 +31,5 @@ private:
     int modulus_ = 0;
     std::int64_t heatTotal_ = -1;
 };
+
+} // namespace trassola::ui

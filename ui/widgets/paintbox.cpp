@@ -6,11 +6,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace trassola::ui {
+
 namespace {
 
 // Screen readers see the area as a canvas, not as a plain client area.
 QAccessibleInterface *PaintBoxAccessible(const QString &className, QObject *object) {
-    if (className == u"PaintBox" && object != nullptr && object->isWidgetType()) {
+    if (className == QLatin1StringView(PaintBox::staticMetaObject.className()) &&
+        object != nullptr && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Canvas);
     }
     return nullptr;
@@ -115,3 +118,5 @@ void PaintBox::focusOutEvent(QFocusEvent *event) {
     QWidget::focusOutEvent(event);
     TellFocusVisible();
 }
+
+} // namespace trassola::ui

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace trassola::ui {
+
 // A drawing area that shows the picture its owner draws into it.
 //
 // The area only shows what was last drawn: a paint event (an expose, a window moved over
@@ -70,3 +72,5 @@ private:
     // FocusVisible() as the owner last heard it.
     bool told_ = false;
 };
+
+} // namespace trassola::ui

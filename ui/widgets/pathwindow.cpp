@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace trassola::ui {
+
 PathWindow::PathWindow(QWidget *parent)
     : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("PathWindow"));
@@ -227,3 +229,5 @@ void PathWindow::Update() {
     previous_->setEnabled(any && number_ && *number_ > 0);
     next_->setEnabled(any && (!number_ || *number_ + 1 < n));
 }
+
+} // namespace trassola::ui

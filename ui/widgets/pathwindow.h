@@ -14,6 +14,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace trassola::ui {
+
 // "Weg Nr. k von N": shows path number k of the N admissible paths, in the order of their
 // step words (east O before north N before diagonal D), with Erster / Vorheriger /
 // Nächster / Letzter; shows the step word of the path on show (also a random one), which
@@ -66,3 +68,5 @@ private:
     QPushButton *copy_ = nullptr;
     QLabel *message_ = nullptr;
 };
+
+} // namespace trassola::ui

@@ -8,6 +8,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace trassola::ui {
+
 PngSizeDialog::PngSizeDialog(int side, const QLocale &locale, QWidget *parent)
     : QDialog(parent)
     , locale_(locale) {
@@ -64,3 +66,5 @@ void PngSizeDialog::accept() {
         QDialog::accept();
     }
 }
+
+} // namespace trassola::ui

@@ -10,6 +10,8 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
+namespace trassola::ui {
+
 // Asks for the side of a square PNG, Minimum to Maximum pixels. The range stands in the
 // question; a number outside it (or no number) is refused where it is typed: OK is off,
 // the reason shows in the dialog, and Enter does not close it. Nothing is ever changed to
@@ -39,3 +41,5 @@ private:
     QLabel *refusal_ = nullptr;
     QDialogButtonBox *buttons_ = nullptr;
 };
+
+} // namespace trassola::ui

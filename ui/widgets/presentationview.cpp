@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace trassola::ui {
+
 PresentationView::PresentationView(QWidget *parent)
     : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,7 +18,7 @@ PresentationView::PresentationView(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void PresentationView::SetScene(scene::Scene scene, const QString &count) {
+void PresentationView::SetScene(render::scene::Scene scene, const QString &count) {
     scene_ = std::move(scene);
     count_ = count;
     update();
@@ -57,9 +59,10 @@ std::optional<trassola::CrossingIndex> PresentationView::CrossingAt(QPointF poin
 void PresentationView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    scene::Scene shown = scene_;
+    render::scene::Scene shown = scene_;
     if (ringShown_) {
-        shown.rings.push_back(scene::Ring{input_.Ring(Grid()), LatticeColors::Blue});
+        shown.rings.push_back(
+            render::scene::Ring{input_.Ring(Grid()), render::LatticeColors::Blue});
     }
     render::Paint(shown, painter, Style());
     QFont font = painter.font();
@@ -106,3 +109,5 @@ void PresentationView::closeEvent(QCloseEvent *event) {
     emit closed();
     QWidget::closeEvent(event);
 }
+
+} // namespace trassola::ui

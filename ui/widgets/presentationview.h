@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace trassola::ui {
+
 // The lattice alone, full screen, for the classroom: drawn as vectors scaled to the
 // screen with thick lines and large markers, and the count in large type in the top left
 // corner. A click (any button) or Space/Enter on the keyboard's ring asks to toggle a
@@ -20,7 +22,7 @@ class PresentationView : public QWidget {
 public:
     explicit PresentationView(QWidget *parent = nullptr);
 
-    void SetScene(scene::Scene scene, const QString &count);
+    void SetScene(render::scene::Scene scene, const QString &count);
     // The crossing nearest to a point of the view, within half a cell; none outside
     // the 26 × 26 table.
     std::optional<trassola::CrossingIndex> CrossingAt(QPointF point) const;
@@ -43,9 +45,11 @@ private:
     LatticeInput::Grid Grid() const { return {scene_.sizeX, scene_.sizeY, scene_.Bounded()}; }
     render::PainterStyle Style() const;
 
-    scene::Scene scene_;
+    render::scene::Scene scene_;
     QString count_;
     LatticeInput input_;
     // The ring shows from the first key of the lattice until the next press.
     bool ringShown_ = false;
 };
+
+} // namespace trassola::ui

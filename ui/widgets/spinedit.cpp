@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace trassola::ui {
+
 SpinEdit::SpinEdit(QWidget *parent)
     : QAbstractSpinBox(parent) {
     lineEdit()->setText(QString::number(minimum_));
@@ -157,3 +159,5 @@ QSize SpinEdit::sizeHint() const {
     hint.setWidth(std::max(hint.width(), fontMetrics().horizontalAdvance(u'0') * (digits + 4)));
     return hint;
 }
+
+} // namespace trassola::ui

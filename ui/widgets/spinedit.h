@@ -3,6 +3,8 @@
 
 #include <QAbstractSpinBox>
 
+namespace trassola::ui {
+
 // A spin edit whose value is whatever integer its text holds.
 //
 // Unlike QSpinBox it keeps no value of its own beside the text: a text that is not an
@@ -67,3 +69,5 @@ private:
     int minimum_ = 0;
     int maximum_ = 99;
 };
+
+} // namespace trassola::ui

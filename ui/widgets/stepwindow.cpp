@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace trassola::ui {
+
 namespace {
 
 // The slider runs 0..100 on a logarithmic scale of steps per second.
@@ -179,3 +181,5 @@ void StepWindow::hideEvent(QHideEvent *event) {
     timer_.stop();
     QDialog::hideEvent(event);
 }
+
+} // namespace trassola::ui

@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
+namespace trassola::ui {
+
 // The controls of the step-by-step view, in a small tool window beside the main window:
 // the current step's sum, Anfang (Home), Zurück (←), Weiter (→ or Space),
 // Abspielen/Anhalten (P) with a speed, Ende (End), Beenden (Esc). It holds the steps of
@@ -60,3 +62,5 @@ private:
     QPushButton *last_ = nullptr;
     QPushButton *end_ = nullptr;
 };
+
+} // namespace trassola::ui
