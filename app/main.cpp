@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -98,12 +100,17 @@ int main(int argc, char *argv[]) {
         application.installEventFilter(&exitAfterFirstFrame);
     }
 
-    // Trassola keeps no settings, and Qt's own file dialog would write some (the folders
-    // last visited) to the user's configuration when it closes. Qt's settings are sent
-    // to a folder that cannot exist, so nothing is written that the user did not save.
+    // Trassola keeps no settings and persists nothing between runs. Qt's file dialog keeps
+    // its own (the folders last visited, its history) in the user's QSettings when it
+    // closes; they go to a folder of this run alone, removed when the program ends, so the
+    // dialog remembers its folder while the program runs and nothing stays behind. A
+    // temporary folder that cannot be made (the temporary area full or read-only) leaves
+    // the template's name, where Qt's writes fail the same way, silently.
+    const QString settingsTemplate = QDir::temp().filePath(QStringLiteral("trassola-XXXXXX"));
+    const QTemporaryDir runSettings(settingsTemplate);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope,
-                           QStringLiteral("/proc/trassola-keeps-no-settings"));
+                           runSettings.isValid() ? runSettings.path() : settingsTemplate);
     }
 
     // One optional argument: a grid file to open, as the desktop passes it.

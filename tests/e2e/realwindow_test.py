@@ -190,11 +190,14 @@ class RealWindowTest(unittest.TestCase):
             if time.monotonic() > deadline:
                 raise AssertionError(f"the X server on {cls.display} does not answer")
             time.sleep(0.1)
-        # A configuration folder of its own, to see that the program writes nothing there.
+        # A configuration folder and a temporary area of its own, to see that the program
+        # keeps nothing in the one and leaves nothing in the other.
         cls.config_home = tempfile.mkdtemp()
+        cls.temp_home = tempfile.mkdtemp()
         # QT_DEBUG_PLUGINS: should the program not come up, its log holds Qt's own reasons.
         env = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb", QT_DEBUG_PLUGINS="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=cls.config_home,
+                   TMPDIR=cls.temp_home,
                    **cls.EXTRA_ENV)
         cls.env = env
         os.environ["DISPLAY"] = cls.display
@@ -645,10 +648,25 @@ class RealWindowTest(unittest.TestCase):
             self.xdotool("key", "ctrl+d")
             self.wait_for_count(blocked)
 
+        def files(folder):
+            return [os.path.join(root, name) for root, _, names in os.walk(folder)
+                    for name in names]
+
         with self.subTest("no settings written"):
-            written = [os.path.join(root, name) for root, _, names in os.walk(self.config_home)
-                       for name in names]
-            self.assertEqual(written, [])
+            self.assertEqual(files(self.config_home), [])
+            # The file dialogs' own settings live in a folder of this run while it lasts.
+            self.assertEqual([os.path.basename(f) for f in files(self.temp_home)],
+                             ["QtProject.conf"])
+
+        with self.subTest("nothing left behind by quitting"):
+            self.xdotool("key", "ctrl+q")
+            try:
+                self.app.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                self.xdotool("key", "alt+v")  # the grid has unsaved changes: Verwerfen
+                self.app.wait(timeout=10)
+            self.assertEqual(self.app.returncode, 0)
+            self.assertEqual(os.listdir(self.temp_home), [])
 
     @staticmethod
     def _count_with_block(m, n, blocked, schroeder=False):
