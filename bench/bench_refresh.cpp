@@ -21,9 +21,7 @@
 #include <cstdlib>
 
 using namespace trassola::model;
-using namespace trassola::render;
 using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

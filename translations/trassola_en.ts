@@ -346,12 +346,12 @@ of the mouse</translation>
 <context>
     <name>trassola::ui::FileCommands</name>
     <message>
-        <location filename="../ui/filecommands.cpp" line="29"/>
+        <location filename="../ui/filecommands.cpp" line="28"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../ui/filecommands.cpp" line="30"/>
+        <location filename="../ui/filecommands.cpp" line="29"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.
 %2</source>
         <translation>The file “%1” cannot be opened.
@@ -658,7 +658,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::OutputCommands</name>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="31"/>
+        <location filename="../ui/outputcommands.cpp" line="30"/>
         <source>Die Datei „%1“ lässt sich nicht schreiben.
 %2</source>
         <translation>The file “%1” cannot be written.

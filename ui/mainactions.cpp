@@ -130,12 +130,12 @@ QAction *MainActions::Checkable(QMenu *menu, const char *objectName, QKeySequenc
     return action;
 }
 
-render::scene::ViewOptions MainActions::Views() const {
-    render::scene::ViewOptions views;
+scene::ViewOptions MainActions::Views() const {
+    scene::ViewOptions views;
     views.numbers = numbers->isChecked();
-    views.numberKind = toGoal_->isChecked()    ? render::scene::NumberKind::ToGoal
-                       : through_->isChecked() ? render::scene::NumberKind::Through
-                                               : render::scene::NumberKind::FromStart;
+    views.numberKind = toGoal_->isChecked()    ? scene::NumberKind::ToGoal
+                       : through_->isChecked() ? scene::NumberKind::Through
+                                               : scene::NumberKind::FromStart;
     views.modulus = remainders->isChecked() ? modulus_ : 0;
     views.heat = heat->isChecked();
     return views;

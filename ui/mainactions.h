@@ -30,7 +30,7 @@ public:
 
     void Retranslate();
     // The teaching views as the View menu has them.
-    render::scene::ViewOptions Views() const;
+    scene::ViewOptions Views() const;
     // Checks the language's action, without raising languageChosen().
     void ShowLanguage(const QString &language);
 

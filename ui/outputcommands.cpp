@@ -98,9 +98,9 @@ void OutputCommands::ExportWithDialog() {
 
 bool OutputCommands::ExportWorksheet(const QString &path) {
     const trassola::Lattice &lattice = model_.Lattice();
-    const render::scene::Scene task = render::scene::Build(lattice);
-    render::scene::Scene answer = task;
-    render::scene::AddCounts(lattice, answer);
+    const scene::Scene task = scene::Build(lattice);
+    scene::Scene answer = task;
+    scene::AddCounts(lattice, answer);
     render::exporter::WorksheetTexts texts;
     texts.heading = tr("Wie viele Wege führen vom Start zum Ziel?");
     switch (lattice.family) {

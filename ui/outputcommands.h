@@ -30,7 +30,7 @@ class OutputCommands : public QObject {
 
 public:
     struct Sources {
-        std::function<render::scene::Scene()> scene;
+        std::function<scene::Scene()> scene;
         std::function<QLocale()> locale;
         std::function<QSize()> pictureSize;
     };

@@ -84,11 +84,11 @@ void ToolWindows::CloseAll() {
     }
 }
 
-std::optional<render::scene::StepShown> ToolWindows::StepOnShow() const {
+std::optional<scene::StepShown> ToolWindows::StepOnShow() const {
     if (steps_ == nullptr || !steps_->isVisible()) {
         return std::nullopt;
     }
-    return render::scene::StepShown{steps_->Steps(), steps_->Index()};
+    return scene::StepShown{steps_->Steps(), steps_->Index()};
 }
 
 std::vector<trassola::CrossingIndex> ToolWindows::TermShown() const {

@@ -44,7 +44,7 @@ public:
 
     // What the open views add to the picture: the step on show, the crossings of the term
     // chosen.
-    std::optional<render::scene::StepShown> StepOnShow() const;
+    std::optional<scene::StepShown> StepOnShow() const;
     std::vector<trassola::CrossingIndex> TermShown() const;
 
     StepWindow *Stepping() const { return steps_; }

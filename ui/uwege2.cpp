@@ -348,7 +348,7 @@ void TForm1::PaintBox1Paint() {
     const bool cutShown = actions_->bottleneck->isChecked();
     bottleneck_->Follow(model_.Lattice(), cutShown);
     actions_->blockBottleneck->setEnabled(!cutShown || !bottleneck_->Cut().empty());
-    const render::scene::ViewOptions views = actions_->Views();
+    const scene::ViewOptions views = actions_->Views();
     legend_->SetModulus(views.modulus);
     legend_->SetHeatTotal(views.heat ? model_.Lattice().GoalPaths() : -1);
     DrawLattice();
@@ -404,13 +404,12 @@ void TForm1::DrawLattice() {
                                                          ui->PaintBox1->devicePixelRatioF()));
 }
 
-render::scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
-    return render::scene::ViewOf(model_.Lattice(), render::scene::Overlay{randomPath_, ring},
-                                 actions_->Views(), tools_->TermShown(), bottleneck_->Cut(),
-                                 tools_->StepOnShow());
+scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
+    return scene::ViewOf(model_.Lattice(), scene::Overlay{randomPath_, ring}, actions_->Views(),
+                         tools_->TermShown(), bottleneck_->Cut(), tools_->StepOnShow());
 }
 
-render::scene::Scene TForm1::ExportScene() const {
+scene::Scene TForm1::ExportScene() const {
     return ViewScene(std::nullopt);
 }
 

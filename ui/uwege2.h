@@ -80,7 +80,7 @@ public:
     void PrintAccepted(QPrinter &printer);
     QString DefaultFileName() const;
     // The picture to export, print or copy: the current scene without the ring.
-    render::scene::Scene ExportScene() const;
+    scene::Scene ExportScene() const;
 
 public slots:
     // Handlers, each named after the control and event it serves.
@@ -126,7 +126,7 @@ private:
     void UpdatePresentation();
     // The picture's scene: the lattice, the random path, the ring if given, and the
     // teaching views that are on.
-    render::scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
+    scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     Languages languages_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry.h"
+#include "layers.h"
 #include "paintbox.h"
 #include "spinedit.h"
 #include "uwege2.h"
@@ -18,11 +19,6 @@
 #include <QTextBrowser>
 
 #include <functional>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 // The window as the user meets it: shown, exposed and active, its controls found by the
 // names of the stored layout.

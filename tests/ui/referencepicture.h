@@ -7,15 +7,13 @@
 #include "geometry.h"
 #include "lattice.h"
 #include "latticepicture.h"
+#include "layers.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <cstdlib>
 #include <span>
-
-using namespace trassola::render;
-namespace render = trassola::render;
 
 namespace reference {
 

@@ -13,6 +13,7 @@
 #include "formfixture.h"
 #include "gridfile.h"
 #include "lattice.h"
+#include "layers.h"
 #include "scene.h"
 
 #include <QDir>
@@ -30,11 +31,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

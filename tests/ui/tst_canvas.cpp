@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canvas.h"
+#include "layers.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <random>
 #include <vector>
-
-using namespace trassola::render;
-namespace render = trassola::render;
 
 // Reads a canvas back as text: '#' for pen, 'o' for brush, '.' for untouched.
 static QStringList Picture(const QImage &image) {

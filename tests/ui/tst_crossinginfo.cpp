@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formfixture.h"
 #include "geometry.h"
+#include "layers.h"
 
 #include <QtTest>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 // The figures shown for the crossing under the pointer.
 class TestCrossingInfo : public QObject {

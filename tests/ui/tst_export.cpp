@@ -5,6 +5,7 @@
 
 #include "exporter.h"
 #include "formfixture.h"
+#include "layers.h"
 #include "scene.h"
 #include "scenerenderer.h"
 
@@ -20,11 +21,6 @@
 #include <functional>
 #include <random>
 #include <set>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

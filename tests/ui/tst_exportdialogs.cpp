@@ -5,6 +5,7 @@
 
 #include "filenames.h"
 #include "formfixture.h"
+#include "layers.h"
 #include "pngsizedialog.h"
 
 #include <QFileDialog>
@@ -12,11 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

@@ -2,14 +2,10 @@
 #include "formfixture.h"
 #include "geometry.h"
 #include "latticepicture.h"
+#include "layers.h"
 
 #include <QClipboard>
 #include <QtTest>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 // The random path, the keyboard and copying the picture.
 class TestExtras : public QObject {

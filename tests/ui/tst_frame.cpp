@@ -5,6 +5,7 @@
 #include "formfixture.h"
 #include "gridfile.h"
 #include "latticepicture.h"
+#include "layers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,11 +18,6 @@
 #include <QtTest>
 
 #include <random>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // are refused, never anything in between.
 
 #include "gridfile.h"
+#include "layers.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -12,8 +13,6 @@
 #include <QtTest>
 
 #include <random>
-
-using namespace trassola::model;
 
 using trassola::GridState;
 

@@ -5,17 +5,13 @@
 
 #include "formfixture.h"
 #include "latticepicture.h"
+#include "layers.h"
 
 #include <QScreen>
 #include <QtTest>
 
 #include <cmath>
 #include <optional>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // mnemonics, the how-to, plural forms and the step letters.
 #include "formfixture.h"
 #include "inclusionwindow.h"
+#include "layers.h"
 #include "pathwindow.h"
 
 #include <QAction>
@@ -10,11 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

@@ -2,13 +2,9 @@
 #include "formfixture.h"
 #include "geometry.h"
 #include "latticepicture.h"
+#include "layers.h"
 
 #include <QtTest>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

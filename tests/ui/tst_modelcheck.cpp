@@ -15,6 +15,7 @@
 // whole sequence to a file.
 
 #include "formfixture.h"
+#include "layers.h"
 
 #include <QAction>
 #include <QFile>
@@ -25,11 +26,6 @@
 #include <cmath>
 #include <random>
 #include <vector>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

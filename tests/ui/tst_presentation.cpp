@@ -4,6 +4,7 @@
 // with everything as it was.
 
 #include "formfixture.h"
+#include "layers.h"
 #include "presentationview.h"
 
 #include <QAction>
@@ -12,11 +13,6 @@
 
 #include <cmath>
 #include <functional>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // the scene holds each segment once, in lattice coordinates.
 
 #include "latticepicture.h"
+#include "layers.h"
 #include "referencepicture.h"
 #include "scene.h"
 
@@ -11,9 +12,6 @@
 
 #include <random>
 #include <set>
-
-using namespace trassola::render;
-namespace render = trassola::render;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formfixture.h"
+#include "layers.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -10,11 +11,6 @@
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QtTest>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

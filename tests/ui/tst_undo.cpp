@@ -4,6 +4,7 @@
 // edits then in effect: the same count, picture, figures and spinners.
 
 #include "formfixture.h"
+#include "layers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,11 +14,6 @@
 
 #include <random>
 #include <variant>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

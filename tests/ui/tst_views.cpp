@@ -5,6 +5,7 @@
 
 #include "formfixture.h"
 #include "inclusionwindow.h"
+#include "layers.h"
 #include "pathwindow.h"
 #include "scenerenderer.h"
 #include "stepwindow.h"
@@ -16,11 +17,6 @@
 #include <QtTest>
 
 #include <functional>
-
-using namespace trassola::model;
-using namespace trassola::render;
-using namespace trassola::ui;
-namespace render = trassola::render;
 
 namespace {
 

@@ -56,11 +56,11 @@ void Legend::paintEvent(QPaintEvent *) {
         for (int r = 0; r < modulus_; ++r) {
             const QRect box(r * (side + 2), top + 1, side, side);
             if (r == 0) {
-                painter.setPen(QColor::fromRgb(render::LatticeColors::LightGrey));
+                painter.setPen(QColor::fromRgb(LatticeColors::LightGrey));
                 painter.setBrush(Qt::white);
             } else {
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(QColor::fromRgb(render::scene::RemainderColour(r)));
+                painter.setBrush(QColor::fromRgb(scene::RemainderColour(r)));
             }
             painter.drawRect(box);
             painter.setPen(r == 0 || r == 4 ? Qt::black : Qt::white);
@@ -85,8 +85,8 @@ void Legend::paintEvent(QPaintEvent *) {
             const double share = (i + 0.5) / pieces;
             const qreal x0 = left + (right - left) * i / qreal(pieces);
             const qreal x1 = left + (right - left) * (i + 1) / qreal(pieces);
-            painter.setPen(QPen(QColor::fromRgb(render::scene::HeatColour(share)),
-                                std::max(1.0, render::scene::HeatWidth(share) * rowHeight * 1.6),
+            painter.setPen(QPen(QColor::fromRgb(scene::HeatColour(share)),
+                                std::max(1.0, scene::HeatWidth(share) * rowHeight * 1.6),
                                 Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(x0, y), QPointF(x1, y));
         }

@@ -18,7 +18,7 @@ PresentationView::PresentationView(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void PresentationView::SetScene(render::scene::Scene scene, const QString &count) {
+void PresentationView::SetScene(scene::Scene scene, const QString &count) {
     scene_ = std::move(scene);
     count_ = count;
     update();
@@ -59,10 +59,9 @@ std::optional<trassola::CrossingIndex> PresentationView::CrossingAt(QPointF poin
 void PresentationView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    render::scene::Scene shown = scene_;
+    scene::Scene shown = scene_;
     if (ringShown_) {
-        shown.rings.push_back(
-            render::scene::Ring{input_.Ring(Grid()), render::LatticeColors::Blue});
+        shown.rings.push_back(scene::Ring{input_.Ring(Grid()), LatticeColors::Blue});
     }
     render::Paint(shown, painter, Style());
     QFont font = painter.font();

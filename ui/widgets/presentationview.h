@@ -22,7 +22,7 @@ class PresentationView : public QWidget {
 public:
     explicit PresentationView(QWidget *parent = nullptr);
 
-    void SetScene(render::scene::Scene scene, const QString &count);
+    void SetScene(scene::Scene scene, const QString &count);
     // The crossing nearest to a point of the view, within half a cell; none outside
     // the 26 × 26 table.
     std::optional<trassola::CrossingIndex> CrossingAt(QPointF point) const;
@@ -45,7 +45,7 @@ private:
     LatticeInput::Grid Grid() const { return {scene_.sizeX, scene_.sizeY, scene_.Bounded()}; }
     render::PainterStyle Style() const;
 
-    render::scene::Scene scene_;
+    scene::Scene scene_;
     QString count_;
     LatticeInput input_;
     // The ring shows from the first key of the lattice until the next press.

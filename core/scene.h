@@ -5,23 +5,24 @@
 #include "lattice.h"
 #include "teaching.h"
 
-#include <QRgb>
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
-namespace trassola::render {
+namespace trassola {
+
+// A colour as 0xAARRGGBB, opaque ones with AA = ff (the layout of Qt's QRgb).
+using Rgb = std::uint32_t;
 
 namespace LatticeColors {
-inline constexpr QRgb Black = 0xff000000;
-inline constexpr QRgb LightGrey = 0xffe0e0e0;
-inline constexpr QRgb Green = 0xff00ff00;
-inline constexpr QRgb Red = 0xffff0000;
-inline constexpr QRgb Yellow = 0xffffff00;
-inline constexpr QRgb White = 0xffffffff;
-inline constexpr QRgb Blue = 0xff0000ff;
+inline constexpr Rgb Black = 0xff000000;
+inline constexpr Rgb LightGrey = 0xffe0e0e0;
+inline constexpr Rgb Green = 0xff00ff00;
+inline constexpr Rgb Red = 0xffff0000;
+inline constexpr Rgb Yellow = 0xffffff00;
+inline constexpr Rgb White = 0xffffffff;
+inline constexpr Rgb Blue = 0xff0000ff;
 } // namespace LatticeColors
 
 // What the picture shows, as a list of items in lattice coordinates, in drawing order.
@@ -34,25 +35,25 @@ namespace scene {
 struct Segment {
     trassola::CrossingIndex a;
     trassola::CrossingIndex b;
-    QRgb colour;
+    Rgb colour;
 };
 
 // A round marker on a crossing: outlined black, filled in its colour.
 struct Marker {
     trassola::CrossingIndex at;
-    QRgb fill;
+    Rgb fill;
 };
 
 // A path through crossings, drawn as a thick line.
 struct Path {
     std::vector<trassola::CrossingIndex> points;
-    QRgb colour;
+    Rgb colour;
 };
 
 // The keyboard's ring around a crossing.
 struct Ring {
     trassola::CrossingIndex at;
-    QRgb colour;
+    Rgb colour;
 };
 
 // A count written at a crossing (to its lower right, clear of the diagonal); emphasized
@@ -66,7 +67,7 @@ struct Number {
 // A filled square centred on a crossing, behind everything (the remainders).
 struct Tile {
     trassola::CrossingIndex at;
-    QRgb colour;
+    Rgb colour;
 };
 
 // A segment drawn thick over the lattice (the heat map, a step's summands); width in
@@ -74,14 +75,14 @@ struct Tile {
 struct Stroke {
     trassola::CrossingIndex a;
     trassola::CrossingIndex b;
-    QRgb colour;
+    Rgb colour;
     double width;
 };
 
 // A crossing picked out by a thick ring in its colour, over the markers.
 struct Highlight {
     trassola::CrossingIndex at;
-    QRgb colour;
+    Rgb colour;
 };
 
 // The items by kind, drawn kind after kind in the order of the members below (the
@@ -136,7 +137,7 @@ void AddNumbers(const trassola::Lattice &lattice, Scene &scene, NumberKind kind)
 
 // The remainders' palette (Okabe and Ito, safe for colour-blind eyes): residue 1..8; a
 // residue of 0 gets no tile.
-QRgb RemainderColour(int residue);
+Rgb RemainderColour(int residue);
 // Adds a tile at every open crossing the family admits, coloured by Paths mod modulus
 // (2..9), exact for the whole 64-bit count.
 void AddRemainders(const trassola::Lattice &lattice, Scene &scene, int modulus);
@@ -146,7 +147,7 @@ void AddRemainders(const trassola::Lattice &lattice, Scene &scene, int modulus);
 // current CountToGoal.
 void AddHeat(const trassola::Lattice &lattice, Scene &scene);
 // The heat map's shade for a share (0..1) of the paths.
-QRgb HeatColour(double share);
+Rgb HeatColour(double share);
 // The width in cells of a heat stroke for a share (0..1) of the paths.
 double HeatWidth(double share);
 
@@ -156,11 +157,11 @@ double HeatWidth(double share);
 void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size_t index);
 
 // Colours of the teaching views' highlights.
-inline constexpr QRgb CurrentColour = 0xffe69f00; // the crossing being filled
-inline constexpr QRgb SummandColour = 0xff0072b2; // the crossings it adds up
-inline constexpr QRgb TermColour = 0xffcc79a7;    // an inclusion-exclusion term's blocks
-inline constexpr QRgb CutColour = 0xffff8c00;     // the fewest blocks that cut all paths
+inline constexpr Rgb CurrentColour = 0xffe69f00; // the crossing being filled
+inline constexpr Rgb SummandColour = 0xff0072b2; // the crossings it adds up
+inline constexpr Rgb TermColour = 0xffcc79a7;    // an inclusion-exclusion term's blocks
+inline constexpr Rgb CutColour = 0xffff8c00;     // the fewest blocks that cut all paths
 
 } // namespace scene
 
-} // namespace trassola::render
+} // namespace trassola

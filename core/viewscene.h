@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace trassola::render {
+namespace trassola {
 
 namespace scene {
 
@@ -36,4 +36,4 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
 
 } // namespace scene
 
-} // namespace trassola::render
+} // namespace trassola

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace trassola::render {
+namespace trassola {
 
 namespace scene {
 
@@ -139,9 +139,9 @@ void AddNumbers(const trassola::Lattice &lattice, Scene &scene, NumberKind kind)
     }
 }
 
-QRgb RemainderColour(int residue) {
-    static constexpr std::array<QRgb, 8> palette{0xffe69f00, 0xff56b4e9, 0xff009e73, 0xfff0e442,
-                                                 0xff0072b2, 0xffd55e00, 0xffcc79a7, 0xff999999};
+Rgb RemainderColour(int residue) {
+    static constexpr std::array<Rgb, 8> palette{0xffe69f00, 0xff56b4e9, 0xff009e73, 0xfff0e442,
+                                                0xff0072b2, 0xffd55e00, 0xffcc79a7, 0xff999999};
     return palette[static_cast<std::size_t>(std::clamp(residue, 1, 8) - 1)];
 }
 
@@ -159,11 +159,14 @@ void AddRemainders(const trassola::Lattice &lattice, Scene &scene, int modulus) 
     }
 }
 
-QRgb HeatColour(double share) {
+Rgb HeatColour(double share) {
     // From a light orange to a dark red.
     const double t = std::clamp(share, 0.0, 1.0);
-    const auto mix = [t](int from, int to) { return static_cast<int>(from + (to - from) * t); };
-    return qRgb(mix(250, 150), mix(190, 0), mix(120, 0));
+    const auto mix = [t](Rgb from, Rgb to) {
+        return static_cast<Rgb>(static_cast<double>(from) +
+                                (static_cast<double>(to) - static_cast<double>(from)) * t);
+    };
+    return 0xff000000u | mix(250, 150) << 16 | mix(190, 0) << 8 | mix(120, 0);
 }
 
 double HeatWidth(double share) {
@@ -203,4 +206,4 @@ void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size
 
 } // namespace scene
 
-} // namespace trassola::render
+} // namespace trassola

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewscene.h"
 
-namespace trassola::render {
+namespace trassola {
 
 namespace scene {
 
@@ -31,4 +31,4 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
 
 } // namespace scene
 
-} // namespace trassola::render
+} // namespace trassola
