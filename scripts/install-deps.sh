@@ -32,6 +32,14 @@ PACKAGES="
     at-spi2-core
     python3-pyatspi
     dbus-x11
+    clang-14
+    lld-14
+    wasi-libc
+    libc++-14-dev-wasm32
+    libc++abi-14-dev-wasm32
+    libclang-rt-14-dev-wasm32
+    chromium
+    nodejs
 "
 
 missing=""
@@ -42,6 +50,11 @@ for package in $PACKAGES; do
         *) missing="$missing $package" ;;
     esac
 done
+
+# npm comes with some builds of nodejs; Debian's own package only where it is not there.
+if ! command -v npm >/dev/null 2>&1; then
+    missing="$missing npm"
+fi
 
 if [ -z "$missing" ]; then
     exit 0

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The module's interface to the page: plain functions of numbers. A text comes back as a
+// pointer into the module's memory with its length from tr_text_length(), valid until the
+// next call that returns a text; a text goes in by writing it to tr_input(length).
+#include "webgrid.h"
+
+#include <string>
+
+namespace {
+
+trassola::web::WebGrid grid;
+std::string text;
+std::string input;
+
+const char *Give(std::string value) {
+    text = std::move(value);
+    return text.c_str();
+}
+
+// A crossing as one number, x * 32 + y; -1 for none.
+int Code(std::optional<trassola::CrossingIndex> crossing) {
+    return crossing ? crossing->x * 32 + crossing->y : -1;
+}
+
+} // namespace
+
+#define EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+EXPORT(tr_toggle) int tr_toggle(int x, int y) {
+    return grid.Toggle({x, y});
+}
+EXPORT(tr_set_size) int tr_set_size(int sizeX, int sizeY) {
+    return grid.SetSize(sizeX, sizeY);
+}
+// 0 Delannoy, 1 Schröder, 2 lattice paths, 3 Dyck paths.
+EXPORT(tr_set_family) int tr_set_family(int family) {
+    return family >= 0 && family <= 3 && grid.SetFamily(static_cast<trassola::Family>(family));
+}
+EXPORT(tr_reset) int tr_reset() {
+    return grid.Reset();
+}
+EXPORT(tr_undo) int tr_undo() {
+    return grid.Undo();
+}
+EXPORT(tr_redo) int tr_redo() {
+    return grid.Redo();
+}
+// The seed in two halves of 32 bits, since JavaScript's numbers hold 53.
+EXPORT(tr_random_path) int tr_random_path(unsigned low, unsigned high) {
+    return grid.ShowRandomPath((std::uint64_t{high} << 32) | low);
+}
+// kind: 0 from the start, 1 on to the goal, 2 through.
+EXPORT(tr_numbers) void tr_numbers(int shown, int kind) {
+    grid.SetNumbers(shown != 0, static_cast<trassola::scene::NumberKind>(std::clamp(kind, 0, 2)));
+}
+EXPORT(tr_ring_step) int tr_ring_step(int dx, int dy) {
+    grid.StepRing(dx, dy);
+    return Code(grid.Ring());
+}
+EXPORT(tr_ring) int tr_ring() {
+    return Code(grid.Ring());
+}
+EXPORT(tr_ring_shown) void tr_ring_shown(int shown) {
+    grid.SetRingShown(shown != 0);
+}
+// The crossing under (px, py) of the 600 × 600 area.
+EXPORT(tr_hit) int tr_hit(double px, double py) {
+    return Code(grid.CrossingAt(px, py));
+}
+EXPORT(tr_scene) const char *tr_scene() {
+    return Give(grid.SceneJson());
+}
+EXPORT(tr_crossing) const char *tr_crossing(int x, int y) {
+    return Give(grid.CrossingJson({x, y}));
+}
+EXPORT(tr_fragment) const char *tr_fragment() {
+    return Give(grid.Fragment());
+}
+EXPORT(tr_text_length) int tr_text_length() {
+    return static_cast<int>(text.size());
+}
+EXPORT(tr_input) char *tr_input(int length) {
+    input.assign(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    return input.data();
+}
+// Reads the fragment written to tr_input; on success shows it with a new history. 0, or
+// the reason (see FragmentError).
+EXPORT(tr_load_fragment) int tr_load_fragment() {
+    trassola::GridState state;
+    const trassola::web::FragmentError error = trassola::web::ParseFragment(input, &state);
+    if (error == trassola::web::FragmentError::None) {
+        grid.Restart(state);
+    }
+    return static_cast<int>(error);
+}
+// The count at the goal as a decimal text.
+EXPORT(tr_count) const char *tr_count() {
+    return Give(std::to_string(grid.Counted().GoalPaths()));
+}

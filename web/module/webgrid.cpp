@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "webgrid.h"
+
+#include "geometry.h"
+#include "randompath.h"
+#include "viewscene.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace trassola::web {
+
+namespace {
+
+const char *FamilyWord(Family family) {
+    switch (family) {
+    case Family::Delannoy:
+        return "delannoy";
+    case Family::Schroeder:
+        return "schroeder";
+    case Family::Grid:
+        return "grid";
+    case Family::Dyck:
+        return "dyck";
+    }
+    return "delannoy";
+}
+
+// Small JSON writer: numbers as numbers, counts (64 bits, beyond JavaScript's exact
+// integers) as strings.
+class Json {
+public:
+    Json &Raw(std::string_view text) {
+        out_ += text;
+        return *this;
+    }
+    Json &Int(long long value) {
+        out_ += std::to_string(value);
+        return *this;
+    }
+    Json &Count(std::int64_t value) {
+        out_ += '"';
+        out_ += std::to_string(value);
+        out_ += '"';
+        return *this;
+    }
+    Json &Real(double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6g", value);
+        out_ += text;
+        return *this;
+    }
+    Json &Colour(Rgb colour) {
+        char text[16];
+        std::snprintf(text, sizeof text, "\"#%06x\"", static_cast<unsigned>(colour & 0xffffffu));
+        out_ += text;
+        return *this;
+    }
+    Json &At(CrossingIndex c) { return Raw("[").Int(c.x).Raw(",").Int(c.y).Raw("]"); }
+    std::string Take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+// Writes each item of items as {...} by write, separated by commas, as the member name.
+template <typename Items, typename Write>
+void Members(Json &json, const char *name, const Items &items, Write write) {
+    json.Raw(",\"").Raw(name).Raw("\":[");
+    bool first = true;
+    for (const auto &item : items) {
+        if (!first) {
+            json.Raw(",");
+        }
+        first = false;
+        json.Raw("{");
+        write(item);
+        json.Raw("}");
+    }
+    json.Raw("]");
+}
+
+} // namespace
+
+WebGrid::WebGrid() {
+    GridState start;
+    Set(start);
+}
+
+void WebGrid::Set(const GridState &state) {
+    Apply(state, lattice_);
+    lattice_.Count();
+    lattice_.CountToGoal();
+    path_.clear();
+}
+
+bool WebGrid::Push(const GridState &after) {
+    const GridState before = StateOf(lattice_);
+    if (after == before) {
+        return false;
+    }
+    undo_.push_back(before);
+    if (undo_.size() > HistoryLimit) {
+        undo_.erase(undo_.begin());
+    }
+    redo_.clear();
+    Set(after);
+    return true;
+}
+
+bool WebGrid::Toggle(CrossingIndex crossing) {
+    if (!Lattice::InTable(crossing.x, crossing.y)) {
+        return false;
+    }
+    GridState after = StateOf(lattice_);
+    bool &blocked =
+        after.blocked[static_cast<std::size_t>(crossing.x)][static_cast<std::size_t>(crossing.y)];
+    blocked = !blocked;
+    if (lattice_.InGrid(crossing.x, crossing.y)) {
+        ring_ = crossing;
+    }
+    return Push(after);
+}
+
+bool WebGrid::SetSize(int sizeX, int sizeY) {
+    GridState after = StateOf(lattice_);
+    after.sizeX = std::clamp(sizeX, MinSize, MaxSize);
+    after.sizeY = std::clamp(sizeY, MinSize, MaxSize);
+    return Push(after);
+}
+
+bool WebGrid::SetFamily(Family family) {
+    GridState after = StateOf(lattice_);
+    after.family = family;
+    return Push(after);
+}
+
+bool WebGrid::Reset() {
+    GridState after = StateOf(lattice_);
+    after.blocked = {};
+    return Push(after);
+}
+
+bool WebGrid::Undo() {
+    if (undo_.empty()) {
+        return false;
+    }
+    redo_.push_back(StateOf(lattice_));
+    Set(undo_.back());
+    undo_.pop_back();
+    return true;
+}
+
+bool WebGrid::Redo() {
+    if (redo_.empty()) {
+        return false;
+    }
+    undo_.push_back(StateOf(lattice_));
+    Set(redo_.back());
+    redo_.pop_back();
+    return true;
+}
+
+void WebGrid::Restart(const GridState &state) {
+    undo_.clear();
+    redo_.clear();
+    Set(state);
+}
+
+bool WebGrid::ShowRandomPath(std::uint64_t seed) {
+    if (lattice_.GoalPaths() == 0) {
+        return false;
+    }
+    std::mt19937_64 random(seed);
+    path_ = RandomPath(lattice_, random);
+    return true;
+}
+
+void WebGrid::SetNumbers(bool shown, scene::NumberKind kind) {
+    numbers_ = shown;
+    numberKind_ = kind;
+}
+
+void WebGrid::StepRing(int dx, int dy) {
+    ring_ = RingStepped(ring_, dx, dy, lattice_.SizeX(), lattice_.SizeY(), lattice_.Bounded());
+}
+
+CrossingIndex WebGrid::Ring() const {
+    return RingWithin(ring_, lattice_.SizeX(), lattice_.SizeY(), lattice_.Bounded());
+}
+
+std::optional<CrossingIndex> WebGrid::CrossingAt(double px, double py) const {
+    const Placement cells{0, 0, Side / (lattice_.SizeX() + 2), Side / (lattice_.SizeY() + 2),
+                          lattice_.SizeY()};
+    return cells.CrossingAt(px, py);
+}
+
+std::string WebGrid::SceneJson() const {
+    std::optional<CrossingIndex> ring;
+    if (ringShown_) {
+        ring = Ring();
+    }
+    scene::ViewOptions views;
+    views.numbers = numbers_;
+    views.numberKind = numberKind_;
+    const scene::Scene s = scene::ViewOf(lattice_, scene::Overlay{path_, ring}, views);
+    Json json;
+    json.Raw("{\"sizeX\":").Int(s.sizeX).Raw(",\"sizeY\":").Int(s.sizeY);
+    json.Raw(",\"family\":\"").Raw(FamilyWord(s.family)).Raw("\"");
+    json.Raw(",\"count\":").Count(s.count);
+    // Crossing (x, y) lies at (left + (x + 1) * cellWidth, top + (sizeY + 1 - y) *
+    // cellHeight), as the hit test maps it.
+    json.Raw(",\"side\":").Real(Side);
+    json.Raw(",\"cellWidth\":").Real(Side / (s.sizeX + 2));
+    json.Raw(",\"cellHeight\":").Real(Side / (s.sizeY + 2));
+    json.Raw(",\"canUndo\":").Raw(CanUndo() ? "true" : "false");
+    json.Raw(",\"canRedo\":").Raw(CanRedo() ? "true" : "false");
+    json.Raw(",\"ring\":").At(Ring());
+    Members(json, "segments", s.segments, [&json](const scene::Segment &i) {
+        json.Raw("\"a\":").At(i.a).Raw(",\"b\":").At(i.b).Raw(",\"colour\":").Colour(i.colour);
+    });
+    Members(json, "paths", s.paths, [&json](const scene::Path &i) {
+        json.Raw("\"points\":[");
+        for (std::size_t k = 0; k < i.points.size(); ++k) {
+            json.Raw(k == 0 ? "" : ",").At(i.points[k]);
+        }
+        json.Raw("],\"colour\":").Colour(i.colour);
+    });
+    Members(json, "markers", s.markers, [&json](const scene::Marker &i) {
+        json.Raw("\"at\":").At(i.at).Raw(",\"fill\":").Colour(i.fill);
+    });
+    Members(json, "rings", s.rings, [&json](const scene::Ring &i) {
+        json.Raw("\"at\":").At(i.at).Raw(",\"colour\":").Colour(i.colour);
+    });
+    Members(json, "numbers", s.numbers, [&json](const scene::Number &i) {
+        json.Raw("\"at\":").At(i.at).Raw(",\"value\":").Count(i.value);
+        json.Raw(",\"emphasized\":").Raw(i.emphasized ? "true" : "false");
+    });
+    json.Raw("}");
+    return json.Take();
+}
+
+std::string WebGrid::CrossingJson(CrossingIndex c) const {
+    if (!lattice_.InFamily(c.x, c.y)) {
+        return "{}";
+    }
+    Json json;
+    json.Raw("{\"at\":").At(c);
+    if (!lattice_.At(c.x, c.y).Open && !(c.x == 0 && c.y == 0)) {
+        json.Raw(",\"blocked\":true,\"gain\":").Count(lattice_.GainIfFreed(c.x, c.y));
+    } else {
+        json.Raw(",\"blocked\":false,\"paths\":").Count(lattice_.At(c.x, c.y).Paths);
+        json.Raw(",\"through\":").Count(lattice_.PathsThrough(c.x, c.y));
+        json.Raw(",\"total\":").Count(lattice_.GoalPaths());
+    }
+    json.Raw("}");
+    return json.Take();
+}
+
+std::string WebGrid::Fragment() const {
+    std::string text = "grid=" + std::to_string(lattice_.SizeX()) + "x" +
+                       std::to_string(lattice_.SizeY()) + "&family=" + FamilyWord(lattice_.family);
+    std::string blocks;
+    for (int x = 0; x <= MaxSize; ++x) {
+        for (int y = 0; y <= MaxSize; ++y) {
+            if (!lattice_.At(x, y).Open) {
+                blocks += (blocks.empty() ? "" : ",") + std::to_string(x) + "." + std::to_string(y);
+            }
+        }
+    }
+    if (!blocks.empty()) {
+        text += "&blocks=" + blocks;
+    }
+    return text;
+}
+
+namespace {
+
+// A whole number 0..limit written in decimal digits alone, at most two of them.
+std::optional<int> SmallNumber(std::string_view text, int limit) {
+    int value = 0;
+    if (text.empty() || text.size() > 2 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value > limit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Splits text at each separator.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+FragmentError ParseFragment(std::string_view text, GridState *state) {
+    // 676 blocks of at most "25.25," each, and the rest.
+    if (text.size() > 676 * 6 + 64) {
+        return FragmentError::TooLong;
+    }
+    GridState read;
+    bool sized = false;
+    bool family = false;
+    bool blocks = false;
+    for (const std::string_view pair : Split(text, '&')) {
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) {
+            return FragmentError::Malformed;
+        }
+        const std::string_view key = pair.substr(0, equals);
+        const std::string_view value = pair.substr(equals + 1);
+        if (key == "grid" && !sized) {
+            sized = true;
+            const std::vector<std::string_view> sides = Split(value, 'x');
+            const std::optional<int> x =
+                sides.size() == 2 ? SmallNumber(sides[0], MaxSize) : std::nullopt;
+            const std::optional<int> y =
+                sides.size() == 2 ? SmallNumber(sides[1], MaxSize) : std::nullopt;
+            if (!x || !y || *x < MinSize || *y < MinSize) {
+                return FragmentError::BadSize;
+            }
+            read.sizeX = *x;
+            read.sizeY = *y;
+        } else if (key == "family" && !family) {
+            family = true;
+            if (value == "delannoy") {
+                read.family = Family::Delannoy;
+            } else if (value == "schroeder") {
+                read.family = Family::Schroeder;
+            } else if (value == "grid") {
+                read.family = Family::Grid;
+            } else if (value == "dyck") {
+                read.family = Family::Dyck;
+            } else {
+                return FragmentError::BadFamily;
+            }
+        } else if (key == "blocks" && !blocks) {
+            blocks = true;
+            for (const std::string_view block : Split(value, ',')) {
+                const std::vector<std::string_view> xy = Split(block, '.');
+                const std::optional<int> x =
+                    xy.size() == 2 ? SmallNumber(xy[0], MaxSize) : std::nullopt;
+                const std::optional<int> y =
+                    xy.size() == 2 ? SmallNumber(xy[1], MaxSize) : std::nullopt;
+                if (!x || !y) {
+                    return FragmentError::BadBlock;
+                }
+                bool &blocked =
+                    read.blocked[static_cast<std::size_t>(*x)][static_cast<std::size_t>(*y)];
+                if (blocked) {
+                    return FragmentError::BadBlock;
+                }
+                blocked = true;
+            }
+        } else {
+            return FragmentError::Malformed;
+        }
+    }
+    if (!sized || !family) {
+        return FragmentError::Malformed;
+    }
+    *state = read;
+    return FragmentError::None;
+}
+
+} // namespace trassola::web

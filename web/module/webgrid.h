@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gridstate.h"
+#include "lattice.h"
+#include "scene.h"
+
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trassola::web {
+
+// The browser edition's grid: the state, its counts (made after every change, before any
+// reader looks), an undo history, the random path on show and the keyboard's ring. Every
+// text it hands out is JSON for the page's JavaScript, which only draws and passes input.
+class WebGrid {
+public:
+    // The lattice is drawn in an area of Side × Side units with one cell of margin, as the
+    // desktop window's 600 × 600 drawing area.
+    static constexpr double Side = 600.0;
+    // The most steps the history keeps.
+    static constexpr std::size_t HistoryLimit = 1000;
+
+    WebGrid();
+
+    // Each edit is one undoable step; false, with no step, when it changes nothing.
+    bool Toggle(CrossingIndex crossing);
+    bool SetSize(int sizeX, int sizeY);
+    bool SetFamily(Family family);
+    bool Reset();
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    // Replaces the state outside the history, which it clears.
+    void Restart(const GridState &state);
+
+    // A path drawn uniformly among those counted, from a seed; false when there is none.
+    bool ShowRandomPath(std::uint64_t seed);
+    void SetNumbers(bool shown, scene::NumberKind kind);
+    // The ring moves by (dx, dy) where the grid allows (see RingStepped).
+    void StepRing(int dx, int dy);
+    CrossingIndex Ring() const;
+    void SetRingShown(bool shown) { ringShown_ = shown; }
+
+    // The crossing under point (px, py) of the area, within half a cell; none outside the
+    // 26 × 26 table.
+    std::optional<CrossingIndex> CrossingAt(double px, double py) const;
+
+    const Lattice &Counted() const { return lattice_; }
+    // The picture as JSON: the placement of the crossings and every item of the scene.
+    std::string SceneJson() const;
+    // The figures of a crossing as JSON: paths so far, through it, onward, or for a
+    // blocked one what freeing it would add; {} for one the family excludes.
+    std::string CrossingJson(CrossingIndex crossing) const;
+
+    // The grid as the page address's fragment: "grid=4x4&family=delannoy&blocks=2.2,3.1".
+    std::string Fragment() const;
+
+private:
+    bool Push(const GridState &after);
+    void Set(const GridState &state);
+
+    Lattice lattice_;
+    std::vector<GridState> undo_;
+    std::vector<GridState> redo_;
+    std::vector<CrossingIndex> path_;
+    bool numbers_ = false;
+    scene::NumberKind numberKind_ = scene::NumberKind::FromStart;
+    CrossingIndex ring_{0, 0};
+    bool ringShown_ = false;
+};
+
+// Why a fragment is refused, for the page to say.
+enum class FragmentError {
+    None,
+    Malformed, // not key=value pairs separated by &, or a key twice or unknown
+    BadSize,   // not NxM with both in 1..25
+    BadFamily, // not delannoy, schroeder, grid or dyck
+    BadBlock,  // a block not x.y with both in 0..25, or named twice
+    TooLong,   // longer than any grid needs
+};
+
+// Reads a fragment as Fragment() writes it (grid and family required, blocks optional,
+// in any order). On success the state; else the reason, and nothing else is read.
+FragmentError ParseFragment(std::string_view text, GridState *state);
+
+} // namespace trassola::web

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Packs the browser edition into one self-contained HTML file.
+
+    pack.py --module trassola.wasm --ts translations/trassola_en.ts --page web/page
+            --out build/web/trassola.html
+
+The page's template (index.html) names its parts by placeholders, each on a line of its
+own: /*STYLE*/ (style.css), /*SCRIPT*/ (app.js), /*MODULE*/ (the module, base64) and
+/*TEXTS*/ (the English texts the page uses, from the .ts file, as JSON). Nothing is
+fetched when the page runs, so it works from file://, a USB stick or any web server.
+"""
+import argparse
+import base64
+import json
+import os
+import xml.etree.ElementTree as ET
+
+# The contexts of the texts the page shows: its own and those it shares with the desktop.
+CONTEXTS = ("Web", "TForm1", "GridModel")
+
+
+def english_texts(ts_path):
+    texts = {}
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        name = context.findtext("name")
+        if name not in CONTEXTS:
+            continue
+        for message in context.findall("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "vanished",
+                                                                  "obsolete"):
+                continue
+            if message.get("numerus") == "yes":
+                continue
+            texts.setdefault(name, {})[message.findtext("source")] = translation.text or ""
+    return texts
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--module", required=True)
+    parser.add_argument("--ts", required=True)
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+
+    def read(name):
+        with open(os.path.join(args.page, name), encoding="utf-8") as source:
+            return source.read()
+
+    with open(args.module, "rb") as module:
+        wasm = base64.b64encode(module.read()).decode("ascii")
+    # "</" inside inlined text would end the script or style element early.
+    texts = json.dumps(english_texts(args.ts), ensure_ascii=False).replace("</", "<\\/")
+    parts = {
+        "/*STYLE*/": read("style.css"),
+        "/*SCRIPT*/": read("app.js").replace("</", "<\\/"),
+        "/*MODULE*/": wasm,
+        "/*TEXTS*/": texts,
+    }
+    html = read("index.html")
+    for placeholder, content in parts.items():
+        if html.count(placeholder) != 1:
+            raise SystemExit(f"index.html must hold {placeholder} once")
+        html = html.replace(placeholder, content)
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    temporary = args.out + ".part"
+    with open(temporary, "w", encoding="utf-8") as out:
+        out.write(html)
+    os.replace(temporary, args.out)
+
+
+if __name__ == "__main__":
+    main()
