@@ -83,7 +83,7 @@ def check(lupdate):
         copy = os.path.join(work, "trassola_en.ts")
         shutil.copy(os.path.join(ROOT, "translations", "trassola_en.ts"), copy)
         subprocess.run([lupdate, "-silent", "-source-language", "de_DE", "-target-language",
-                        "en_GB", *(os.path.join(ROOT, d) for d in ("model", "render", "ui")),
+                        "en_GB", *(os.path.join(ROOT, d) for d in ("model", "render", "ui", "web/page")),
                         "-ts", copy], check=True)
         return [("translations/trassola_en.ts", source) for source in carry(copy)]
 
