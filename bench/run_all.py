@@ -14,6 +14,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# Goals of the core's hot paths as multiples of their floors: bench_count times
+# "MEASURE/FAMILY/BLOCKS" beside "floor_MEASURE/FAMILY/BLOCKS".
+FLOOR_GOALS = {"count": 1.3, "count_to_goal": 1.3, "bottleneck": 2.0, "unrank": 2.0}
+
 
 def google_benchmark(binary, repetitions):
     out = subprocess.run([binary, f"--benchmark_repetitions={repetitions}",
@@ -26,6 +30,20 @@ def google_benchmark(binary, repetitions):
             unit = {"ns": 1, "us": 1e3, "ms": 1e6}[entry["time_unit"]]
             runs.setdefault(entry["run_name"], []).append(entry["real_time"] * unit)
     return runs
+
+
+def floor_table(medians):
+    """Lines of the table of each core measure against its floor from the same run."""
+    lines = ["| measure | floor | ratio | goal |", "|---|---:|---:|---:|"]
+    for run, median in medians.items():
+        measure = run.split("/", 1)[0]
+        floor = medians.get("floor_" + run)
+        if measure in FLOOR_GOALS and floor:
+            ratio = median / floor
+            goal = FLOOR_GOALS[measure]
+            lines.append(f"| {run} ({median:.0f} ns) | {floor:.0f} ns | {ratio:.2f} "
+                         f"| ≤ {goal}{'' if ratio <= goal else ' (missed)'} |")
+    return lines
 
 
 def main():
@@ -45,6 +63,8 @@ def main():
             medians[run] = statistics.median(times)
             print(f"| {run} | {show(statistics.median(times))} | {show(min(times))} "
                   f"| {show(max(times))} |")
+    print()
+    print("\n".join(floor_table(medians)))
     # The refresh against the floor measured in the same run (goals: 2.0 and 2.5).
     floor = medians.get("floor_fill_and_copy")
     if floor:
