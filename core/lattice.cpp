@@ -16,6 +16,16 @@ bool Lattice::SetSize(int sizeX, int sizeY) {
     sizeX_ = std::clamp(sizeX, MinSize, MaxSize);
     sizeY_ = std::clamp(sizeY, MinSize, MaxSize);
     goal_ = GoalPoint{sizeX_, sizeY_};
+    // Nothing goes on from the row and the column one step beyond the grid, whatever a
+    // larger grid's count left there: walks through the onward counts stop at these zeros.
+    const std::size_t sx = Index(sizeX_);
+    const std::size_t sy = Index(sizeY_);
+    for (std::size_t y = 0; y <= sy + 1; ++y) {
+        toGoal_[(sx + 1) * OnwardStride + y] = 0;
+    }
+    for (std::size_t x = 0; x <= sx; ++x) {
+        toGoal_[x * OnwardStride + sy + 1] = 0;
+    }
     return sizeX_ == sizeX && sizeY_ == sizeY;
 }
 
@@ -121,14 +131,7 @@ std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
 template <bool KeepBelow, bool WithDiagonal> void Lattice::CountOnward() {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
-    // Nothing goes on from the row and the column one step beyond the grid; zeroed here
-    // because they hold a larger grid's counts after the size shrinks.
-    for (std::size_t y = 0; y <= sy + 1; ++y) {
-        toGoal_[(sx + 1) * OnwardStride + y] = 0;
-    }
-    for (std::size_t x = 0; x <= sx; ++x) {
-        toGoal_[x * OnwardStride + sy + 1] = 0;
-    }
+    // The row and the column one step beyond the grid hold 0 (SetSize): the sums read them.
     for (std::size_t x = sx + 1; x-- > 0;) {
         // Bounded paths stay on or below the diagonal: rows above x lead nowhere.
         const std::size_t lastRow = KeepBelow ? std::min(x, sy) : sy;

@@ -81,7 +81,8 @@ public:
 
     // Stores the size and moves the goal to (SizeX, SizeY). Each value is clamped to
     // MinSize..MaxSize first, so the grid in use never leaves the table whatever the
-    // caller passes. Returns true when neither value had to be clamped.
+    // caller passes; sets PathsToGoal one step beyond the new grid to 0. Returns true when
+    // neither value had to be clamped.
     bool SetSize(int sizeX, int sizeY);
 
     // Flips the Open flag of crossing (x, y), which may lie outside the grid in use.
@@ -118,7 +119,7 @@ public:
     // everywhere; the start's own flag is ignored, as in the forward count).
     void CountToGoal();
     // As of the last CountToGoal; (x, y) must lie in the grid in use or one step beyond it
-    // (x = SizeX + 1 or y = SizeY + 1), where it is 0.
+    // (x = SizeX + 1 or y = SizeY + 1), where it is always 0, counted or not.
     std::int64_t PathsToGoal(int x, int y) const {
         return toGoal_[Index(x) * OnwardStride + Index(y)];
     }

@@ -83,6 +83,13 @@ TEST(Changes, CountsAndPathNumbersFollowEveryChange) {
         case 0:
         case 1:
             l.SetSize(RandomSize(random), RandomSize(random));
+            // Zero one step beyond the grid before any count: walks stop there.
+            for (int x = 0; x <= l.SizeX() + 1; ++x) {
+                ASSERT_EQ(l.PathsToGoal(x, l.SizeY() + 1), 0) << x;
+            }
+            for (int y = 0; y <= l.SizeY(); ++y) {
+                ASSERT_EQ(l.PathsToGoal(l.SizeX() + 1, y), 0) << y;
+            }
             break;
         case 2:
             l.family = static_cast<trassola::Family>(random() % 4);
