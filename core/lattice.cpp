@@ -88,16 +88,24 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountFromStart() {
         // The running value stays in a register: the compiler cannot tell that the store
         // to column[y] is the load of column[y - 1] one step later.
         std::int64_t below = column[0].Paths;
-#pragma GCC unroll 2
-        for (std::size_t y = 1; y <= lastRow; ++y) {
+        const auto count = [&](std::size_t y) {
             std::int64_t sum = left[y].Paths;
             if constexpr (WithDiagonal) {
                 sum += left[y - 1].Paths;
             }
             below = (sum + below) & MaskOf(column[y].Open);
             column[y].Paths = below;
+        };
+        // Two rows a round: the loop's own upkeep is a good part of so short a body.
+        std::size_t y = 1;
+        for (; y < lastRow; y += 2) {
+            count(y);
+            count(y + 1);
         }
-        for (std::size_t y = lastRow + 1; y <= sy; ++y) {
+        if (y == lastRow) {
+            count(y);
+        }
+        for (y = lastRow + 1; y <= sy; ++y) {
             column[y].Paths = 0;
         }
     }
@@ -135,7 +143,7 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountOnward() {
     for (std::size_t x = sx + 1; x-- > 0;) {
         // Bounded paths stay on or below the diagonal: rows above x lead nowhere.
         const std::size_t lastRow = KeepBelow ? std::min(x, sy) : sy;
-        const auto &open = crossings_[x];
+        const Crossing *open = crossings_[x].data();
         std::int64_t *column = &toGoal_[x * OnwardStride];
         const std::int64_t *east = column + OnwardStride;
         for (std::size_t y = sy; y > lastRow; --y) {
@@ -144,15 +152,22 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountOnward() {
         // Above the top of every column nothing goes on, but for the goal's: there one path
         // comes in from above, so that the goal counts 1 when it is open.
         std::int64_t above = x == sx && lastRow == sy ? 1 : 0;
-#pragma GCC unroll 2
-        for (std::size_t down = 0; down <= lastRow; ++down) {
-            const std::size_t y = lastRow - down;
+        const auto onward = [&](std::ptrdiff_t y) {
             std::int64_t sum = east[y];
             if constexpr (WithDiagonal) {
                 sum += east[y + 1];
             }
             above = (sum + above) & MaskOf(open[y].Open);
             column[y] = above;
+        };
+        // Two rows a round, as in the count from the start.
+        auto y = static_cast<std::ptrdiff_t>(lastRow);
+        for (; y > 0; y -= 2) {
+            onward(y);
+            onward(y - 1);
+        }
+        if (y == 0) {
+            onward(0);
         }
     }
     // The start counts whatever its flag says.
