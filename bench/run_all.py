@@ -32,6 +32,10 @@ def google_benchmark(binary, repetitions):
     return runs
 
 
+def show(ns):
+    return f"{ns / 1000:.3f} µs" if ns < 1e6 else f"{ns / 1e6:.3f} ms"
+
+
 def floor_table(medians):
     """Lines of the table of each core measure against its floor from the same run."""
     lines = ["| measure | floor | ratio | goal |", "|---|---:|---:|---:|"]
@@ -41,7 +45,7 @@ def floor_table(medians):
         if measure in FLOOR_GOALS and floor:
             ratio = median / floor
             goal = FLOOR_GOALS[measure]
-            lines.append(f"| {run} ({median:.0f} ns) | {floor:.0f} ns | {ratio:.2f} "
+            lines.append(f"| {run} ({show(median)}) | {show(floor)} | {ratio:.2f} "
                          f"| ≤ {goal}{'' if ratio <= goal else ' (missed)'} |")
     return lines
 
@@ -58,8 +62,6 @@ def main():
     for name in ("bench_count", "bench_refresh"):
         for run, times in google_benchmark(os.path.join(args.build, "bench", name),
                                            args.repetitions).items():
-            def show(ns):
-                return f"{ns / 1000:.3f} µs" if ns < 1e6 else f"{ns / 1e6:.3f} ms"
             medians[run] = statistics.median(times)
             print(f"| {run} | {show(statistics.median(times))} | {show(min(times))} "
                   f"| {show(max(times))} |")
