@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bottleneck.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,11 +18,16 @@ public:
         , sizeY_(lattice.SizeY())
         , goal_(Cell(sizeX_, sizeY_))
         , stepCount_(lattice.Diagonals() ? 3 : 2) {
+        // Admissible crossings, copied without a branch on the flags: the start always,
+        // and for bounded families nothing above the diagonal.
         for (int x = 0; x <= sizeX_; ++x) {
-            for (int y = 0; y <= sizeY_; ++y) {
-                open_[At(Cell(x, y))] = lattice.Admissible(x, y);
+            const auto &column = lattice.Crossings()[At(x)];
+            const int lastRow = lattice.Bounded() ? std::min(x, sizeY_) : sizeY_;
+            for (int y = 0; y <= lastRow; ++y) {
+                open_[At(Cell(x, y))] = column[At(y)].Open;
             }
         }
+        open_[0] = true;
         feeder_.fill(None);
     }
 
