@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long one count takes, per family and size, open and with a few blocks; and the
 // search for the fewest blocks that cut all paths.
+//
+// The hot paths of core/ side by side with their floors (floors.h): "count/grid/50" and
+// "floor_count/grid/50" are the same work on the same lattice, and each pair is checked
+// to agree before either is timed. bench/run_all.py prints their ratios.
 #include "bottleneck.h"
+#include "floors.h"
 #include "lattice.h"
+#include "pathrank.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -79,6 +89,99 @@ BENCHMARK(CountDelannoyOpen)->Arg(4)->Arg(10)->Arg(25);
 BENCHMARK(CountDelannoyBlocked)->Arg(4)->Arg(10)->Arg(25);
 BENCHMARK(CountSchroederOpen)->Arg(4)->Arg(10)->Arg(25);
 BENCHMARK(CountSchroederBlocked)->Arg(4)->Arg(10)->Arg(25);
+
+// ---- Against the floors -------------------------------------------------------------------
+
+constexpr std::array<const char *, 4> FamilyNames{"delannoy", "schroeder", "grid", "dyck"};
+
+// 25 × 25 in this family with `blocks` distinct crossings blocked, drawn with a fixed seed
+// from all but the start and the goal; counted both ways.
+trassola::Lattice WithRandomBlocks(trassola::Family family, int blocks) {
+    trassola::Lattice lattice;
+    lattice.ResetCrossings();
+    lattice.SetSize(trassola::MaxSize, trassola::MaxSize);
+    lattice.family = family;
+    std::mt19937 random(20261215);
+    while (blocks > 0) {
+        const auto drawn = static_cast<int>(random() % (trassola::TableSize * trassola::TableSize));
+        const int x = drawn / trassola::TableSize;
+        const int y = drawn % trassola::TableSize;
+        const bool end = (x == 0 && y == 0) || (x == trassola::MaxSize && y == trassola::MaxSize);
+        if (!end && lattice.At(x, y).Open) {
+            lattice.ToggleCrossing(x, y);
+            --blocks;
+        }
+    }
+    lattice.Count();
+    lattice.CountToGoal();
+    return lattice;
+}
+
+// Registers `name`, timing one call of `work` an iteration; the core's measures and their
+// floors all go through here, so their loops are the same.
+template <class Work> void Time(const std::string &name, Work work) {
+    benchmark::RegisterBenchmark(name.c_str(), [work](benchmark::State &state) mutable {
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(work());
+            benchmark::ClobberMemory();
+        }
+    });
+}
+
+bool RegisterAgainstFloors() {
+    for (int f = 0; f < 4; ++f) {
+        const auto family = static_cast<trassola::Family>(f);
+        for (const int blocks : {0, 50, 300}) {
+            const std::string name = std::string(FamilyNames[static_cast<std::size_t>(f)]) + "/" +
+                                     std::to_string(blocks);
+            trassola::Lattice lattice = WithRandomBlocks(family, blocks);
+            floors::CheckCount(lattice);
+            floors::CheckCountToGoal(lattice);
+            const floors::MaskedGrid grid = floors::MaskOf(lattice);
+            Time("count/" + name, [lattice]() mutable {
+                lattice.Count();
+                return lattice.GoalPaths();
+            });
+            Time("floor_count/" + name, [grid, paths = floors::Flat{}]() mutable {
+                floors::CountForward(grid, paths);
+                return paths.data();
+            });
+            Time("count_to_goal/" + name, [lattice]() mutable {
+                lattice.CountToGoal();
+                return lattice.PathsToGoal(0, 0);
+            });
+            Time("floor_count_to_goal/" + name, [grid, onward = floors::Flat{}]() mutable {
+                floors::CountBackward(grid, onward);
+                return onward.data();
+            });
+            if (lattice.GoalPaths() == 0) {
+                continue; // nothing to cut or to number
+            }
+            floors::CheckBottleneck(lattice);
+            Time("bottleneck/" + name, [lattice] { return trassola::FindBottleneck(lattice); });
+            Time("floor_bottleneck/" + name, [grid] { return floors::SmallestCut(grid); });
+            // The same 256 numbers, drawn with a fixed seed, for the core and the floor.
+            std::vector<std::int64_t> indices(256);
+            std::mt19937_64 random(20261215);
+            for (auto &index : indices) {
+                index = static_cast<std::int64_t>(random() %
+                                                  static_cast<std::uint64_t>(lattice.GoalPaths()));
+            }
+            floors::CheckUnrank(lattice, indices);
+            Time("unrank/" + name, [lattice, indices, next = std::size_t{0}]() mutable {
+                return trassola::Unrank(lattice, indices[next++ % indices.size()]);
+            });
+            floors::Flat onward{};
+            floors::CountBackward(grid, onward);
+            Time("floor_unrank/" + name, [grid, onward, indices, next = std::size_t{0}]() mutable {
+                return floors::UnrankWalk(grid, onward, indices[next++ % indices.size()]);
+            });
+        }
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool registered = RegisterAgainstFloors();
 
 } // namespace
 

@@ -14,6 +14,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# Goals of the core's hot paths as multiples of their floors: bench_count times
+# "MEASURE/FAMILY/BLOCKS" beside "floor_MEASURE/FAMILY/BLOCKS".
+FLOOR_GOALS = {"count": 1.3, "count_to_goal": 1.3, "bottleneck": 2.0, "unrank": 2.0}
+
 
 def google_benchmark(binary, repetitions):
     out = subprocess.run([binary, f"--benchmark_repetitions={repetitions}",
@@ -28,6 +32,24 @@ def google_benchmark(binary, repetitions):
     return runs
 
 
+def show(ns):
+    return f"{ns / 1000:.3f} µs" if ns < 1e6 else f"{ns / 1e6:.3f} ms"
+
+
+def floor_table(medians):
+    """Lines of the table of each core measure against its floor from the same run."""
+    lines = ["| measure | floor | ratio | goal |", "|---|---:|---:|---:|"]
+    for run, median in medians.items():
+        measure = run.split("/", 1)[0]
+        floor = medians.get("floor_" + run)
+        if measure in FLOOR_GOALS and floor:
+            ratio = median / floor
+            goal = FLOOR_GOALS[measure]
+            lines.append(f"| {run} ({show(median)}) | {show(floor)} | {ratio:.2f} "
+                         f"| ≤ {goal}{'' if ratio <= goal else ' (missed)'} |")
+    return lines
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -40,11 +62,11 @@ def main():
     for name in ("bench_count", "bench_refresh"):
         for run, times in google_benchmark(os.path.join(args.build, "bench", name),
                                            args.repetitions).items():
-            def show(ns):
-                return f"{ns / 1000:.3f} µs" if ns < 1e6 else f"{ns / 1e6:.3f} ms"
             medians[run] = statistics.median(times)
             print(f"| {run} | {show(statistics.median(times))} | {show(min(times))} "
                   f"| {show(max(times))} |")
+    print()
+    print("\n".join(floor_table(medians)))
     # The refresh against the floor measured in the same run (goals: 2.0 and 2.5).
     floor = medians.get("floor_fill_and_copy")
     if floor:

@@ -1,73 +1,147 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bottleneck.h"
 
+#include <algorithm>
 #include <array>
-#include <limits>
-#include <queue>
-#include <utility>
+#include <cstdint>
 
 namespace trassola {
 
 namespace {
 
-constexpr int Unbounded = std::numeric_limits<int>::max() / 4;
-// East, north, diagonal.
-constexpr std::array<std::pair<int, int>, 3> Steps{{{1, 0}, {0, 1}, {1, 1}}};
-
-struct Network {
-    struct Arc {
-        int to;
-        int capacity;
-        int reverse; // index of the opposite arc in adjacency[to]
-    };
-    std::vector<std::vector<Arc>> adjacency;
-
-    explicit Network(int nodes)
-        : adjacency(static_cast<std::size_t>(nodes)) {}
-
-    void Add(int from, int to, int capacity) {
-        auto &out = adjacency[static_cast<std::size_t>(from)];
-        auto &in = adjacency[static_cast<std::size_t>(to)];
-        out.push_back({to, capacity, static_cast<int>(in.size())});
-        in.push_back({from, 0, static_cast<int>(out.size()) - 1});
-    }
-
-    // One augmenting path by breadth-first search; marks what it reached in `reached`.
-    // Returns whether it found one (and pushed one unit along it).
-    bool Augment(int source, int sink, std::vector<char> &reached) {
-        const std::size_t n = adjacency.size();
-        reached.assign(n, 0);
-        std::vector<std::pair<int, int>> via(n, {-1, -1}); // node and arc it came by
-        std::queue<int> queue;
-        queue.push(source);
-        reached[static_cast<std::size_t>(source)] = 1;
-        while (!queue.empty()) {
-            const int node = queue.front();
-            queue.pop();
-            const auto &arcs = adjacency[static_cast<std::size_t>(node)];
-            for (std::size_t i = 0; i < arcs.size(); ++i) {
-                const Arc &arc = arcs[i];
-                const auto to = static_cast<std::size_t>(arc.to);
-                if (arc.capacity > 0 && !reached[to]) {
-                    reached[to] = 1;
-                    via[to] = {node, static_cast<int>(i)};
-                    queue.push(arc.to);
-                }
+// The flow network of the lattice, never built as arcs: a crossing's steps are found from
+// its place in a flat table, and the residual arcs from two small records per crossing.
+class VertexFlow {
+public:
+    explicit VertexFlow(const Lattice &lattice)
+        : sizeX_(lattice.SizeX())
+        , sizeY_(lattice.SizeY())
+        , goal_(Cell(sizeX_, sizeY_))
+        , stepCount_(lattice.Diagonals() ? 3 : 2) {
+        // Admissible crossings, copied without a branch on the flags: the start always,
+        // and for bounded families nothing above the diagonal.
+        for (int x = 0; x <= sizeX_; ++x) {
+            const auto &column = lattice.Crossings()[At(x)];
+            const int lastRow = lattice.Bounded() ? std::min(x, sizeY_) : sizeY_;
+            for (int y = 0; y <= lastRow; ++y) {
+                open_[At(Cell(x, y))] = column[At(y)].Open;
             }
         }
-        if (!reached[static_cast<std::size_t>(sink)]) {
+        open_[0] = true;
+        feeder_.fill(None);
+    }
+
+    // Pushes one more unit from the start to the goal along a path of the residual
+    // network, found depth first; false when there is none, and then Reached() holds the
+    // start's side of a minimum cut.
+    bool Augment() {
+        if (!Search()) {
             return false;
         }
-        for (int node = sink; node != source;) {
-            const auto [from, index] = via[static_cast<std::size_t>(node)];
-            Arc &arc = adjacency[static_cast<std::size_t>(from)][static_cast<std::size_t>(index)];
-            arc.capacity -= 1;
-            adjacency[static_cast<std::size_t>(node)][static_cast<std::size_t>(arc.reverse)]
-                .capacity += 1;
+        // Back from the goal, so that a cancelled step into a crossing is undone before
+        // the step that now feeds it is recorded.
+        for (int node = Entry(goal_); node != Exit(0);) {
+            const int from = parent_[At(node)];
+            const int crossing = node >> 1;
+            const int previous = from >> 1;
+            if (crossing == previous) {
+                carries_[At(crossing)] = IsExit(node); // entry to exit: the unit passes
+            } else if (IsExit(from)) {
+                feeder_[At(crossing)] = static_cast<std::int16_t>(previous);
+            } else {
+                feeder_[At(previous)] = None; // the step previous <- crossing cancelled
+            }
             node = from;
         }
         return true;
     }
+
+    // The crossings whose entry the last search reached and whose exit it did not, column
+    // by column: a smallest cut once Augment has returned false.
+    std::vector<CrossingIndex> Cut() const {
+        std::vector<CrossingIndex> cut;
+        for (int x = 0; x <= sizeX_; ++x) {
+            for (int y = 0; y <= sizeY_; ++y) {
+                const int c = Cell(x, y);
+                if (seen_[At(Entry(c))] && !seen_[At(Exit(c))] && c != goal_) {
+                    cut.push_back({x, y});
+                }
+            }
+        }
+        return cut;
+    }
+
+private:
+    // Crossing (x, y) at x * Stride + y: a row and a column more than the table, blocked,
+    // so that every step from the grid lands on a crossing of the table.
+    static constexpr int Stride = TableSize + 1;
+    static constexpr int Cells = Stride * Stride;
+    static constexpr std::int16_t None = -1;
+    // North, east, diagonal: pushed in this order, so the diagonal is tried first.
+    static constexpr std::array<int, 3> Steps{1, Stride, Stride + 1};
+
+    static int Cell(int x, int y) { return x * Stride + y; }
+    static std::size_t At(int index) { return static_cast<std::size_t>(index); }
+    // Every crossing is split in two: its entry (2c) and its exit (2c + 1), joined by
+    // capacity 1, or unbounded at the start and the goal; a step joins an exit to an entry
+    // with unbounded capacity.
+    static int Entry(int c) { return 2 * c; }
+    static int Exit(int c) { return 2 * c + 1; }
+    static bool IsExit(int node) { return (node & 1) != 0; }
+
+    void Reach(int node, int from) {
+        if (!seen_[At(node)]) {
+            seen_[At(node)] = 1;
+            parent_[At(node)] = static_cast<std::int16_t>(from);
+            stack_[At(top_++)] = static_cast<std::int16_t>(node);
+        }
+    }
+
+    bool Search() {
+        seen_.fill(0);
+        top_ = 0;
+        Reach(Exit(0), None);
+        const int sink = Entry(goal_);
+        while (top_ > 0 && !seen_[At(sink)]) {
+            const int node = stack_[At(--top_)];
+            const int c = node >> 1;
+            if (IsExit(node)) {
+                // A unit passing c may be sent back; every step leads on.
+                if (carries_[At(c)]) {
+                    Reach(Entry(c), node);
+                }
+                for (int s = 0; s < stepCount_; ++s) {
+                    const int next = c + Steps[At(s)];
+                    if (open_[At(next)]) {
+                        Reach(Entry(next), node);
+                    }
+                }
+            } else {
+                // The step that feeds c may be cancelled; c passes a unit if it has none.
+                if (feeder_[At(c)] != None) {
+                    Reach(Exit(feeder_[At(c)]), node);
+                }
+                if (!carries_[At(c)]) {
+                    Reach(Exit(c), node);
+                }
+            }
+        }
+        return seen_[At(sink)] != 0;
+    }
+
+    int sizeX_;
+    int sizeY_;
+    int goal_;
+    int stepCount_;
+    int top_ = 0;
+    std::array<bool, Cells> open_{};
+    // Whether a unit passes the crossing (from its entry to its exit). At most one does,
+    // so at most one step feeds the crossing's entry: feeder_ names where it comes from.
+    std::array<bool, Cells> carries_{};
+    std::array<std::int16_t, Cells> feeder_;
+    std::array<char, 2 * Cells> seen_;
+    std::array<std::int16_t, 2 * Cells> parent_;
+    std::array<std::int16_t, 2 * Cells> stack_;
 };
 
 } // namespace
@@ -77,51 +151,17 @@ Bottleneck FindBottleneck(const Lattice &lattice) {
     if (lattice.GoalPaths() == 0) {
         return result; // NoPaths
     }
-    const int sx = lattice.SizeX();
-    const int sy = lattice.SizeY();
-    const CrossingIndex goal{sx, sy};
-    const auto admissible = [&lattice](int x, int y) { return lattice.Admissible(x, y); };
     // A single step from the start to the goal cannot be cut (and would let the flow grow
     // without bound). Sizes start at 1, so only the diagonal of a 1 × 1 grid does this.
-    if (sx == 1 && sy == 1 && lattice.Diagonals()) {
+    if (lattice.SizeX() == 1 && lattice.SizeY() == 1 && lattice.Diagonals()) {
         result.kind = Bottleneck::Adjacent;
         return result;
     }
-    const auto entry = [sy](int x, int y) { return 2 * (x * (sy + 1) + y); };
-    const auto exit = [&entry](int x, int y) { return entry(x, y) + 1; };
-    Network network(2 * (sx + 1) * (sy + 1));
-    for (int x = 0; x <= sx; ++x) {
-        for (int y = 0; y <= sy; ++y) {
-            if (!admissible(x, y)) {
-                continue;
-            }
-            const bool end = (x == 0 && y == 0) || CrossingIndex{x, y} == goal;
-            network.Add(entry(x, y), exit(x, y), end ? Unbounded : 1);
-            for (const auto &[dx, dy] : Steps) {
-                if (dx == 1 && dy == 1 && !lattice.Diagonals()) {
-                    continue;
-                }
-                if (admissible(x + dx, y + dy)) {
-                    network.Add(exit(x, y), entry(x + dx, y + dy), Unbounded);
-                }
-            }
-        }
+    VertexFlow flow(lattice);
+    while (flow.Augment()) {
     }
-    const int source = exit(0, 0);
-    const int sink = entry(sx, sy);
-    std::vector<char> reached;
-    while (network.Augment(source, sink, reached)) {
-    }
-    // The last search reached the source's side of a minimum cut.
     result.kind = Bottleneck::Cut;
-    for (int x = 0; x <= sx; ++x) {
-        for (int y = 0; y <= sy; ++y) {
-            if (admissible(x, y) && reached[static_cast<std::size_t>(entry(x, y))] &&
-                !reached[static_cast<std::size_t>(exit(x, y))]) {
-                result.crossings.push_back({x, y});
-            }
-        }
-    }
+    result.crossings = flow.Cut();
     return result;
 }
 

@@ -81,7 +81,8 @@ public:
 
     // Stores the size and moves the goal to (SizeX, SizeY). Each value is clamped to
     // MinSize..MaxSize first, so the grid in use never leaves the table whatever the
-    // caller passes. Returns true when neither value had to be clamped.
+    // caller passes; sets PathsToGoal one step beyond the new grid to 0. Returns true when
+    // neither value had to be clamped.
     bool SetSize(int sizeX, int sizeY);
 
     // Flips the Open flag of crossing (x, y), which may lie outside the grid in use.
@@ -117,8 +118,16 @@ public:
     // it onward to the goal under the same family and blocks (a blocked goal leaves 0
     // everywhere; the start's own flag is ignored, as in the forward count).
     void CountToGoal();
-    // As of the last CountToGoal; (x, y) must lie in the grid in use.
-    std::int64_t PathsToGoal(int x, int y) const { return toGoal_[Index(x)][Index(y)]; }
+    // As of the last CountToGoal; (x, y) must lie in the grid in use or one step beyond it
+    // (x = SizeX + 1 or y = SizeY + 1), where it is always 0, counted or not.
+    std::int64_t PathsToGoal(int x, int y) const {
+        return toGoal_[Index(x) * OnwardStride + Index(y)];
+    }
+    // The same counts as one array, for walks that step through it by offsets:
+    // PathsToGoal(x, y) is OnwardCounts()[x * OnwardStride + y].
+    static constexpr std::size_t OnwardStride = TableSize + 1;
+    using OnwardTable = std::array<std::int64_t, OnwardStride * OnwardStride>;
+    const OnwardTable &OnwardCounts() const { return toGoal_; }
     // Paths from the start to the goal that pass (x, y): at most GoalPaths(), so the
     // product cannot overflow. Needs a current Count and CountToGoal.
     std::int64_t PathsThrough(int x, int y) const { return At(x, y).Paths * PathsToGoal(x, y); }
@@ -131,13 +140,15 @@ private:
     static bool InRange(int v) { return v >= 0 && v <= MaxSize; }
     static std::size_t Index(int v) { return static_cast<std::size_t>(v); }
     void CountFirstRowAndStart();
-    template <bool KeepBelow, bool WithDiagonal> void CountInterior();
+    template <bool KeepBelow, bool WithDiagonal> void CountFromStart();
+    template <bool KeepBelow, bool WithDiagonal> void CountOnward();
 
     // Paths onward from (x, y) through its successors' PathsToGoal; 1 at the goal itself.
     std::int64_t Onward(std::size_t x, std::size_t y) const;
 
     CrossingTable crossings_{};
-    std::array<std::array<std::int64_t, TableSize>, TableSize> toGoal_{};
+    // One row and column more than the table, for the zeros one step beyond the grid.
+    OnwardTable toGoal_{};
     int sizeX_ = 0;
     int sizeY_ = 0;
     GoalPoint goal_{};

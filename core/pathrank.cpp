@@ -27,26 +27,34 @@ std::optional<std::vector<Step>> Unrank(const Lattice &lattice, std::int64_t ind
     if (index < 0 || index >= lattice.GoalPaths()) {
         return std::nullopt;
     }
+    constexpr std::size_t East = Lattice::OnwardStride;
+    constexpr std::size_t North = 1;
+    const auto sx = static_cast<std::size_t>(lattice.SizeX());
+    const auto sy = static_cast<std::size_t>(lattice.SizeY());
+    const bool diagonals = lattice.Diagonals();
+    const std::int64_t *onward = lattice.OnwardCounts().data();
     std::vector<Step> steps;
-    CrossingIndex here{0, 0};
-    const CrossingIndex goal{lattice.SizeX(), lattice.SizeY()};
-    while (here != goal) {
+    steps.reserve(sx + sy);
+    // The onward counts are 0 one step beyond the grid, so the walk needs no bounds.
+    for (std::size_t here = 0, goal = sx * East + sy; here != goal;) {
         // The paths that go on by a smaller step all come before those by a larger one.
-        bool moved = false;
-        for (const Step step : Order) {
-            const CrossingIndex next = After(here, step);
-            const std::int64_t onward = Onward(lattice, next, step);
-            if (index < onward) {
-                steps.push_back(step);
-                here = next;
-                moved = true;
-                break;
-            }
-            index -= onward;
+        if (index < onward[here + East]) {
+            steps.push_back(Step::East);
+            here += East;
+            continue;
         }
-        if (!moved) {
+        index -= onward[here + East];
+        if (index < onward[here + North]) {
+            steps.push_back(Step::North);
+            here += North;
+            continue;
+        }
+        index -= onward[here + North];
+        if (!diagonals || index >= onward[here + East + North]) {
             return std::nullopt; // counts not current: cannot happen with a fresh count
         }
+        steps.push_back(Step::Diagonal);
+        here += East + North;
     }
     return steps;
 }
