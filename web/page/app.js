@@ -1,1 +1,612 @@
-// the page's script
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition's script. It draws what the module (web/module, the program's core
+// compiled to WebAssembly) describes and hands the module what the user does: every count,
+// every rule of the grid and the link's format live there, none here.
+"use strict";
+
+// ---------------------------------------------------------------------------------------
+// Texts. They are written in German; in English each comes from the translations packed
+// into the page (TRASSOLA_TEXTS, from translations/trassola_en.ts) and stays German where
+// one is missing.
+
+let english = new URLSearchParams(location.search).get("lang") === "en";
+
+function qsTranslate(context, text) {
+    const texts = english ? TRASSOLA_TEXTS[context] : undefined;
+    return texts && Object.prototype.hasOwnProperty.call(texts, text) ? texts[text] : text;
+}
+
+// Fills in %1, %2, … as Qt's QString::arg does.
+function arg(text, ...values) {
+    return text.replace(/%([1-9])/g, (whole, n) => (n <= values.length ? String(values[n - 1]) : whole));
+}
+
+// A desktop label without its shortcut's marker: "Größe &X =" becomes "Größe X =".
+function withoutMnemonic(text) {
+    return text.replace(/&(&?)/g, "$1");
+}
+
+// ---------------------------------------------------------------------------------------
+// The module: a library of exported functions of numbers (see web/module/exports.cpp).
+
+class Module {
+    // Instantiates the module from its base64 text. Its few WASI imports (file calls that
+    // only an abort's message could reach) are answered with ENOSYS.
+    static load(base64) {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const compiled = new WebAssembly.Module(bytes);
+        const wasi = {};
+        for (const entry of WebAssembly.Module.imports(compiled)) {
+            if (entry.module === "wasi_snapshot_preview1" && entry.kind === "function") {
+                wasi[entry.name] = () => 52;
+            }
+        }
+        const instance = new WebAssembly.Instance(compiled, { wasi_snapshot_preview1: wasi });
+        return new Module(instance.exports);
+    }
+
+    constructor(exports) {
+        this.call = exports;
+        // A WASI reactor runs its static constructors here, once.
+        if (typeof exports._initialize === "function") {
+            exports._initialize();
+        }
+        this.decoder = new TextDecoder();
+        this.encoder = new TextEncoder();
+    }
+
+    // A text the module handed out: a pointer, its length from tr_text_length.
+    text(pointer) {
+        const bytes = new Uint8Array(this.call.memory.buffer, pointer, this.call.tr_text_length());
+        return this.decoder.decode(bytes);
+    }
+
+    scene() {
+        return JSON.parse(this.text(this.call.tr_scene()));
+    }
+
+    crossing(at) {
+        return JSON.parse(this.text(this.call.tr_crossing(at.x, at.y)));
+    }
+
+    fragment() {
+        return this.text(this.call.tr_fragment());
+    }
+
+    // 0 when the fragment was read and is shown; else the reason it was refused.
+    loadFragment(fragment) {
+        const bytes = this.encoder.encode(fragment);
+        const pointer = this.call.tr_input(bytes.length);
+        new Uint8Array(this.call.memory.buffer, pointer, bytes.length).set(bytes);
+        return this.call.tr_load_fragment();
+    }
+
+    // The crossing under a point of the 600 × 600 area, or null.
+    hit(point) {
+        return Module.crossingOf(this.call.tr_hit(point.x, point.y));
+    }
+
+    ring() {
+        return Module.crossingOf(this.call.tr_ring());
+    }
+
+    // A crossing travels as one number, x * 32 + y, or -1 for none.
+    static crossingOf(code) {
+        return code < 0 ? null : { x: Math.floor(code / 32), y: code % 32 };
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The picture: an SVG drawn from the module's scene, item by item in the scene's order.
+
+const SVG_NS = "http://www.w3.org/2000/svg";
+
+function svgElement(name, attributes, parent) {
+    const element = document.createElementNS(SVG_NS, name);
+    for (const [key, value] of Object.entries(attributes)) {
+        element.setAttribute(key, String(value));
+    }
+    if (parent) {
+        parent.appendChild(element);
+    }
+    return element;
+}
+
+// Two decimals are finer than any screen shows the 600 units.
+function unit(value) {
+    return Math.round(value * 100) / 100;
+}
+
+// As on the desktop's 600 × 600 area: lines 1 wide, a path 3, markers of radius 8.5
+// (less where cells are small), the ring 12.
+const MARKER_RADIUS = 8.5;
+const RING_RADIUS = 12;
+// The numbers' colours: the plain ones dark blue, the answer on a yellow field.
+const NUMBER_COLOUR = "#0000a0";
+const ANSWER_FIELD = "#ffe678";
+// How long a finger rests on a crossing before it shows the figures instead of toggling
+// the crossing, in milliseconds.
+const HOLD_TIME = 500;
+
+class LatticePicture {
+    constructor(svg) {
+        this.svg = svg;
+    }
+
+    draw(scene) {
+        const place = (at) => ({
+            x: unit((at[0] + 1) * scene.cellWidth),
+            y: unit((scene.sizeY + 1 - at[1]) * scene.cellHeight),
+        });
+        const cell = Math.min(scene.cellWidth, scene.cellHeight);
+        const picture = svgElement("g", { "aria-hidden": "true" });
+        this.drawSegments(scene.segments, place, picture);
+        for (const path of scene.paths) {
+            svgElement("polyline", {
+                class: "path",
+                points: path.points.map((at) => { const p = place(at); return `${p.x},${p.y}`; }).join(" "),
+                fill: "none", stroke: path.colour, "stroke-width": 3,
+                "stroke-linecap": "round", "stroke-linejoin": "round",
+            }, picture);
+        }
+        const radius = unit(Math.min(MARKER_RADIUS, 0.45 * cell));
+        for (const marker of scene.markers) {
+            const p = place(marker.at);
+            svgElement("circle", {
+                class: "marker", cx: p.x, cy: p.y, r: radius,
+                fill: marker.fill, stroke: "#000000", "stroke-width": 1,
+            }, picture);
+        }
+        for (const ring of scene.rings) {
+            const p = place(ring.at);
+            svgElement("circle", {
+                class: "ring", cx: p.x, cy: p.y, r: RING_RADIUS,
+                fill: "none", stroke: ring.colour, "stroke-width": 2,
+            }, picture);
+        }
+        this.drawNumbers(scene, place, picture);
+        this.svg.replaceChildren(picture);
+    }
+
+    // One path per colour, colours in the order they first appear: a 25 × 25 grid has
+    // some three thousand segments.
+    drawSegments(segments, place, parent) {
+        const byColour = new Map();
+        for (const segment of segments) {
+            const a = place(segment.a);
+            const b = place(segment.b);
+            const d = byColour.get(segment.colour) || [];
+            d.push(`M${a.x} ${a.y}L${b.x} ${b.y}`);
+            byColour.set(segment.colour, d);
+        }
+        for (const [colour, d] of byColour) {
+            svgElement("path", { class: "segments", d: d.join(""), stroke: colour, "stroke-width": 1, fill: "none" }, parent);
+        }
+    }
+
+    // Each number to the lower right of its crossing, in the free corner of the cell below
+    // the diagonal: its box starts a tenth of a cell from the crossing and, with its
+    // width and height in cells added, stays within 0.78 of a cell. All share one size;
+    // where that would be too small to read, numbers from 1000 on are written short.
+    drawNumbers(scene, place, parent) {
+        if (scene.numbers.length === 0) {
+            return;
+        }
+        const Advance = 0.6; // a digit's width, in font sizes (bold digits too, nearly)
+        const Ink = 0.72;    // the digits' height, in font sizes
+        const size = (texts) => {
+            const longest = Math.max(...texts.map((t) => t.length));
+            return Math.min(14, 0.78 / (Advance * longest / scene.cellWidth + Ink / scene.cellHeight));
+        };
+        let texts = scene.numbers.map((n) => n.value);
+        let fontSize = size(texts);
+        if (fontSize < 7) {
+            texts = texts.map((t) => (t.length > 3 ? Number(t).toExponential(1).replace("e+", "e") : t));
+            fontSize = size(texts);
+        }
+        scene.numbers.forEach((number, i) => {
+            const p = place(number.at);
+            const x = unit(p.x + 0.1 * scene.cellWidth);
+            const baseline = unit(p.y + 0.1 * scene.cellHeight + Ink * fontSize);
+            if (number.emphasized) {
+                svgElement("rect", {
+                    x: unit(x - 1), y: unit(baseline - Ink * fontSize - 1),
+                    width: unit(Advance * fontSize * texts[i].length + 2), height: unit(Ink * fontSize + 2),
+                    fill: ANSWER_FIELD,
+                }, parent);
+            }
+            const text = svgElement("text", {
+                class: "number", x, y: baseline, "font-size": unit(fontSize),
+                "font-family": "sans-serif", "font-weight": number.emphasized ? "bold" : "normal",
+                fill: number.emphasized ? "#000000" : NUMBER_COLOUR,
+            }, parent);
+            text.textContent = texts[i];
+        });
+    }
+
+    // The picture as a file of its own: 600 × 600 on white.
+    serialized() {
+        const copy = this.svg.cloneNode(true);
+        for (const name of ["tabindex", "role", "aria-describedby", "aria-label", "id", "class"]) {
+            copy.removeAttribute(name);
+        }
+        copy.setAttribute("width", "600");
+        copy.setAttribute("height", "600");
+        copy.insertBefore(svgElement("rect", { width: 600, height: 600, fill: "#ffffff" }), copy.firstChild);
+        return new XMLSerializer().serializeToString(copy);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The page: its controls, the picture, the link and the texts, kept in step with the
+// module after every change.
+
+// Why a link's grid was refused, by the module's reason (FragmentError).
+function refusalText(reason) {
+    switch (reason) {
+    case 1: return qsTranslate("Web", "Der Link ist unlesbar.");
+    case 2: return qsTranslate("Web", "Die Größe im Link ist ungültig.");
+    case 3: return qsTranslate("Web", "Die Wegart im Link ist unbekannt.");
+    case 4: return qsTranslate("Web", "Eine gesperrte Kreuzung im Link ist ungültig.");
+    default: return qsTranslate("Web", "Der Link ist zu lang.");
+    }
+}
+
+// The family's name as the desktop writes it.
+function familyName(family) {
+    switch (family) {
+    case "schroeder": return qsTranslate("GridModel", "Schröder-Wege");
+    case "grid": return qsTranslate("GridModel", "Gitterwege");
+    case "dyck": return qsTranslate("GridModel", "Dyck-Wege");
+    default: return qsTranslate("GridModel", "Delannoy-Wege");
+    }
+}
+
+// The figures of a crossing (from the module's tr_crossing) as one line; empty for a
+// crossing the family leaves out.
+function figuresText(figures) {
+    if (!figures.at) {
+        return "";
+    }
+    const lines = [arg(qsTranslate("Web", "Kreuzung (%1, %2)"), figures.at[0], figures.at[1])];
+    if (figures.blocked) {
+        lines.push(qsTranslate("Web", "gesperrt"), arg(qsTranslate("Web", "Freigeben: +%1 Wege"), figures.gain));
+    } else {
+        lines.push(arg(qsTranslate("Web", "Wege bis hierher: %1"), figures.paths),
+            arg(qsTranslate("Web", "Wege hindurch: %1 von %2"), figures.through, figures.total));
+    }
+    return lines.join(" · ");
+}
+
+class Page {
+    constructor(module) {
+        this.module = module;
+        this.element = (id) => document.getElementById(id);
+        this.picture = new LatticePicture(this.element("lattice"));
+        // The grid the module starts with, shown in place of a refused link.
+        this.defaultFragment = module.fragment();
+        this.scene = null;
+        this.pointed = null;  // the crossing whose figures are shown, or null
+        this.message = null;  // a function giving the message in the current language
+        this.held = false;    // a finger has rested long enough: its lift does not toggle
+        this.wire();
+    }
+
+    start() {
+        this.showTexts();
+        if (location.hash.length > 1) {
+            this.loadLink();
+        } else {
+            this.refresh(false);
+        }
+    }
+
+    // Draws everything from the module's present state; a change of the grid also goes
+    // into the page's address, so that the link shows this grid.
+    refresh(changed) {
+        const scene = this.module.scene();
+        this.scene = scene;
+        this.picture.draw(scene);
+        this.showState(scene);
+        if (changed) {
+            history.replaceState(null, "", "#" + this.module.fragment());
+        }
+    }
+
+    showState(scene) {
+        for (const [id, size] of [["sizeX", scene.sizeX], ["sizeY", scene.sizeY]]) {
+            const field = this.element(id);
+            field.value = String(size);
+            field.setAttribute("aria-valuenow", String(size));
+        }
+        const bounded = scene.family === "schroeder" || scene.family === "dyck";
+        const diagonals = scene.family === "delannoy" || scene.family === "schroeder";
+        this.element("bounded").checked = bounded;
+        this.element("unbounded").checked = !bounded;
+        this.element("diagonals").checked = diagonals;
+        this.element("undo").disabled = !scene.canUndo;
+        this.element("redo").disabled = !scene.canRedo;
+        this.showSceneTexts(scene);
+    }
+
+    // The texts that depend on the grid.
+    showSceneTexts(scene) {
+        const diagonals = scene.family === "delannoy" || scene.family === "schroeder";
+        this.element("unboundedLabel").textContent = diagonals
+            ? qsTranslate("TForm1", "Delannoy-Wege") : qsTranslate("GridModel", "Gitterwege");
+        this.element("boundedLabel").textContent = diagonals
+            ? qsTranslate("TForm1", "Schröder-Wege") : qsTranslate("GridModel", "Dyck-Wege");
+        const count = this.element("count");
+        count.textContent = scene.count;
+        count.setAttribute("aria-label", arg(qsTranslate("Web", "Mögliche Wege: %1"), scene.count));
+        const ring = { x: scene.ring[0], y: scene.ring[1] };
+        this.element("latticeDescription").textContent = arg(
+            qsTranslate("Web", "%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6"), scene.sizeX, scene.sizeY,
+            familyName(scene.family), ring.x, ring.y,
+            this.module.crossing(ring).blocked ? qsTranslate("Web", ", gesperrt") : "");
+        this.element("figures").textContent = this.pointed ? figuresText(this.module.crossing(this.pointed)) : "";
+        this.element("message").textContent = this.message ? this.message() : "";
+    }
+
+    // Every text of the page in the chosen language.
+    showTexts() {
+        document.documentElement.lang = english ? "en" : "de";
+        document.title = qsTranslate("TForm1", "Trassola");
+        const texts = {
+            title: qsTranslate("TForm1", "Trassola"),
+            sizeXLabel: withoutMnemonic(qsTranslate("TForm1", "Größe &X =")),
+            sizeYLabel: withoutMnemonic(qsTranslate("TForm1", "Größe &Y =")),
+            familyLegend: qsTranslate("Web", "Wegart"),
+            diagonalsLabel: qsTranslate("Web", "Diagonalschritte"),
+            reset: qsTranslate("TForm1", "Zurücksetzen"),
+            undo: qsTranslate("Web", "Rückgängig"),
+            redo: qsTranslate("Web", "Wiederholen"),
+            random: qsTranslate("TForm1", "Zufälliger Weg"),
+            numbersLabel: qsTranslate("Web", "Zahlen an den Kreuzungen"),
+            countLabel: qsTranslate("TForm1", "Mögliche Wege"),
+            hint: qsTranslate("Web", "Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste."),
+            download: qsTranslate("Web", "Bild als SVG speichern"),
+        };
+        for (const [id, text] of Object.entries(texts)) {
+            this.element(id).textContent = text;
+        }
+        this.element("languages").setAttribute("aria-label", qsTranslate("Web", "Sprache"));
+        this.element("german").setAttribute("aria-pressed", String(!english));
+        this.element("english").setAttribute("aria-pressed", String(english));
+        this.element("lattice").setAttribute("aria-label", qsTranslate("TForm1", "Gitter"));
+        if (this.scene) {
+            this.showSceneTexts(this.scene);
+        }
+    }
+
+    // Reads the grid from the page address's fragment. A refused one leaves the default
+    // grid and a message that names the reason.
+    loadLink() {
+        let fragment = location.hash.slice(1);
+        try {
+            fragment = decodeURIComponent(fragment);
+        } catch (error) {
+            // Not percent-encoded text: the module reads it as it is and refuses it.
+        }
+        if (fragment === this.module.fragment()) {
+            return;
+        }
+        this.message = null;
+        const reason = this.module.loadFragment(fragment === "" ? this.defaultFragment : fragment);
+        if (reason !== 0) {
+            this.module.loadFragment(this.defaultFragment);
+            this.message = () => refusalText(reason) + " " + qsTranslate("Web", "Stattdessen ist das Standardgitter zu sehen.");
+        }
+        this.refresh(false);
+    }
+
+    // Runs an edit of the module; a change clears the message and goes into the link.
+    edit(change) {
+        if (change()) {
+            this.message = null;
+            this.refresh(true);
+        } else {
+            this.refresh(false);
+        }
+    }
+
+    commitSizes() {
+        const read = (id, current) => {
+            const text = this.element(id).value;
+            return text === "" ? current : parseInt(text, 10);
+        };
+        this.edit(() => this.module.call.tr_set_size(read("sizeX", this.scene.sizeX), read("sizeY", this.scene.sizeY)));
+    }
+
+    commitFamily() {
+        const diagonals = this.element("diagonals").checked;
+        const bounded = this.element("bounded").checked;
+        // The module's families: 0 Delannoy, 1 Schröder, 2 lattice paths, 3 Dyck paths.
+        const family = diagonals ? (bounded ? 1 : 0) : (bounded ? 3 : 2);
+        this.edit(() => this.module.call.tr_set_family(family));
+    }
+
+    toggle(crossing) {
+        if (crossing) {
+            this.pointed = crossing;
+            this.edit(() => this.module.call.tr_toggle(crossing.x, crossing.y));
+        }
+    }
+
+    // The point of the 600 × 600 area under an event's client coordinates.
+    areaPoint(event) {
+        const svg = this.element("lattice");
+        const point = svg.createSVGPoint();
+        point.x = event.clientX;
+        point.y = event.clientY;
+        return point.matrixTransform(svg.getScreenCTM().inverse());
+    }
+
+    point(crossing) {
+        this.pointed = crossing;
+        this.element("figures").textContent = crossing ? figuresText(this.module.crossing(crossing)) : "";
+    }
+
+    // The keyboard's ring shows only while the picture has the keyboard's focus.
+    showRing(shown) {
+        if (shown !== this.scene.rings.length > 0) {
+            this.module.call.tr_ring_shown(shown ? 1 : 0);
+            this.refresh(false);
+        }
+    }
+
+    ringKey(event) {
+        const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+        if (event.ctrlKey || event.metaKey || event.altKey) {
+            return;
+        }
+        if (steps[event.key]) {
+            const [dx, dy] = steps[event.key];
+            this.module.call.tr_ring_shown(1);
+            this.module.call.tr_ring_step(dx, dy);
+            this.point(this.module.ring());
+            this.refresh(false);
+        } else if (event.key === " " || event.key === "Enter") {
+            this.module.call.tr_ring_shown(1);
+            this.toggle(this.module.ring());
+        } else {
+            return;
+        }
+        event.preventDefault();
+        this.element("announcement").textContent = this.element("figures").textContent;
+    }
+
+    historyKey(event) {
+        const target = event.target;
+        if (!(event.ctrlKey || event.metaKey) || event.altKey ||
+            (target instanceof HTMLInputElement && target.type === "text")) {
+            return;
+        }
+        const key = event.key.toLowerCase();
+        if (key === "z" && !event.shiftKey) {
+            this.edit(() => this.module.call.tr_undo());
+        } else if ((key === "z" && event.shiftKey) || key === "y") {
+            this.edit(() => this.module.call.tr_redo());
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    sizeKey(event) {
+        const field = event.target;
+        if (event.key === "Enter") {
+            this.commitSizes();
+        } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+            field.value = String((parseInt(field.value, 10) || 0) + (event.key === "ArrowUp" ? 1 : -1));
+            this.commitSizes();
+            event.preventDefault();
+        }
+    }
+
+    download() {
+        const blob = new Blob([this.picture.serialized()], { type: "image/svg+xml" });
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(blob);
+        link.download = "trassola.svg";
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }
+
+    randomPath() {
+        const seed = new Uint32Array(2);
+        crypto.getRandomValues(seed);
+        if (!this.module.call.tr_random_path(seed[0], seed[1])) {
+            this.message = () => qsTranslate("Web", "Es gibt keinen Weg zum Ziel.");
+        }
+        this.refresh(false);
+    }
+
+    setLanguage(toEnglish) {
+        english = toEnglish;
+        const address = new URL(location.href);
+        if (english) {
+            address.searchParams.set("lang", "en");
+        } else {
+            address.searchParams.delete("lang");
+        }
+        history.replaceState(null, "", address.href);
+        this.showTexts();
+    }
+
+    wire() {
+        const on = (id, type, handler) => this.element(id).addEventListener(type, handler);
+        for (const id of ["sizeX", "sizeY"]) {
+            on(id, "input", (event) => { event.target.value = event.target.value.replace(/[^0-9]/g, ""); });
+            on(id, "change", () => this.commitSizes());
+            on(id, "blur", () => this.commitSizes());
+            on(id, "keydown", (event) => this.sizeKey(event));
+        }
+        for (const id of ["bounded", "unbounded", "diagonals"]) {
+            on(id, "change", () => this.commitFamily());
+        }
+        on("reset", "click", () => this.edit(() => this.module.call.tr_reset()));
+        on("undo", "click", () => this.edit(() => this.module.call.tr_undo()));
+        on("redo", "click", () => this.edit(() => this.module.call.tr_redo()));
+        on("random", "click", () => this.randomPath());
+        on("numbers", "change", (event) => {
+            this.module.call.tr_numbers(event.target.checked ? 1 : 0, 0);
+            this.refresh(false);
+        });
+        on("download", "click", () => this.download());
+        on("german", "click", () => this.setLanguage(false));
+        on("english", "click", () => this.setLanguage(true));
+
+        on("lattice", "click", (event) => {
+            if (!this.held) {
+                this.toggle(this.module.hit(this.areaPoint(event)));
+            }
+            this.held = false;
+        });
+        on("lattice", "pointermove", (event) => {
+            if (event.pointerType === "mouse") {
+                this.point(this.module.hit(this.areaPoint(event)));
+            }
+        });
+        on("lattice", "pointerleave", (event) => {
+            if (event.pointerType === "mouse") {
+                this.point(null);
+            }
+        });
+        // A finger or pen shows the figures where it rests; resting long, it toggles nothing.
+        on("lattice", "pointerdown", (event) => {
+            this.held = false;
+            if (event.pointerType === "mouse") {
+                this.showRing(false);
+                return;
+            }
+            this.point(this.module.hit(this.areaPoint(event)));
+            clearTimeout(this.holdTimer);
+            this.holdTimer = setTimeout(() => { this.held = true; }, HOLD_TIME);
+        });
+        on("lattice", "pointerup", () => clearTimeout(this.holdTimer));
+        on("lattice", "pointercancel", () => clearTimeout(this.holdTimer));
+        on("lattice", "contextmenu", (event) => event.preventDefault());
+        on("lattice", "focus", (event) => this.showRing(event.target.matches(":focus-visible")));
+        on("lattice", "blur", () => this.showRing(false));
+        on("lattice", "keydown", (event) => this.ringKey(event));
+
+        document.addEventListener("keydown", (event) => this.historyKey(event));
+        window.addEventListener("hashchange", () => this.loadLink());
+    }
+}
+
+function main() {
+    let module;
+    try {
+        module = Module.load(TRASSOLA_MODULE);
+    } catch (error) {
+        document.getElementById("message").textContent = qsTranslate("Web", "Das Rechenmodul lässt sich nicht laden.");
+        throw error;
+    }
+    new Page(module).start();
+}
+
+main();

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The packed page in Debian's Chromium, driven as a person would: by mouse, keyboard and
+// finger, read back through the accessibility tree and the picture's pixels.
+//     TRASSOLA_PAGE=build/web/trassola.html CHROMIUM=/usr/bin/chromium \
+//         node --test web/tests/page.test.mjs
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+import { closedForm, countByWalking } from "./paths.mjs";
+
+const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
+const requested = [];
+let browser;
+
+before(async () => {
+    browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+        // As root (in CI) Chromium runs only without its sandbox.
+        args: ["--no-sandbox"],
+    });
+});
+
+after(async () => {
+    await browser?.close();
+});
+
+const DESK = { width: 1024, height: 768 };
+const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+// A fresh page at the address with suffix (a query, a fragment); each records every
+// request it makes and fails the test on an error of its script.
+async function open(t, suffix = "", viewport = DESK) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("request", (request) => requested.push(request.url()));
+    await page.setViewport(viewport);
+    await page.goto(address + suffix);
+    t.after(async () => {
+        await page.close();
+        assert.deepEqual(errors, [], "errors of the page's script");
+    });
+    return page;
+}
+
+// The count as the accessibility tree names it: "Mögliche Wege: 321".
+async function countName(page) {
+    const node = await page.accessibility.snapshot({ root: await page.$("#count") });
+    return node.name;
+}
+
+async function count(page) {
+    return BigInt((await countName(page)).replace(/^.*: /, ""));
+}
+
+// Where crossing (x, y) of the grid shown lies in the window, by the placement the page
+// draws with: ((x + 1) · cell, (sizeY + 1 − y) · cell) of the 600 × 600 area.
+async function crossingPoint(page, x, y) {
+    return page.evaluate((x, y) => {
+        const svg = document.getElementById("lattice");
+        const sizeX = Number(document.getElementById("sizeX").value);
+        const sizeY = Number(document.getElementById("sizeY").value);
+        const point = svg.createSVGPoint();
+        point.x = ((x + 1) * 600) / (sizeX + 2);
+        point.y = ((sizeY + 1 - y) * 600) / (sizeY + 2);
+        const onScreen = point.matrixTransform(svg.getScreenCTM());
+        return { x: onScreen.x, y: onScreen.y };
+    }, x, y);
+}
+
+async function clickCrossing(page, x, y) {
+    const point = await crossingPoint(page, x, y);
+    await page.mouse.click(point.x, point.y);
+}
+
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+const hash = (page) => page.evaluate(() => decodeURIComponent(location.hash));
+
+async function withKeys(page, modifiers, key) {
+    for (const modifier of modifiers) {
+        await page.keyboard.down(modifier);
+    }
+    await page.keyboard.press(key);
+    for (const modifier of modifiers.reverse()) {
+        await page.keyboard.up(modifier);
+    }
+}
+
+describe("the lattice", () => {
+    test("a click blocks the centre of the 4 × 4 grid; the families count as walked", async (t) => {
+        const page = await open(t);
+        assert.equal(await countName(page), "Mögliche Wege: 321");
+        assert.equal(await page.$eval("#undo", (b) => b.disabled), true);
+        await clickCrossing(page, 2, 2);
+        const centre = new Set(["2.2"]);
+        assert.equal(await countName(page), "Mögliche Wege: 152");
+        assert.equal(await count(page), countByWalking(4, 4, "delannoy", centre));
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&blocks=2.2");
+        assert.equal(await page.$eval("#undo", (b) => b.disabled), false);
+
+        await page.click("#boundedLabel");
+        assert.equal(await count(page), countByWalking(4, 4, "schroeder", centre));
+        assert.equal(await text(page, "#boundedLabel"), "Schröder-Wege");
+        await page.click("#diagonalsLabel");
+        assert.equal(await count(page), countByWalking(4, 4, "dyck", centre));
+        assert.equal(await text(page, "#unboundedLabel"), "Gitterwege");
+        assert.equal(await text(page, "#boundedLabel"), "Dyck-Wege");
+        await page.click("#unboundedLabel");
+        assert.equal(await count(page), countByWalking(4, 4, "grid", centre));
+        assert.equal(await hash(page), "#grid=4x4&family=grid&blocks=2.2");
+        await page.click("#reset");
+        assert.equal(await count(page), closedForm(4, 4, "grid"));
+    });
+
+    test("pointing at a crossing shows its figures; blocked, what freeing it adds", async (t) => {
+        const page = await open(t);
+        const centre = await crossingPoint(page, 2, 2);
+        await page.mouse.move(centre.x, centre.y);
+        assert.equal(await text(page, "#figures"),
+            "Kreuzung (2, 2) · Wege bis hierher: 13 · Wege hindurch: 169 von 321");
+        await page.mouse.click(centre.x, centre.y);
+        assert.equal(await text(page, "#figures"), "Kreuzung (2, 2) · gesperrt · Freigeben: +169 Wege");
+        await page.mouse.move(2, 2);
+        assert.equal(await text(page, "#figures"), "");
+    });
+
+    test("sizes take digits only, clamped to 1..25 on Enter, on leaving and by the arrow keys", async (t) => {
+        const page = await open(t);
+        await page.click("#sizeX", { clickCount: 3 });
+        await page.keyboard.type("7");
+        await page.keyboard.press("Enter");
+        assert.equal(await count(page), closedForm(7, 4, "delannoy"));
+        await page.click("#sizeY", { clickCount: 3 });
+        await page.keyboard.type("a9-9");
+        assert.equal(await page.$eval("#sizeY", (e) => e.value), "99");
+        await page.keyboard.press("Tab");
+        assert.equal(await page.$eval("#sizeY", (e) => e.value), "25");
+        assert.equal(await count(page), closedForm(7, 25, "delannoy"));
+        await page.focus("#sizeX");
+        await page.keyboard.press("ArrowDown");
+        assert.equal(await page.$eval("#sizeX", (e) => e.getAttribute("aria-valuenow")), "6");
+        assert.equal(await count(page), closedForm(6, 25, "delannoy"));
+        await page.click("#sizeX", { clickCount: 3 });
+        await page.keyboard.type("0");
+        await page.keyboard.press("Enter");
+        assert.equal(await count(page), closedForm(1, 25, "delannoy"));
+    });
+
+    test("by keyboard: Tab to the lattice, arrows move the ring, Space blocks, Ctrl+Z undoes", async (t) => {
+        const page = await open(t);
+        for (let i = 0; i < 40 && (await page.evaluate(() => document.activeElement.id)) !== "lattice"; ++i) {
+            await page.keyboard.press("Tab");
+        }
+        assert.equal(await page.evaluate(() => document.activeElement.id), "lattice");
+        const name = await page.accessibility.snapshot({ root: await page.$("#lattice") });
+        assert.equal(name.name, "Gitter");
+        assert.equal(await page.$$eval("#lattice .ring", (rings) => rings.length), 1);
+        for (const key of ["ArrowRight", "ArrowRight", "ArrowUp", "ArrowUp"]) {
+            await page.keyboard.press(key);
+        }
+        assert.match(await text(page, "#latticeDescription"), /^4 × 4 Quadrate, Delannoy-Wege; Auswahl \(2, 2\)$/);
+        await page.keyboard.press("Space");
+        assert.equal(await count(page), 152n);
+        assert.match(await text(page, "#latticeDescription"), /Auswahl \(2, 2\), gesperrt$/);
+        await page.keyboard.press("ArrowLeft");
+        await page.keyboard.press("Enter");
+        assert.equal(await count(page), countByWalking(4, 4, "delannoy", new Set(["2.2", "1.2"])));
+
+        await withKeys(page, ["Control"], "z");
+        assert.equal(await count(page), 152n);
+        await withKeys(page, ["Control"], "z");
+        assert.equal(await count(page), 321n);
+        await withKeys(page, ["Control", "Shift"], "z");
+        assert.equal(await count(page), 152n);
+        await withKeys(page, ["Control"], "y");
+        assert.equal(await count(page), countByWalking(4, 4, "delannoy", new Set(["2.2", "1.2"])));
+        assert.equal(await page.$eval("#redo", (b) => b.disabled), true);
+        await page.click("#undo");
+        assert.equal(await count(page), 152n);
+        assert.equal(await page.$$eval("#lattice .ring", (rings) => rings.length), 0, "no ring without focus");
+    });
+
+    test("a random path from the start, and the numbers with the answer in bold", async (t) => {
+        const page = await open(t);
+        await page.click("#random");
+        const first = await page.$eval("#lattice polyline.path", (p) => p.getAttribute("points").split(" ")[0]);
+        assert.equal(first, "100,500");
+        await page.click("#numbers");
+        const numbers = await page.$$eval("#lattice text.number", (all) =>
+            all.map((n) => [n.textContent, n.getAttribute("font-weight")]));
+        assert.equal(numbers.length, 25);
+        assert.deepEqual(numbers.filter(([, weight]) => weight === "bold"), [["321", "bold"]]);
+    });
+
+    test("the picture saved as SVG stands alone on white: start yellow, block red, goal green", async (t) => {
+        const page = await open(t, "#grid=4x4&family=delannoy&blocks=2.2");
+        await page.evaluate(() => {
+            const original = URL.createObjectURL;
+            URL.createObjectURL = (blob) => {
+                window.savedPicture = blob;
+                return original(blob);
+            };
+        });
+        await page.click("#download");
+        const pixels = await page.evaluate(async () => {
+            const svg = await window.savedPicture.text();
+            const image = new Image();
+            image.src = "data:image/svg+xml;base64," + btoa(unescape(encodeURIComponent(svg)));
+            await image.decode();
+            const canvas = document.createElement("canvas");
+            canvas.width = 600;
+            canvas.height = 600;
+            const context = canvas.getContext("2d");
+            context.drawImage(image, 0, 0);
+            const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data);
+            return { size: [image.width, image.height], corner: at(5, 5), start: at(100, 500),
+                block: at(300, 300), goal: at(500, 100), type: window.savedPicture.type };
+        });
+        assert.deepEqual(pixels, { size: [600, 600], corner: [255, 255, 255, 255], start: [255, 255, 0, 255],
+            block: [255, 0, 0, 255], goal: [0, 255, 0, 255], type: "image/svg+xml" });
+    });
+});
+
+describe("links", () => {
+    test("a link's fragment restores its grid, also when it changes on the open page", async (t) => {
+        const page = await open(t, "#grid=3x2&family=grid&blocks=1.1");
+        assert.equal(await count(page), countByWalking(3, 2, "grid", new Set(["1.1"])));
+        assert.deepEqual(await page.$$eval("#sizeX, #sizeY", (f) => f.map((e) => e.value)), ["3", "2"]);
+        assert.equal(await page.$eval("#diagonals", (e) => e.checked), false);
+        assert.equal(await page.$eval("#unbounded", (e) => e.checked), true);
+        await page.evaluate(() => { location.hash = "#family=schroeder&grid=5x5"; });
+        await page.waitForFunction(() => document.getElementById("sizeX").value === "5");
+        assert.equal(await count(page), closedForm(5, 5, "schroeder"));
+        assert.equal(await page.$eval("#bounded", (e) => e.checked), true);
+    });
+
+    test("a refused link names its reason and shows the default grid", async (t) => {
+        const rows = ["grid=4x4", "grid=30x4&family=delannoy", "grid=4x4&family=hilly",
+            "grid=4x4&family=delannoy&blocks=1.1,1.1", `grid=4x4&family=grid&blocks=${"1.1,".repeat(1200)}`];
+        const messages = new Set();
+        for (const fragment of rows) {
+            const page = await open(t, "#" + fragment);
+            const message = await text(page, "#message");
+            assert.match(message, /\. Stattdessen ist das Standardgitter zu sehen\.$/, fragment.slice(0, 40));
+            messages.add(message);
+            assert.equal(await countName(page), "Mögliche Wege: 321");
+        }
+        assert.equal(messages.size, rows.length, "each reason its own message");
+
+        const page = await open(t, "#grid=2x2&family=dyck");
+        await page.evaluate(() => { location.hash = "#grid=2x2&family=dyck&blocks=x"; });
+        await page.waitForFunction(() => document.getElementById("message").textContent !== "");
+        assert.equal(await count(page), 321n);
+        await clickCrossing(page, 1, 1);
+        assert.equal(await text(page, "#message"), "", "a change clears the message");
+    });
+});
+
+describe("languages", () => {
+    test("?lang=en shows the page in English; the switch changes the language in place", async (t) => {
+        const page = await open(t, "?lang=en");
+        assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+        assert.equal(await text(page, "#countLabel"), "Possible paths");
+        assert.equal(await text(page, "#sizeXLabel"), "Size X =");
+        assert.equal(await countName(page), "Possible paths: 321");
+        assert.equal(await text(page, "#undo"), "Undo");
+        await clickCrossing(page, 2, 2);
+        assert.equal(await text(page, "#figures"), "Crossing (2, 2) · blocked · Freeing it: +169 paths");
+
+        await page.click("#german");
+        assert.equal(await countName(page), "Mögliche Wege: 152");
+        const centre = await crossingPoint(page, 2, 2);
+        await page.mouse.move(centre.x, centre.y);
+        assert.equal(await text(page, "#figures"), "Kreuzung (2, 2) · gesperrt · Freigeben: +169 Wege");
+        assert.equal(await page.evaluate(() => location.search + location.hash), "#grid=4x4&family=delannoy&blocks=2.2");
+        await page.click("#english");
+        assert.equal(await page.evaluate(() => location.search), "?lang=en");
+        assert.equal(await text(page, "#unboundedLabel"), "Delannoy paths");
+    });
+});
+
+describe("screens", () => {
+    test("at 1024 × 768 the whole lattice is in view beside the controls", async (t) => {
+        const page = await open(t);
+        const box = (selector) => page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+        const [lattice, controls] = [await box("#lattice"), await box(".controls")];
+        assert.ok(lattice.left >= controls.right, "beside the controls");
+        assert.ok(lattice.bottom <= 768 && lattice.right <= 1024, "in view");
+        assert.ok(lattice.width >= 500 && Math.abs(lattice.width - lattice.height) < 1, "large and square");
+    });
+
+    test("on a 360 × 640 phone: controls above the lattice, 40 px tall at least; a tap blocks, a held finger shows", async (t) => {
+        const page = await open(t, "", PHONE);
+        const layout = await page.evaluate(() => {
+            const box = (e) => e.getBoundingClientRect();
+            const controls = [...document.querySelectorAll("button, input")].map((e) =>
+                [e.id, box(e.closest("label") || e).height]);
+            return { controls, overflow: document.documentElement.scrollWidth,
+                lattice: box(document.getElementById("lattice")).toJSON(),
+                above: box(document.querySelector(".controls")).bottom };
+        });
+        for (const [id, height] of layout.controls) {
+            assert.ok(height >= 40, `${id} is ${height} px tall`);
+        }
+        assert.ok(layout.overflow <= 360, "nothing wider than the screen");
+        assert.ok(layout.lattice.top >= layout.above, "the lattice below the controls");
+        assert.ok(layout.lattice.width >= 320 && layout.lattice.right <= 360, "the lattice as wide as the screen");
+
+        await page.$eval("#lattice", (e) => e.scrollIntoView());
+        const centre = await crossingPoint(page, 2, 2);
+        await page.touchscreen.tap(centre.x, centre.y);
+        assert.equal(await count(page), 152n);
+        const near = await crossingPoint(page, 1, 1);
+        await page.touchscreen.touchStart(near.x, near.y);
+        await new Promise((resolve) => setTimeout(resolve, 800));
+        await page.touchscreen.touchEnd();
+        assert.match(await text(page, "#figures"), /^Kreuzung \(1, 1\) · Wege bis hierher: 3 · /);
+        assert.equal(await count(page), 152n, "a held finger blocks nothing");
+    });
+});
+
+test("the page asked for nothing but itself: no server, no font, no script from elsewhere", () => {
+    const own = address.replace(/[?#].*$/, "");
+    const others = requested.filter((url) => url.replace(/[?#].*$/, "") !== own &&
+        !url.startsWith("data:") && !url.startsWith("blob:"));
+    assert.ok(requested.length >= 10);
+    assert.deepEqual(others, []);
+});
