@@ -187,24 +187,27 @@ class LatticePicture {
     // Each number to the lower right of its crossing, in the free corner of the cell below
     // the diagonal: its box starts a tenth of a cell from the crossing and, with its
     // width and height in cells added, stays within 0.78 of a cell. All share one size;
-    // where that would be too small to read, numbers from 1000 on are written short.
+    // where that would be too small to read, numbers from 1000 on are written short, and
+    // those that still do not fit at the smallest size are left out, as on the desktop.
     drawNumbers(scene, place, parent) {
         if (scene.numbers.length === 0) {
             return;
         }
         const Advance = 0.6; // a digit's width, in font sizes (bold digits too, nearly)
         const Ink = 0.72;    // the digits' height, in font sizes
-        const size = (texts) => {
-            const longest = Math.max(...texts.map((t) => t.length));
-            return Math.min(14, 0.78 / (Advance * longest / scene.cellWidth + Ink / scene.cellHeight));
-        };
+        const Smallest = 7;  // units of the 600: some 8 pixels on a screen
+        const room = (text, size) => Advance * size * text.length / scene.cellWidth + Ink * size / scene.cellHeight;
+        const fitting = (texts) => Math.min(14, ...texts.map((t) => 0.78 / room(t, 1)));
         let texts = scene.numbers.map((n) => n.value);
-        let fontSize = size(texts);
-        if (fontSize < 7) {
+        let fontSize = fitting(texts);
+        if (fontSize < Smallest) {
             texts = texts.map((t) => (t.length > 3 ? Number(t).toExponential(1).replace("e+", "e") : t));
-            fontSize = size(texts);
+            fontSize = Math.max(Smallest, fitting(texts));
         }
         scene.numbers.forEach((number, i) => {
+            if (room(texts[i], fontSize) > 0.78) {
+                return;
+            }
             const p = place(number.at);
             const x = unit(p.x + 0.1 * scene.cellWidth);
             const baseline = unit(p.y + 0.1 * scene.cellHeight + Ink * fontSize);
