@@ -30,19 +30,20 @@ function withoutMnemonic(text) {
 // The module: a library of exported functions of numbers (see web/module/exports.cpp).
 
 class Module {
-    // Instantiates the module from its base64 text. Its few WASI imports (file calls that
-    // only an abort's message could reach) are answered with ENOSYS.
+    // Instantiates the module from its base64 text, compiled off the main thread (some
+    // browsers refuse to compile larger modules synchronously). Its few WASI imports (file
+    // calls that only an abort's message could reach) are answered with ENOSYS.
     static load(base64) {
         const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-        const compiled = new WebAssembly.Module(bytes);
-        const wasi = {};
-        for (const entry of WebAssembly.Module.imports(compiled)) {
-            if (entry.module === "wasi_snapshot_preview1" && entry.kind === "function") {
-                wasi[entry.name] = () => 52;
+        return WebAssembly.compile(bytes).then((compiled) => {
+            const wasi = {};
+            for (const entry of WebAssembly.Module.imports(compiled)) {
+                if (entry.module === "wasi_snapshot_preview1" && entry.kind === "function") {
+                    wasi[entry.name] = () => 52;
+                }
             }
-        }
-        const instance = new WebAssembly.Instance(compiled, { wasi_snapshot_preview1: wasi });
-        return new Module(instance.exports);
+            return WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: wasi });
+        }).then((instance) => new Module(instance.exports));
     }
 
     constructor(exports) {
@@ -602,14 +603,10 @@ class Page {
 }
 
 function main() {
-    let module;
-    try {
-        module = Module.load(TRASSOLA_MODULE);
-    } catch (error) {
+    Module.load(TRASSOLA_MODULE).then((module) => new Page(module).start(), (error) => {
         document.getElementById("message").textContent = qsTranslate("Web", "Das Rechenmodul lässt sich nicht laden.");
         throw error;
-    }
-    new Page(module).start();
+    });
 }
 
 main();

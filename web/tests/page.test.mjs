@@ -39,6 +39,8 @@ async function open(t, suffix = "", viewport = DESK) {
     page.on("request", (request) => requested.push(request.url()));
     await page.setViewport(viewport);
     await page.goto(address + suffix);
+    // The module is compiled after the page has loaded; then the picture appears.
+    await page.waitForSelector("#lattice > g");
     t.after(async () => {
         await page.close();
         assert.deepEqual(errors, [], "errors of the page's script");
