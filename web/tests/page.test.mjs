@@ -35,16 +35,22 @@ const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceS
 async function open(t, suffix = "", viewport = DESK) {
     const page = await browser.newPage();
     const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    let failed;
+    const failure = new Promise((resolve, reject) => { failed = reject; });
+    failure.catch(() => {}); // raced below while the page opens; later errors fail at close
+    page.on("pageerror", (error) => {
+        errors.push(error.message);
+        failed(new Error(`the page's script: ${error.message}`));
+    });
     page.on("request", (request) => requested.push(request.url()));
-    await page.setViewport(viewport);
-    await page.goto(address + suffix);
-    // The module is compiled after the page has loaded; then the picture appears.
-    await page.waitForSelector("#lattice > g");
     t.after(async () => {
         await page.close();
         assert.deepEqual(errors, [], "errors of the page's script");
     });
+    await page.setViewport(viewport);
+    await page.goto(address + suffix);
+    // The module is compiled after the page has loaded; then the picture appears.
+    await Promise.race([page.waitForSelector("#lattice > g", { timeout: 5000 }), failure]);
     return page;
 }
 
