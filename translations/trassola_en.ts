@@ -157,11 +157,15 @@
         <translation>Reset</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="263"/>
+        <location filename="../web/page/app.js" line="340"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="264"/>
+        <location filename="../web/page/app.js" line="342"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -177,11 +181,13 @@
         <translation>Block the bottleneck</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="262"/>
         <location filename="../model/gridmodel.cpp" line="18"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="265"/>
         <location filename="../model/gridmodel.cpp" line="26"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
@@ -257,21 +263,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
+        <location filename="../web/page/app.js" line="358"/>
+        <location filename="../web/page/app.js" line="360"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
+        <location filename="../web/page/app.js" line="361"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
+        <location filename="../web/page/app.js" line="362"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
+        <location filename="../web/page/app.js" line="370"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -288,28 +299,156 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
+        <location filename="../web/page/app.js" line="365"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
+        <location filename="../web/page/app.js" line="340"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
+        <location filename="../web/page/app.js" line="342"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
+        <location filename="../web/page/app.js" line="368"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
+        <location filename="../web/page/app.js" line="380"/>
         <source>Gitter</source>
         <translation>Grid</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <location filename="../web/page/app.js" line="251"/>
+        <source>Der Link ist unlesbar.</source>
+        <translation>The link cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="252"/>
+        <source>Die Größe im Link ist ungültig.</source>
+        <translation>The size in the link is invalid.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="253"/>
+        <source>Die Wegart im Link ist unbekannt.</source>
+        <translation>The kind of paths in the link is unknown.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="254"/>
+        <source>Eine gesperrte Kreuzung im Link ist ungültig.</source>
+        <translation>A blocked crossing in the link is invalid.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="255"/>
+        <source>Der Link ist zu lang.</source>
+        <translation>The link is too long.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="275"/>
+        <source>Kreuzung (%1, %2)</source>
+        <translation>Crossing (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="277"/>
+        <source>gesperrt</source>
+        <translation>blocked</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="277"/>
+        <source>Freigeben: +%1 Wege</source>
+        <translation>Freeing it: +%1 paths</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="279"/>
+        <source>Wege bis hierher: %1</source>
+        <translation>Paths to here: %1</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="280"/>
+        <source>Wege hindurch: %1 von %2</source>
+        <translation>Paths through: %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="345"/>
+        <source>Mögliche Wege: %1</source>
+        <translation>Possible paths: %1</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="348"/>
+        <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
+        <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="350"/>
+        <source>, gesperrt</source>
+        <translation>, blocked</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="363"/>
+        <source>Wegart</source>
+        <translation>Kind of paths</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="364"/>
+        <source>Diagonalschritte</source>
+        <translation>Diagonal steps</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="366"/>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="367"/>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="369"/>
+        <source>Zahlen an den Kreuzungen</source>
+        <translation>Numbers at the crossings</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="371"/>
+        <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste.</source>
+        <translation>A click or tap on a crossing blocks or frees it; by keyboard: arrow keys and space.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="372"/>
+        <source>Bild als SVG speichern</source>
+        <translation>Save the picture as SVG</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="377"/>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="402"/>
+        <source>Stattdessen ist das Standardgitter zu sehen.</source>
+        <translation>The default grid is shown instead.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="526"/>
+        <source>Es gibt keinen Weg zum Ziel.</source>
+        <translation>There is no path to the goal.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="607"/>
+        <source>Das Rechenmodul lässt sich nicht laden.</source>
+        <translation>The calculating module cannot be loaded.</translation>
     </message>
 </context>
 <context>
