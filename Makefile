@@ -6,7 +6,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test screenshot clean
+.PHONY: all deps configure build run test screenshot clean web
 
 all: build
 
@@ -25,6 +25,10 @@ run: build
 # Headless: window tests use Qt's offscreen platform, real-window tests their own Xvfb.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+
+# The browser edition alone: $(BUILD_DIR)/web/trassola.html, one self-contained file.
+web: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target web
 
 screenshot: build
 	sh scripts/screenshot.sh $(BUILD_DIR) docs
