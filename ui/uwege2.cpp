@@ -628,8 +628,8 @@ void TForm1::DrawLattice() {
     if (ui->PaintBox1->FocusVisible()) {
         ring = CursorCrossing();
     }
-    ui->PaintBox1->Draw(QPoint(0, 0), PaintScene(ViewScene(ring), ui->PaintBox1->size(),
-                                                 ui->PaintBox1->devicePixelRatioF()));
+    const scene::Scene scene = ViewScene(ring);
+    ui->PaintBox1->Draw([&scene](QImage &surface) { DrawScene(scene, surface); });
 }
 
 scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
