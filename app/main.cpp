@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -58,19 +59,30 @@ void HoldDuringStartUp(QtMsgType type, const QMessageLogContext &context, const 
     std::_Exit(1);
 }
 
-// For the start-up benchmark: with TRASSOLA_EXIT_AFTER_FIRST_FRAME set, the program ends
-// as soon as the drawing area has been painted and the frame handed to the window system.
-class ExitAfterFirstFrame : public QObject {
+// Runs what the first frame does not need once the drawing area has been painted for the
+// first time (queued, so that the frame is handed to the window system first), then stops
+// watching. For the start-up benchmark, with TRASSOLA_EXIT_AFTER_FIRST_FRAME set, the
+// program ends there instead, so the start-up it measures ends with the first frame.
+class AfterFirstFrame : public QObject {
 public:
-    using QObject::QObject;
+    explicit AfterFirstFrame(std::function<void()> work)
+        : work_(std::move(work)) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && watched->objectName() == u"PaintBox1") {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            qApp->removeEventFilter(this);
+            if (qEnvironmentVariableIsSet("TRASSOLA_EXIT_AFTER_FIRST_FRAME")) {
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            } else {
+                QTimer::singleShot(0, qApp, work_);
+            }
         }
         return false;
     }
+
+private:
+    std::function<void()> work_;
 };
 
 } // namespace
@@ -93,12 +105,10 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TRASSOLA_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Trassola"));
     QApplication::setDesktopFileName(QStringLiteral("org.trassola.Trassola"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trassola.png")));
-
-    ExitAfterFirstFrame exitAfterFirstFrame;
-    if (qEnvironmentVariableIsSet("TRASSOLA_EXIT_AFTER_FIRST_FRAME")) {
-        application.installEventFilter(&exitAfterFirstFrame);
-    }
+    // The icon (decoded from PNG, handed to the window manager) waits for the first frame.
+    AfterFirstFrame afterFirstFrame(
+        [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trassola.png"))); });
+    application.installEventFilter(&afterFirstFrame);
 
     // Trassola keeps no settings and persists nothing between runs. Qt's file dialog keeps
     // its own (the folders last visited, its history) in the user's QSettings when it

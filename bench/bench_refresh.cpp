@@ -50,15 +50,14 @@ BENCHMARK(Refresh)
     ->Args({25, 0})
     ->Args({25, 1});
 
-// The floor the refresh is measured against: fill a 600 × 600 RGB32 image white and copy
-// it to the drawing area, nothing else.
+// The floor the refresh is measured against: fill the area's 600 × 600 RGB32 surface
+// white and show it, nothing else, by the refresh's own way to the screen (the kept
+// surface, the immediate repaint).
 void floor_fill_and_copy(benchmark::State &state) {
     Window w(25, false);
     auto *area = w.form.findChild<PaintBox *>(QStringLiteral("PaintBox1"));
     for (auto _ : state) {
-        QImage image(area->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        area->Draw(QPoint(0, 0), image);
+        area->Draw([](QImage &surface) { surface.fill(Qt::white); });
     }
 }
 BENCHMARK(floor_fill_and_copy);

@@ -3,10 +3,14 @@
 """Start-up time and memory of the real program in a private Xvfb display.
 
     startup_memory.py PATH/TO/trassola [--runs N] [--refreshes N] [--warm-up N]
+                      [--bare PATH/TO/bare_window] [--startup-only]
 
 Start-up: wall time from spawning the process to its exit right after the first painted
 frame (TRASSOLA_EXIT_AFTER_FIRST_FRAME), so it includes loading, the window, the first
-refresh and a short tear-down. Memory: peak and current resident set of a normal run
+refresh and a short tear-down. Its CPU time (user + system, of the process alone) against
+the floor's: a bare window of the same size linked to the same Qt libraries
+(bench/bare_window, found beside the program's build unless --bare names it), which exits
+after its first frame in the same way; the two are started in turn, N times each. Memory: peak and current resident set of a normal run
 after start-up, after 1,100 real mouse clicks on one crossing (each click is a toggle and
 one full refresh; the clicks fill the undo history, which keeps 1,000 steps) and after N
 more.
@@ -42,30 +46,61 @@ def start_xvfb():
     return xvfb, display
 
 
+def start_once(program, env):
+    """Runs program to its exit; returns its wall time and its CPU time (user + system)
+    in ms."""
+    begin = time.monotonic()
+    child = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = (time.monotonic() - begin) * 1000
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise subprocess.CalledProcessError(child.returncode, program)
+    return wall, (usage.ru_utime + usage.ru_stime) * 1000
+
+
+def describe(values):
+    return (f"median {statistics.median(values):.1f} min {min(values):.1f} "
+            f"max {max(values):.1f}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--refreshes", type=int, default=10000)
     parser.add_argument("--warm-up", type=int, default=1100)
+    parser.add_argument("--bare")
+    parser.add_argument("--startup-only", action="store_true",
+                        help="measure the start-up only, not the memory")
     args = parser.parse_args()
+    bare = args.bare or os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
+        args.program))), "bench", "bare_window")
 
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     try:
-        # One unmeasured run warms the page cache.
-        subprocess.run([args.program], env=dict(env, TRASSOLA_EXIT_AFTER_FIRST_FRAME="1"),
-                       check=True, stderr=subprocess.DEVNULL, timeout=60)
-        times = []
+        first_frame = dict(env, TRASSOLA_EXIT_AFTER_FIRST_FRAME="1")
+        programs = [args.program] + ([bare] if os.path.exists(bare) else [])
+        # One unmeasured run of each warms the page cache.
+        for program in programs:
+            start_once(program, first_frame)
+        wall = {program: [] for program in programs}
+        cpu = {program: [] for program in programs}
         for _ in range(args.runs):
-            # No timeout here: waiting with one polls in steps of up to 50 ms.
-            begin = time.monotonic()
-            subprocess.run([args.program], env=dict(env, TRASSOLA_EXIT_AFTER_FIRST_FRAME="1"),
-                           check=True, stderr=subprocess.DEVNULL)
-            times.append((time.monotonic() - begin) * 1000)
-        print(f"startup_ms median {statistics.median(times):.1f} min {min(times):.1f} "
-              f"max {max(times):.1f} runs {len(times)}")
+            for program in programs:
+                w, c = start_once(program, first_frame)
+                wall[program].append(w)
+                cpu[program].append(c)
+        print(f"startup_ms {describe(wall[args.program])} runs {args.runs}")
+        print(f"startup_cpu_ms {describe(cpu[args.program])}")
+        if bare in cpu:
+            print(f"bare_window_cpu_ms {describe(cpu[bare])}")
+            ratio = statistics.median(cpu[args.program]) / statistics.median(cpu[bare])
+            print(f"startup_cpu_ratio {ratio:.2f}")
+        if args.startup_only:
+            return
 
         app = subprocess.Popen([args.program], env=env, stderr=subprocess.DEVNULL)
         xdo = dict(env)

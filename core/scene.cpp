@@ -16,7 +16,8 @@ class Builder {
 public:
     Builder(const trassola::Lattice &lattice, Scene &scene)
         : lattice_(lattice)
-        , scene_(scene) {}
+        , scene_(scene)
+        , bounded_(lattice.Bounded()) {}
 
     // Square by square, column by column, as the picture has always been drawn. A side
     // shared by two squares gets the same colour from both and covers the same pixels,
@@ -63,8 +64,10 @@ private:
         return lattice_.Crossings()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
     }
 
+    // Both ends lie in the grid in use; in the families that stay below the diagonal, a
+    // side with an end above it is left out (InFamily, without its test of the grid).
     void Add(int ax, int ay, int bx, int by) {
-        if (!lattice_.InFamily(ax, ay) || !lattice_.InFamily(bx, by)) {
+        if (bounded_ && (ax < ay || bx < by)) {
             return;
         }
         const bool reachable = Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0;
@@ -74,6 +77,7 @@ private:
 
     const trassola::Lattice &lattice_;
     Scene &scene_;
+    bool bounded_;
 };
 
 } // namespace

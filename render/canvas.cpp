@@ -24,45 +24,67 @@ void Canvas::MoveTo(int x, int y) {
     penY_ = y;
 }
 
+namespace {
+
+// Fills a run of pixels in blocks of four with fixed-size copies, the last block
+// overlapping the one before: the plain loop is not vectorised at -O2, and a marker's or
+// a segment's runs are too short for a call to a fill routine to pay.
+void FillRun(QRgb *to, QRgb colour, int n) {
+    constexpr int Block = 4;
+    if (n < Block) {
+        for (int i = 0; i < n; ++i) {
+            to[i] = colour;
+        }
+        return;
+    }
+    const std::array<QRgb, Block> block{colour, colour, colour, colour};
+    for (int i = 0; i < n - Block; i += Block) {
+        std::memcpy(to + i, block.data(), sizeof block);
+    }
+    std::memcpy(to + n - Block, block.data(), sizeof block);
+}
+
+} // namespace
+
 void Canvas::LineTo(int x, int y) {
-    // A line with both ends on the image stays on it: no pixel needs clipping. The
-    // refresh draws some two thousand such lines, most of them level or upright.
+    const int dx = std::abs(x - penX_);
+    const int dy = std::abs(y - penY_);
+    if (dx == 0 || dy == 0 || dx == dy) {
+        // Level, upright or 45°: Bresenham steps along one axis or both every time.
+        Run(penX_, penY_, (x > penX_) - (x < penX_), (y > penY_) - (y < penY_), std::max(dx, dy));
+        MoveTo(x, y);
+        return;
+    }
     if (!Inside(penX_, penY_) || !Inside(x, y)) {
         LineToClipped(x, y);
         return;
     }
-    if (y == penY_) {
-        QRgb *row = Row(y);
-        if (x > penX_) {
-            std::fill(row + penX_, row + x, PenColor);
-        } else if (x < penX_) {
-            std::fill(row + x + 1, row + penX_ + 1, PenColor);
-        }
-        MoveTo(x, y);
-        return;
-    }
-    if (x == penX_) {
-        const int step = y > penY_ ? 1 : -1;
-        for (int py = penY_; py != y; py += step) {
-            Row(py)[x] = PenColor;
-        }
-        MoveTo(x, y);
-        return;
-    }
-    const int dx = std::abs(x - penX_);
-    const int dy = std::abs(y - penY_);
-    const int stepX = x > penX_ ? 1 : -1;
-    const int stepY = y > penY_ ? 1 : -1;
-    if (dx == dy) { // the diagonal of a square cell: Bresenham steps both ways each time
-        QRgb *pixel = Row(penY_) + penX_;
-        const qsizetype step = stepY * (stride_ / qsizetype{sizeof(QRgb)}) + stepX;
-        for (int i = 0; i < dx; ++i, pixel += step) {
-            *pixel = PenColor;
-        }
-        MoveTo(x, y);
-        return;
-    }
     Walk(x, y, [this](int px, int py) { Row(py)[px] = PenColor; });
+}
+
+void Canvas::Run(int x, int y, int stepX, int stepY, int count) {
+    if (count <= 0) {
+        return;
+    }
+    const int lastX = x + (count - 1) * stepX;
+    const int lastY = y + (count - 1) * stepY;
+    // A run with both ends on the image stays on it (the image is convex): no pixel
+    // needs clipping. The refresh draws some two thousand such runs.
+    if (!Inside(x, y) || !Inside(lastX, lastY)) {
+        for (int i = 0; i < count; ++i) {
+            Plot(x + i * stepX, y + i * stepY, PenColor);
+        }
+        return;
+    }
+    if (stepY == 0) {
+        FillRun(Row(y) + std::min(x, lastX), PenColor, count);
+        return;
+    }
+    QRgb *pixel = Row(y) + x;
+    const qsizetype step = stepY * (stride_ / qsizetype{sizeof(QRgb)}) + stepX;
+    for (int i = 0; i < count; ++i, pixel += step) {
+        *pixel = PenColor;
+    }
 }
 
 void Canvas::LineToClipped(int x, int y) {
@@ -97,19 +119,21 @@ template <class PlotPixel> void Canvas::Walk(int x, int y, PlotPixel plot) {
 namespace {
 
 // An ellipse's pixels, row by row, relative to its rectangle's corner: each row's inside
-// pixels form one run (the ellipse is convex), each marked outline or not.
+// pixels form one run (the ellipse is convex).
 struct EllipseShape {
     int width = 0;
     int height = 0;
     struct Run {
         int from = 0;
-        std::vector<char> outline; // one a pixel of the run
+        int count = 0;
     };
     std::vector<Run> rows;
+    // Whether each pixel of the runs, one run after the other, is on the outline.
+    std::vector<char> outline;
     // The runs in colours, for the pen and brush they were last coloured with.
     QRgb pen = 0;
     QRgb brush = 0;
-    std::vector<QRgb> coloured; // the runs one after the other
+    std::vector<QRgb> coloured;
     bool colouredValid = false;
 };
 
@@ -127,18 +151,17 @@ EllipseShape MakeShape(int width, int height) {
     };
     for (int y = 0; y < height; ++y) {
         EllipseShape::Run run;
-        run.from = -1;
         for (int x = 0; x < width; ++x) {
             if (!inside(x, y)) {
                 continue;
             }
-            if (run.from < 0) {
+            if (run.count++ == 0) {
                 run.from = x;
             }
-            run.outline.push_back(static_cast<char>(!inside(x - 1, y) || !inside(x + 1, y) ||
-                                                    !inside(x, y - 1) || !inside(x, y + 1)));
+            shape.outline.push_back(static_cast<char>(!inside(x - 1, y) || !inside(x + 1, y) ||
+                                                      !inside(x, y - 1) || !inside(x, y + 1)));
         }
-        shape.rows.push_back(std::move(run));
+        shape.rows.push_back(run);
     }
     return shape;
 }
@@ -156,10 +179,8 @@ const EllipseShape &ShapeOf(int width, int height, QRgb pen, QRgb brush) {
         last.brush = brush;
         last.colouredValid = true;
         last.coloured.clear();
-        for (const EllipseShape::Run &run : last.rows) {
-            for (const char outline : run.outline) {
-                last.coloured.push_back(outline != 0 ? pen : brush);
-            }
+        for (const char outline : last.outline) {
+            last.coloured.push_back(outline != 0 ? pen : brush);
         }
     }
     return last;
@@ -192,16 +213,15 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const bool whole = Inside(x1, y1) && Inside(x2 - 1, y2 - 1);
     const QRgb *colours = shape.coloured.data();
     for (int y = 0; y < shape.height; ++y) {
-        const EllipseShape::Run &run = shape.rows[static_cast<std::size_t>(y)];
-        const int n = static_cast<int>(run.outline.size());
+        const EllipseShape::Run run = shape.rows[static_cast<std::size_t>(y)];
         if (whole) {
-            CopyRun(Row(y1 + y) + x1 + run.from, colours, n);
+            CopyRun(Row(y1 + y) + x1 + run.from, colours, run.count);
         } else {
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < run.count; ++i) {
                 Plot(x1 + run.from + i, y1 + y, colours[i]);
             }
         }
-        colours += n;
+        colours += run.count;
     }
 }
 

@@ -27,6 +27,10 @@ public:
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // Draws count pixels in the pen colour from (x, y) on, each one step of (stepX, stepY)
+    // (each -1, 0 or 1) from the one before: the pixels LineTo draws along a level,
+    // upright or 45° line. The pen stays where it is.
+    void Run(int x, int y, int stepX, int stepY, int count);
     void Ellipse(int x1, int y1, int x2, int y2);
     // Fills a convex polygon in colour: every pixel whose centre lies inside it (or on its
     // left or upper edge). Pixel (x, y) has its centre at (x + 0.5, y + 0.5).

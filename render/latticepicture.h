@@ -26,5 +26,9 @@ using LatticeOverlay = scene::Overlay;
 QImage PaintLattice(const trassola::Lattice &lattice, QSize size,
                     const LatticeOverlay &overlay = {}, qreal devicePixelRatio = 1.0);
 QImage PaintScene(const scene::Scene &scene, QSize size, qreal devicePixelRatio = 1.0);
+// The same picture drawn over every pixel of image (Format_RGB32), whose size in device
+// pixels is the logical size times its device pixel ratio, rounded as QSizeF::toSize()
+// does: the drawing area's kept surface, drawn afresh without a new allocation.
+void DrawScene(const scene::Scene &scene, QImage &image);
 
 } // namespace trassola::render

@@ -171,63 +171,60 @@ void Raster(const scene::Scene &scene, QImage &image) {
         PaintTiles(scene, painter, style);
     }
     Canvas canvas(image);
-    // Where each crossing of the grid and its margin lies, worked out once.
-    std::array<std::array<trassola::PixelPoint, trassola::TableSize + 1>, trassola::TableSize + 1>
-        pixel{};
+    // Where each crossing of the grid and its margin lies, and whether a marker covers it,
+    // worked out once.
+    struct Node {
+        trassola::PixelPoint pixel;
+        bool marked = false;
+    };
+    constexpr int Side = trassola::TableSize + 1;
+    std::array<Node, Side * Side> nodes{};
+    const auto inTable = [](trassola::CrossingIndex c) {
+        return c.x >= 0 && c.y >= 0 && c.x < Side && c.y < Side;
+    };
+    const auto node = [&nodes](trassola::CrossingIndex c) -> Node & {
+        return nodes[static_cast<std::size_t>(c.x * Side + c.y)];
+    };
     for (int x = 0; x <= std::min(scene.sizeX + 1, trassola::TableSize); ++x) {
         for (int y = 0; y <= std::min(scene.sizeY + 1, trassola::TableSize); ++y) {
-            pixel[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
-                geometry.CrossingPixel(x, y);
+            node({x, y}).pixel = geometry.CrossingPixel(x, y);
         }
     }
-    const auto at = [&pixel, &geometry](trassola::CrossingIndex c) {
-        if (c.x < 0 || c.y < 0 || c.x > trassola::TableSize || c.y > trassola::TableSize) {
-            return geometry.CrossingPixel(c.x, c.y);
-        }
-        return pixel[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
+    const auto nodeAt = [&](trassola::CrossingIndex c) {
+        return inTable(c) ? node(c) : Node{geometry.CrossingPixel(c.x, c.y), false};
     };
+    const auto at = [&](trassola::CrossingIndex c) { return nodeAt(c).pixel; };
     // A segment's pixels under a marker at either end are drawn over by the marker, so
     // they are left out: with every crossing blocked, that is three quarters of them.
-    std::array<std::array<bool, trassola::TableSize + 1>, trassola::TableSize + 1> marked{};
-    const auto isMarked = [&marked](trassola::CrossingIndex c) {
-        return c.x >= 0 && c.y >= 0 && c.x <= trassola::TableSize && c.y <= trassola::TableSize &&
-               marked[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
-    };
     for (const scene::Marker &m : scene.markers) {
-        if (m.at.x >= 0 && m.at.y >= 0 && m.at.x <= trassola::TableSize &&
-            m.at.y <= trassola::TableSize) {
-            marked[static_cast<std::size_t>(m.at.x)][static_cast<std::size_t>(m.at.y)] = true;
+        if (inTable(m.at)) {
+            node(m.at).marked = true;
         }
     }
     for (const scene::Segment &s : scene.segments) {
         canvas.PenColor = s.colour;
-        const trassola::PixelPoint a = at(s.a);
-        const trassola::PixelPoint b = at(s.b);
-        const bool markedA = isMarked(s.a);
-        const bool markedB = isMarked(s.b);
-        const int dx = b.x - a.x;
-        const int dy = b.y - a.y;
+        const Node from = nodeAt(s.a);
+        const Node to = nodeAt(s.b);
+        const trassola::PixelPoint a = from.pixel;
+        const int dx = to.pixel.x - a.x;
+        const int dy = to.pixel.y - a.y;
         // How far from its centre a marker covers such a line: the whole middle row or
         // column, and the 45° diagonal up to 6 pixels out.
         const int covered = dx == 0 || dy == 0             ? MarkerRadius
                             : std::abs(dx) == std::abs(dy) ? MarkerDiagonalReach
                                                            : -1;
-        if ((!markedA && !markedB) || covered < 0) {
+        if (covered < 0) {
             canvas.MoveTo(a.x, a.y);
-            canvas.LineTo(b.x, b.y);
+            canvas.LineTo(to.pixel.x, to.pixel.y);
             continue;
         }
         // The line's pixels are a + i·(step), 0 <= i < steps; draw i in [first, end).
         const int steps = std::max(std::abs(dx), std::abs(dy));
-        const int first = markedA ? covered + 1 : 0;
-        const int end = markedB ? steps - covered : steps;
-        if (first >= end) {
-            continue;
-        }
+        const int first = from.marked ? covered + 1 : 0;
+        const int end = to.marked ? steps - covered : steps;
         const int stepX = (dx > 0) - (dx < 0);
         const int stepY = (dy > 0) - (dy < 0);
-        canvas.MoveTo(a.x + first * stepX, a.y + first * stepY);
-        canvas.LineTo(a.x + end * stepX, a.y + end * stepY);
+        canvas.Run(a.x + first * stepX, a.y + first * stepY, stepX, stepY, end - first);
     }
     // Strokes as filled quadrilaterals reaching half their width past both ends (as a
     // square cap would), so strokes meeting at a crossing join without notches; drawn by

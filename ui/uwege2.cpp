@@ -400,8 +400,8 @@ void TForm1::DrawLattice() {
     if (ui->PaintBox1->FocusVisible()) {
         ring = CursorCrossing();
     }
-    ui->PaintBox1->Draw(QPoint(0, 0), render::PaintScene(ViewScene(ring), ui->PaintBox1->size(),
-                                                         ui->PaintBox1->devicePixelRatioF()));
+    const scene::Scene scene = ViewScene(ring);
+    ui->PaintBox1->Draw([&scene](QImage &surface) { render::DrawScene(scene, surface); });
 }
 
 scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {

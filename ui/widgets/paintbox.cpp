@@ -33,21 +33,14 @@ PaintBox::PaintBox(QWidget *parent)
     setMouseTracking(true);
 }
 
-void PaintBox::Draw(QPoint topLeft, const QImage &picture) {
-    if (topLeft.isNull() && picture.deviceIndependentSize().toSize() == size()) {
-        surface_ = picture; // shared, not copied
-    } else {
-        const qreal ratio = picture.devicePixelRatio();
-        if (surface_.deviceIndependentSize().toSize() != size() ||
-            surface_.devicePixelRatio() != ratio) {
-            QImage resized(size() * ratio, QImage::Format_RGB32);
-            resized.setDevicePixelRatio(ratio);
-            resized.fill(Qt::white);
-            QPainter(&resized).drawImage(0, 0, surface_);
-            surface_ = std::move(resized);
-        }
-        QPainter(&surface_).drawImage(topLeft, picture);
+void PaintBox::Draw(const SurfacePainter &paint) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+        surface_ = QImage(pixels, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
     }
+    paint(surface_);
     repaint();
 }
 

@@ -32,10 +32,14 @@ public:
 
     explicit PaintBox(QWidget *parent = nullptr);
 
-    // Copies picture onto the area with its top-left corner at topLeft (logical pixels;
-    // the picture may carry a device pixel ratio). The area shows it before the call
-    // returns, by an immediate repaint.
-    void Draw(QPoint topLeft, const QImage &picture);
+    // Draws the area afresh: paint gets the kept surface, the area's size times its device
+    // pixel ratio in device pixels, Format_RGB32, carrying that ratio, and must set every
+    // pixel of it (what it holds before is the last picture, or undefined after a change of
+    // size or ratio). The surface is allocated only when the size or the ratio changes, not
+    // for every picture. The area shows the result before the call returns, by an
+    // immediate repaint.
+    using SurfacePainter = std::function<void(QImage &surface)>;
+    void Draw(const SurfacePainter &paint);
 
     // What the area shows, as last drawn, at the device pixel ratio it was drawn for;
     // null before the first Draw().
