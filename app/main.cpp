@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,13 +62,17 @@ void HoldDuringStartUp(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 // Runs what the first frame does not need once the drawing area has been painted for the
-// first time (queued, so that the frame is handed to the window system first), then stops
-// watching. For the start-up benchmark, with TRASSOLA_EXIT_AFTER_FIRST_FRAME set, the
-// program ends there instead, so the start-up it measures ends with the first frame.
+// first time (queued, so that the frame is handed to the window system first) or a
+// second after start-up, whichever comes first (a window that starts minimised paints
+// nothing). For the start-up benchmark, with TRASSOLA_EXIT_AFTER_FIRST_FRAME set, the
+// program ends at that first paint instead, so the start-up it measures ends with the
+// first frame.
 class AfterFirstFrame : public QObject {
 public:
     explicit AfterFirstFrame(std::function<void()> work)
-        : work_(std::move(work)) {}
+        : work_(std::move(work)) {
+        QTimer::singleShot(std::chrono::seconds(1), this, &AfterFirstFrame::Run);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -75,13 +81,20 @@ protected:
             if (qEnvironmentVariableIsSet("TRASSOLA_EXIT_AFTER_FIRST_FRAME")) {
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             } else {
-                QTimer::singleShot(0, qApp, work_);
+                QTimer::singleShot(0, this, &AfterFirstFrame::Run);
             }
         }
         return false;
     }
 
 private:
+    // Runs the work the first time only.
+    void Run() {
+        if (work_) {
+            std::exchange(work_, nullptr)();
+        }
+    }
+
     std::function<void()> work_;
 };
 

@@ -7,13 +7,13 @@
 
 Start-up: wall time from spawning the process to its exit right after the first painted
 frame (TRASSOLA_EXIT_AFTER_FIRST_FRAME), so it includes loading, the window, the first
-refresh and a short tear-down. Its CPU time (user + system, of the process alone) against
-the floor's: a bare window of the same size linked to the same Qt libraries
-(bench/bare_window, found beside the program's build unless --bare names it), which exits
-after its first frame in the same way; the two are started in turn, N times each. Memory: peak and current resident set of a normal run
-after start-up, after 1,100 real mouse clicks on one crossing (each click is a toggle and
-one full refresh; the clicks fill the undo history, which keeps 1,000 steps) and after N
-more.
+refresh and a short tear-down; and its CPU time (user + system, of the process alone)
+against the floor's: a bare window of the same size linked to the same Qt libraries
+(bench/bare_window, found beside the program's build unless --bare names it), which ends
+after its first frame in the same way. The two are started in turn, N times each.
+Memory: peak and current resident set of a normal run after start-up, after 1,100 real
+mouse clicks on one crossing (each click is a toggle and one full refresh; the clicks fill
+the undo history, which keeps 1,000 steps) and after N more.
 """
 
 import argparse
@@ -51,9 +51,10 @@ def start_once(program, env):
     in ms."""
     begin = time.monotonic()
     child = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+    # wait4 blocks until the exit (no polling) and gives the child's own resource usage.
     _, status, usage = os.wait4(child.pid, 0)
     wall = (time.monotonic() - begin) * 1000
-    child.returncode = os.waitstatus_to_exitcode(status)
+    child.returncode = os.waitstatus_to_exitcode(status)  # reaped here, not by Popen
     if child.returncode != 0:
         raise subprocess.CalledProcessError(child.returncode, program)
     return wall, (usage.ru_utime + usage.ru_stime) * 1000
@@ -85,7 +86,8 @@ def main():
         programs = [args.program] + ([bare] if os.path.exists(bare) else [])
         # One unmeasured run of each warms the page cache.
         for program in programs:
-            start_once(program, first_frame)
+            subprocess.run([program], env=first_frame, check=True, stderr=subprocess.DEVNULL,
+                           timeout=60)
         wall = {program: [] for program in programs}
         cpu = {program: [] for program in programs}
         for _ in range(args.runs):
