@@ -359,8 +359,11 @@ void TForm1::PaintBox1Paint() {
 
 void TForm1::Button1Click() {
     // The model has counted already: it counts after every change.
-    ui->Label1->setText(QString::number(model_.Lattice().GoalPaths()));
-    ui->Label1->adjustSize();
+    if (const QString count = QString::number(model_.Lattice().GoalPaths());
+        count != ui->Label1->text()) {
+        ui->Label1->setText(count);
+        ui->Label1->adjustSize();
+    }
 }
 
 void TForm1::BlockBottleneck() {
@@ -494,9 +497,16 @@ void TForm1::ShowCrossingInfo() {
 }
 
 void TForm1::DescribeForAccessibility() {
-    ui->Label1->setAccessibleName(model::LatticeTexts::CountDescription(model_.Lattice()));
-    ui->PaintBox1->setAccessibleDescription(
-        model::LatticeTexts::AreaDescription(model_.Lattice(), CursorCrossing()));
+    // Qt tells assistive technology of every change, even to the same text.
+    const QString name = model::LatticeTexts::CountDescription(model_.Lattice());
+    if (name != ui->Label1->accessibleName()) {
+        ui->Label1->setAccessibleName(name);
+    }
+    const QString description =
+        model::LatticeTexts::AreaDescription(model_.Lattice(), CursorCrossing());
+    if (description != ui->PaintBox1->accessibleDescription()) {
+        ui->PaintBox1->setAccessibleDescription(description);
+    }
 }
 
 } // namespace trassola::ui
