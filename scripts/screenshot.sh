@@ -132,4 +132,13 @@ for _ in $(seq 50); do [ -s "$work/worksheet.pdf" ] && break; sleep 0.1; done
 pdftoppm -png -scale-to 374 "$work/worksheet.pdf" "$work/page"
 convert "$work"/page-*.png -bordercolor '#808080' -border 1 +append "$out/worksheet.png"
 
-echo "wrote $out/screenshot.png, numbers.png, step.png and worksheet.png"
+# The browser edition in Debian's Chromium, headless, at a tablet's and a phone's size,
+# opened by a link that carries a 6 x 5 grid with three blocked crossings.
+page="file://$(realpath "$build/web/trassola.html")#grid=6x5&family=delannoy&blocks=2.2,3.1,5.3"
+for shot in "web-tablet.png 1024,768" "web-phone.png 360,1000"; do
+    set -- $shot
+    chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size="$2" \
+        --screenshot="$out/$1" "$page" >/dev/null 2>&1
+done
+
+echo "wrote $out/screenshot.png, numbers.png, step.png, worksheet.png, web-tablet.png and web-phone.png"
