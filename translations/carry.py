@@ -82,9 +82,16 @@ def check(lupdate):
     with tempfile.TemporaryDirectory() as work:
         copy = os.path.join(work, "trassola_en.ts")
         shutil.copy(os.path.join(ROOT, "translations", "trassola_en.ts"), copy)
-        subprocess.run([lupdate, "-silent", "-source-language", "de_DE", "-target-language",
-                        "en_GB", *(os.path.join(ROOT, d) for d in ("model", "render", "ui", "web/page")),
-                        "-ts", copy], check=True)
+        run = subprocess.run([lupdate, "-silent", "-source-language", "de_DE",
+                              "-target-language", "en_GB",
+                              *(os.path.join(ROOT, d) for d in ("model", "render", "ui",
+                                                                "web/page")),
+                              "-ts", copy], check=True, capture_output=True, text=True)
+        # A source lupdate cannot parse (JavaScript it does not know) loses its texts
+        # without failing lupdate.
+        errors = [line for line in run.stderr.splitlines() if ": error: " in line]
+        if errors:
+            return [("lupdate", line) for line in errors]
         return [("translations/trassola_en.ts", source) for source in carry(copy)]
 
 
@@ -92,7 +99,8 @@ def main():
     if sys.argv[1:2] == ["--check"]:
         missing = check(sys.argv[2])
         for path, source in missing:
-            print(f"{path}: no translation for: {source!r}", file=sys.stderr)
+            print(f"{path}: {source}" if path == "lupdate" else
+                  f"{path}: no translation for: {source!r}", file=sys.stderr)
         return 1 if missing else 0
     missing = []
     for path in sys.argv[1:]:

@@ -323,7 +323,7 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="380"/>
+        <location filename="../web/page/app.js" line="381"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -431,22 +431,27 @@ of the mouse</translation>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="377"/>
+        <location filename="../web/page/app.js" line="373"/>
+        <source>Bild als PNG speichern</source>
+        <translation>Save the picture as PNG</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="378"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="402"/>
+        <location filename="../web/page/app.js" line="403"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="526"/>
+        <location filename="../web/page/app.js" line="548"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="607"/>
+        <location filename="../web/page/app.js" line="630"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>

@@ -370,6 +370,7 @@ class Page {
             countLabel: qsTranslate("TForm1", "Mögliche Wege"),
             hint: qsTranslate("Web", "Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste."),
             download: qsTranslate("Web", "Bild als SVG speichern"),
+            downloadPng: qsTranslate("Web", "Bild als PNG speichern"),
         };
         for (const [id, text] of Object.entries(texts)) {
             this.element(id).textContent = text;
@@ -508,15 +509,36 @@ class Page {
         }
     }
 
-    download() {
-        const blob = new Blob([this.picture.serialized()], { type: "image/svg+xml" });
+    // Hands a file to the browser's download.
+    save(blob, name) {
         const link = document.createElement("a");
         link.href = URL.createObjectURL(blob);
-        link.download = "trassola.svg";
+        link.download = name;
         document.body.appendChild(link);
         link.click();
         link.remove();
         setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }
+
+    download() {
+        this.save(new Blob([this.picture.serialized()], { type: "image/svg+xml" }), "trassola.svg");
+    }
+
+    // The same picture as PNG, 1200 pixels square (the desktop's size for PNG files): the
+    // SVG drawn by the browser onto a canvas. (Promises without async and await: lupdate
+    // reads this file for its texts and knows no await.)
+    downloadPng() {
+        const side = 1200;
+        const image = new Image();
+        image.src = "data:image/svg+xml;base64," +
+            btoa(unescape(encodeURIComponent(this.picture.serialized())));
+        return image.decode().then(() => {
+            const canvas = document.createElement("canvas");
+            canvas.width = side;
+            canvas.height = side;
+            canvas.getContext("2d").drawImage(image, 0, 0, side, side);
+            canvas.toBlob((blob) => this.save(blob, "trassola.png"), "image/png");
+        });
     }
 
     randomPath() {
@@ -560,6 +582,7 @@ class Page {
             this.refresh(false);
         });
         on("download", "click", () => this.download());
+        on("downloadPng", "click", () => this.downloadPng());
         on("german", "click", () => this.setLanguage(false));
         on("english", "click", () => this.setLanguage(true));
 

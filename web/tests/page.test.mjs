@@ -203,33 +203,37 @@ describe("the lattice", () => {
         assert.deepEqual(numbers.filter(([, weight]) => weight === "bold"), [["321", "bold"]]);
     });
 
-    test("the picture saved as SVG stands alone on white: start yellow, block red, goal green", async (t) => {
-        const page = await open(t, "#grid=4x4&family=delannoy&blocks=2.2");
-        await page.evaluate(() => {
-            const original = URL.createObjectURL;
-            URL.createObjectURL = (blob) => {
-                window.savedPicture = blob;
-                return original(blob);
-            };
+    for (const [button, type, side] of [["#download", "image/svg+xml", 600], ["#downloadPng", "image/png", 1200]]) {
+        test(`the picture saved as ${type} stands alone on white: start yellow, block red, goal green`, async (t) => {
+            const page = await open(t, "#grid=4x4&family=delannoy&blocks=2.2");
+            await page.evaluate(() => {
+                const original = URL.createObjectURL;
+                URL.createObjectURL = (blob) => {
+                    window.savedPicture = blob;
+                    return original(blob);
+                };
+            });
+            await page.click(button);
+            await page.waitForFunction(() => window.savedPicture !== undefined);
+            const pixels = await page.evaluate(async (side) => {
+                const saved = window.savedPicture;
+                const image = new Image();
+                image.src = saved.type === "image/png" ? URL.createObjectURL(saved)
+                    : "data:image/svg+xml;base64," + btoa(unescape(encodeURIComponent(await saved.text())));
+                await image.decode();
+                const canvas = document.createElement("canvas");
+                canvas.width = side;
+                canvas.height = side;
+                const context = canvas.getContext("2d");
+                context.drawImage(image, 0, 0);
+                const at = (x, y) => Array.from(context.getImageData(x * side / 600, y * side / 600, 1, 1).data);
+                return { size: [image.width, image.height], corner: at(5, 5), start: at(100, 500),
+                    block: at(300, 300), goal: at(500, 100), type: saved.type };
+            }, side);
+            assert.deepEqual(pixels, { size: [side, side], corner: [255, 255, 255, 255], start: [255, 255, 0, 255],
+                block: [255, 0, 0, 255], goal: [0, 255, 0, 255], type });
         });
-        await page.click("#download");
-        const pixels = await page.evaluate(async () => {
-            const svg = await window.savedPicture.text();
-            const image = new Image();
-            image.src = "data:image/svg+xml;base64," + btoa(unescape(encodeURIComponent(svg)));
-            await image.decode();
-            const canvas = document.createElement("canvas");
-            canvas.width = 600;
-            canvas.height = 600;
-            const context = canvas.getContext("2d");
-            context.drawImage(image, 0, 0);
-            const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data);
-            return { size: [image.width, image.height], corner: at(5, 5), start: at(100, 500),
-                block: at(300, 300), goal: at(500, 100), type: window.savedPicture.type };
-        });
-        assert.deepEqual(pixels, { size: [600, 600], corner: [255, 255, 255, 255], start: [255, 255, 0, 255],
-            block: [255, 0, 0, 255], goal: [0, 255, 0, 255], type: "image/svg+xml" });
-    });
+    }
 });
 
 describe("links", () => {
