@@ -253,6 +253,12 @@ std::string WebGrid::CrossingJson(CrossingIndex c) const {
         json.Raw(",\"blocked\":false,\"paths\":").Count(lattice_.At(c.x, c.y).Paths);
         json.Raw(",\"through\":").Count(lattice_.PathsThrough(c.x, c.y));
         json.Raw(",\"total\":").Count(lattice_.GoalPaths());
+        if (lattice_.GoalPaths() > 0) {
+            // The share of all paths that pass, in per cent.
+            json.Raw(",\"share\":")
+                .Real(100.0 * static_cast<double>(lattice_.PathsThrough(c.x, c.y)) /
+                      static_cast<double>(lattice_.GoalPaths()));
+        }
     }
     json.Raw("}");
     return json.Take();

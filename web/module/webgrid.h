@@ -53,8 +53,9 @@ public:
     const Lattice &Counted() const { return lattice_; }
     // The picture as JSON: the placement of the crossings and every item of the scene.
     std::string SceneJson() const;
-    // The figures of a crossing as JSON: paths so far, through it, onward, or for a
-    // blocked one what freeing it would add; {} for one the family excludes.
+    // The figures of a crossing as JSON: paths so far, through it and their share of all
+    // (in per cent, while there are paths), or for a blocked one what freeing it would
+    // add; {} for one the family excludes.
     std::string CrossingJson(CrossingIndex crossing) const;
 
     // The grid as the page address's fragment: "grid=4x4&family=delannoy&blocks=2.2,3.1".

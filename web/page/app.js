@@ -276,8 +276,14 @@ function figuresText(figures) {
     if (figures.blocked) {
         lines.push(qsTranslate("Web", "gesperrt"), arg(qsTranslate("Web", "Freigeben: +%1 Wege"), figures.gain));
     } else {
-        lines.push(arg(qsTranslate("Web", "Wege bis hierher: %1"), figures.paths),
-            arg(qsTranslate("Web", "Wege hindurch: %1 von %2"), figures.through, figures.total));
+        let through = arg(qsTranslate("Web", "Wege hindurch: %1 von %2"), figures.through, figures.total);
+        if (figures.share !== undefined) {
+            // One decimal, with the page language's decimal mark.
+            const share = new Intl.NumberFormat(document.documentElement.lang,
+                { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(figures.share);
+            through += ` (${share} %)`;
+        }
+        lines.push(arg(qsTranslate("Web", "Wege bis hierher: %1"), figures.paths), through);
     }
     return lines.join(" · ");
 }

@@ -74,6 +74,12 @@ describe("counts", () => {
                     assert.equal(figures.paths, paths, where);
                     assert.equal(figures.through, String(BigInt(paths) * BigInt(toGoal)), where);
                     assert.equal(figures.total, grid.count, where);
+                    if (grid.count !== "0") {
+                        const share = Number(BigInt(paths) * BigInt(toGoal) * 10000000n / BigInt(grid.count)) / 100000;
+                        assert.ok(Math.abs(figures.share - share) < 1e-4 * Math.max(1, share), `${where}: share ${figures.share}`);
+                    } else {
+                        assert.equal(figures.share, undefined, where);
+                    }
                     continue;
                 }
                 // What freeing it would add is what the count gains when it is freed.

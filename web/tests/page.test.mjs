@@ -128,7 +128,7 @@ describe("the lattice", () => {
         const centre = await crossingPoint(page, 2, 2);
         await page.mouse.move(centre.x, centre.y);
         assert.equal(await text(page, "#figures"),
-            "Kreuzung (2, 2) · Wege bis hierher: 13 · Wege hindurch: 169 von 321");
+            "Kreuzung (2, 2) · Wege bis hierher: 13 · Wege hindurch: 169 von 321 (52,6 %)");
         await page.mouse.click(centre.x, centre.y);
         assert.equal(await text(page, "#figures"), "Kreuzung (2, 2) · gesperrt · Freigeben: +169 Wege");
         await page.mouse.move(2, 2);
