@@ -158,14 +158,14 @@
     </message>
     <message>
         <location filename="../web/page/app.js" line="263"/>
-        <location filename="../web/page/app.js" line="340"/>
+        <location filename="../web/page/app.js" line="352"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="264"/>
-        <location filename="../web/page/app.js" line="342"/>
+        <location filename="../web/page/app.js" line="354"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -263,26 +263,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="358"/>
-        <location filename="../web/page/app.js" line="360"/>
+        <location filename="../web/page/app.js" line="371"/>
+        <location filename="../web/page/app.js" line="373"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="361"/>
+        <location filename="../web/page/app.js" line="374"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="362"/>
+        <location filename="../web/page/app.js" line="375"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="370"/>
+        <location filename="../web/page/app.js" line="384"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -299,31 +299,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="365"/>
+        <location filename="../web/page/app.js" line="378"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="340"/>
+        <location filename="../web/page/app.js" line="352"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="342"/>
+        <location filename="../web/page/app.js" line="354"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="368"/>
+        <location filename="../web/page/app.js" line="381"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="381"/>
+        <location filename="../web/page/app.js" line="395"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -361,97 +361,103 @@ of the mouse</translation>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="277"/>
+        <location filename="../web/page/app.js" line="279"/>
+        <location filename="../web/page/app.js" line="282"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="277"/>
+        <location filename="../web/page/app.js" line="282"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="279"/>
+        <location filename="../web/page/app.js" line="291"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="280"/>
+        <location filename="../web/page/app.js" line="284"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="345"/>
+        <location filename="../web/page/app.js" line="358"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="348"/>
+        <location filename="../web/page/app.js" line="361"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="350"/>
+        <location filename="../web/page/app.js" line="363"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="363"/>
+        <location filename="../web/page/app.js" line="376"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="364"/>
+        <location filename="../web/page/app.js" line="377"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="366"/>
+        <location filename="../web/page/app.js" line="379"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="367"/>
+        <location filename="../web/page/app.js" line="380"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="369"/>
+        <location filename="../web/page/app.js" line="382"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="371"/>
+        <location filename="../web/page/app.js" line="383"/>
+        <source>Lösung verbergen</source>
+        <translation>Hide the answer</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="385"/>
         <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap on a crossing blocks or frees it; by keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="372"/>
+        <location filename="../web/page/app.js" line="386"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="373"/>
+        <location filename="../web/page/app.js" line="387"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="378"/>
+        <location filename="../web/page/app.js" line="392"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="403"/>
+        <location filename="../web/page/app.js" line="417"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="548"/>
+        <location filename="../web/page/app.js" line="576"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="630"/>
+        <location filename="../web/page/app.js" line="658"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>

@@ -268,12 +268,17 @@ function familyName(family) {
 
 // The figures of a crossing (from the module's tr_crossing) as one line; empty for a
 // crossing the family leaves out.
-function figuresText(figures) {
+function figuresText(figures, answerHidden) {
     if (!figures.at) {
         return "";
     }
     const lines = [arg(qsTranslate("Web", "Kreuzung (%1, %2)"), figures.at[0], figures.at[1])];
-    if (figures.blocked) {
+    if (answerHidden) {
+        // Every figure of a crossing gives part of the answer away.
+        if (figures.blocked) {
+            lines.push(qsTranslate("Web", "gesperrt"));
+        }
+    } else if (figures.blocked) {
         lines.push(qsTranslate("Web", "gesperrt"), arg(qsTranslate("Web", "Freigeben: +%1 Wege"), figures.gain));
     } else {
         let through = arg(qsTranslate("Web", "Wege hindurch: %1 von %2"), figures.through, figures.total);
@@ -297,6 +302,7 @@ class Page {
         this.defaultFragment = module.fragment();
         this.scene = null;
         this.pointed = null;  // the crossing whose figures are shown, or null
+        this.answerHidden = false; // the count and its figures show "?" until revealed
         this.message = null;  // a function giving the message in the current language
         this.held = false;    // a finger has rested long enough: its lift does not toggle
         this.wire();
@@ -347,14 +353,15 @@ class Page {
         this.element("boundedLabel").textContent = diagonals
             ? qsTranslate("TForm1", "Schröder-Wege") : qsTranslate("GridModel", "Dyck-Wege");
         const count = this.element("count");
-        count.textContent = scene.count;
-        count.setAttribute("aria-label", arg(qsTranslate("Web", "Mögliche Wege: %1"), scene.count));
+        const shown = this.answerHidden ? "?" : scene.count;
+        count.textContent = shown;
+        count.setAttribute("aria-label", arg(qsTranslate("Web", "Mögliche Wege: %1"), shown));
         const ring = { x: scene.ring[0], y: scene.ring[1] };
         this.element("latticeDescription").textContent = arg(
             qsTranslate("Web", "%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6"), scene.sizeX, scene.sizeY,
             familyName(scene.family), ring.x, ring.y,
             this.module.crossing(ring).blocked ? qsTranslate("Web", ", gesperrt") : "");
-        this.element("figures").textContent = this.pointed ? figuresText(this.module.crossing(this.pointed)) : "";
+        this.element("figures").textContent = this.pointed ? figuresText(this.module.crossing(this.pointed), this.answerHidden) : "";
         this.element("message").textContent = this.message ? this.message() : "";
     }
 
@@ -373,6 +380,7 @@ class Page {
             redo: qsTranslate("Web", "Wiederholen"),
             random: qsTranslate("TForm1", "Zufälliger Weg"),
             numbersLabel: qsTranslate("Web", "Zahlen an den Kreuzungen"),
+            hideAnswerLabel: qsTranslate("Web", "Lösung verbergen"),
             countLabel: qsTranslate("TForm1", "Mögliche Wege"),
             hint: qsTranslate("Web", "Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste."),
             download: qsTranslate("Web", "Bild als SVG speichern"),
@@ -455,7 +463,7 @@ class Page {
 
     point(crossing) {
         this.pointed = crossing;
-        this.element("figures").textContent = crossing ? figuresText(this.module.crossing(crossing)) : "";
+        this.element("figures").textContent = crossing ? figuresText(this.module.crossing(crossing), this.answerHidden) : "";
     }
 
     // The keyboard's ring shows only while the picture has the keyboard's focus.
@@ -513,6 +521,20 @@ class Page {
             this.commitSizes();
             event.preventDefault();
         }
+    }
+
+    // The numbers at the crossings, unless the answer is hidden: they would give it away.
+    showNumbers() {
+        const shown = this.element("numbers").checked && !this.answerHidden;
+        this.module.call.tr_numbers(shown ? 1 : 0, 0);
+        this.refresh(false);
+    }
+
+    // Hides the count and every figure that gives it away, until the class has guessed.
+    hideAnswer(hidden) {
+        this.answerHidden = hidden;
+        this.element("hideAnswer").checked = hidden;
+        this.showNumbers();
     }
 
     // Hands a file to the browser's download.
@@ -583,10 +605,10 @@ class Page {
         on("undo", "click", () => this.edit(() => this.module.call.tr_undo()));
         on("redo", "click", () => this.edit(() => this.module.call.tr_redo()));
         on("random", "click", () => this.randomPath());
-        on("numbers", "change", (event) => {
-            this.module.call.tr_numbers(event.target.checked ? 1 : 0, 0);
-            this.refresh(false);
-        });
+        on("numbers", "change", () => this.showNumbers());
+        on("hideAnswer", "change", (event) => this.hideAnswer(event.target.checked));
+        // A click on the hidden count reveals it.
+        on("count", "click", () => this.hideAnswer(false));
         on("download", "click", () => this.download());
         on("downloadPng", "click", () => this.downloadPng());
         on("german", "click", () => this.setLanguage(false));

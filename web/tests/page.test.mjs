@@ -98,6 +98,26 @@ async function withKeys(page, modifiers, key) {
 }
 
 describe("the lattice", () => {
+    test("hiding the answer shows ? for the count, leaves out the numbers and figures; a click on it reveals", async (t) => {
+        const page = await open(t);
+        await page.click("#numbers");
+        const numbersDrawn = () => page.$$eval("#lattice text", (texts) => texts.length);
+        assert.ok(await numbersDrawn() > 0);
+        await page.click("#hideAnswer");
+        assert.equal(await text(page, "#count"), "?");
+        assert.equal(await countName(page), "Mögliche Wege: ?");
+        assert.equal(await numbersDrawn(), 0);
+        const at = await crossingPoint(page, 2, 2);
+        await page.mouse.move(at.x, at.y);
+        assert.equal(await text(page, "#figures"), "Kreuzung (2, 2)");
+        await page.mouse.click(at.x, at.y); // a block changes the count, which stays hidden
+        assert.equal(await text(page, "#count"), "?");
+        await page.click("#count");
+        assert.equal(await countName(page), "Mögliche Wege: 152");
+        assert.ok(await numbersDrawn() > 0);
+        assert.equal(await page.$eval("#hideAnswer", (e) => e.checked), false);
+    });
+
     test("a click blocks the centre of the 4 × 4 grid; the families count as walked", async (t) => {
         const page = await open(t);
         assert.equal(await countName(page), "Mögliche Wege: 321");
