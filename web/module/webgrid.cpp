@@ -143,22 +143,20 @@ bool WebGrid::Reset() {
 }
 
 bool WebGrid::Undo() {
-    if (undo_.empty()) {
-        return false;
-    }
-    redo_.push_back(StateOf(lattice_));
-    Set(undo_.back());
-    undo_.pop_back();
-    return true;
+    return Step(undo_, redo_);
 }
 
 bool WebGrid::Redo() {
-    if (redo_.empty()) {
+    return Step(redo_, undo_);
+}
+
+bool WebGrid::Step(std::vector<GridState> &from, std::vector<GridState> &to) {
+    if (from.empty()) {
         return false;
     }
-    undo_.push_back(StateOf(lattice_));
-    Set(redo_.back());
-    redo_.pop_back();
+    to.push_back(StateOf(lattice_));
+    Set(from.back());
+    from.pop_back();
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
 private:
     bool Push(const GridState &after);
     void Set(const GridState &state);
+    // Undo and redo alike: back to the latest state of from, the current one kept on to.
+    bool Step(std::vector<GridState> &from, std::vector<GridState> &to);
 
     Lattice lattice_;
     std::vector<GridState> undo_;
