@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gridfileformat.h"
 #include "gridstate.h"
 
 #include <QByteArray>
@@ -10,20 +11,19 @@
 
 namespace trassola::model {
 
-// Grid files (.trassola): the size, the family and every blocked crossing of the 26 × 26
-// table as JSON, nothing else. The format is described in docs/file-format.md.
-//
-// Reading checks everything before it answers, and answers either a whole valid state or
-// a reason (translated, for a message that also names the file); it never hands back a
-// partly read grid.
+// Grid files (.trassola) on disk, with the reasons of a refusal in the interface's
+// language (for a message that also names the file). The format itself, and what is
+// refused, is trassola::gridfile's.
 namespace GridFile {
 
-inline constexpr int Version = 2;
+inline constexpr int Version = trassola::gridfile::Version;
 // Larger files are refused before they are read.
-inline constexpr qint64 MaxBytes = 1024 * 1024;
+inline constexpr qint64 MaxBytes = static_cast<qint64>(trassola::gridfile::MaxBytes);
 
 QByteArray Write(const trassola::GridState &state);
 std::optional<trassola::GridState> Read(const QByteArray &bytes, QString *reason);
+// The refusal's reason; empty for none.
+QString Reason(const trassola::gridfile::ReadResult &result);
 
 // From disk: refuses what is not a regular readable file or is larger than MaxBytes.
 std::optional<trassola::GridState> Load(const QString &path, QString *reason);

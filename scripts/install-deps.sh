@@ -21,6 +21,7 @@ PACKAGES="
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
+    nlohmann-json3-dev
     fonts-dejavu-core
     fonts-urw-base35
     appstream

@@ -47,94 +47,108 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../model/gridfile.cpp" line="192"/>
-        <location filename="../model/gridfile.cpp" line="322"/>
+        <location filename="../web/page/app.js" line="301"/>
+        <location filename="../model/gridfile.cpp" line="30"/>
+        <location filename="../model/gridfile.cpp" line="108"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="198"/>
+        <location filename="../web/page/app.js" line="302"/>
+        <location filename="../model/gridfile.cpp" line="32"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="204"/>
+        <location filename="../web/page/app.js" line="303"/>
+        <location filename="../model/gridfile.cpp" line="34"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="210"/>
-        <location filename="../model/gridfile.cpp" line="215"/>
+        <location filename="../web/page/app.js" line="304"/>
+        <location filename="../model/gridfile.cpp" line="38"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="220"/>
+        <location filename="../web/page/app.js" line="305"/>
+        <location filename="../model/gridfile.cpp" line="40"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="223"/>
+        <location filename="../web/page/app.js" line="306"/>
+        <location filename="../model/gridfile.cpp" line="42"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="234"/>
+        <location filename="../web/page/app.js" line="307"/>
+        <location filename="../model/gridfile.cpp" line="47"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="239"/>
+        <location filename="../web/page/app.js" line="308"/>
+        <location filename="../model/gridfile.cpp" line="51"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="248"/>
+        <location filename="../web/page/app.js" line="309"/>
+        <location filename="../model/gridfile.cpp" line="55"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="257"/>
+        <location filename="../web/page/app.js" line="310"/>
+        <location filename="../model/gridfile.cpp" line="58"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="272"/>
+        <location filename="../web/page/app.js" line="312"/>
+        <location filename="../model/gridfile.cpp" line="62"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="274"/>
+        <location filename="../web/page/app.js" line="313"/>
+        <location filename="../model/gridfile.cpp" line="64"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="281"/>
+        <location filename="../web/page/app.js" line="314"/>
+        <location filename="../model/gridfile.cpp" line="68"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="288"/>
+        <location filename="../web/page/app.js" line="315"/>
+        <location filename="../model/gridfile.cpp" line="71"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="297"/>
+        <location filename="../web/page/app.js" line="316"/>
+        <location filename="../model/gridfile.cpp" line="76"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="309"/>
+        <location filename="../model/gridfile.cpp" line="95"/>
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="314"/>
+        <location filename="../model/gridfile.cpp" line="100"/>
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="318"/>
+        <location filename="../model/gridfile.cpp" line="104"/>
         <source>Das ist keine gewöhnliche Datei.</source>
         <translation>This is not a regular file.</translation>
     </message>
@@ -157,15 +171,15 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="263"/>
-        <location filename="../web/page/app.js" line="352"/>
+        <location filename="../web/page/app.js" line="335"/>
+        <location filename="../web/page/app.js" line="429"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="264"/>
-        <location filename="../web/page/app.js" line="354"/>
+        <location filename="../web/page/app.js" line="336"/>
+        <location filename="../web/page/app.js" line="431"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -181,13 +195,13 @@
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="262"/>
+        <location filename="../web/page/app.js" line="334"/>
         <location filename="../model/gridmodel.cpp" line="18"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="265"/>
+        <location filename="../web/page/app.js" line="337"/>
         <location filename="../model/gridmodel.cpp" line="26"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
@@ -263,26 +277,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="371"/>
-        <location filename="../web/page/app.js" line="373"/>
+        <location filename="../web/page/app.js" line="448"/>
+        <location filename="../web/page/app.js" line="450"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="374"/>
+        <location filename="../web/page/app.js" line="451"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="375"/>
+        <location filename="../web/page/app.js" line="452"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="384"/>
+        <location filename="../web/page/app.js" line="461"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -299,31 +313,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="378"/>
+        <location filename="../web/page/app.js" line="455"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="352"/>
+        <location filename="../web/page/app.js" line="429"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="354"/>
+        <location filename="../web/page/app.js" line="431"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="381"/>
+        <location filename="../web/page/app.js" line="458"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="395"/>
+        <location filename="../web/page/app.js" line="481"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -331,133 +345,153 @@ of the mouse</translation>
 <context>
     <name>Web</name>
     <message>
-        <location filename="../web/page/app.js" line="251"/>
+        <location filename="../web/page/app.js" line="289"/>
         <source>Der Link ist unlesbar.</source>
         <translation>The link cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="252"/>
+        <location filename="../web/page/app.js" line="290"/>
         <source>Die Größe im Link ist ungültig.</source>
         <translation>The size in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="253"/>
+        <location filename="../web/page/app.js" line="291"/>
         <source>Die Wegart im Link ist unbekannt.</source>
         <translation>The kind of paths in the link is unknown.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="254"/>
+        <location filename="../web/page/app.js" line="292"/>
         <source>Eine gesperrte Kreuzung im Link ist ungültig.</source>
         <translation>A blocked crossing in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="255"/>
+        <location filename="../web/page/app.js" line="293"/>
         <source>Der Link ist zu lang.</source>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="275"/>
+        <location filename="../web/page/app.js" line="347"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="279"/>
-        <location filename="../web/page/app.js" line="282"/>
+        <location filename="../web/page/app.js" line="351"/>
+        <location filename="../web/page/app.js" line="354"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="282"/>
+        <location filename="../web/page/app.js" line="354"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="291"/>
+        <location filename="../web/page/app.js" line="363"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="284"/>
+        <location filename="../web/page/app.js" line="356"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="358"/>
+        <location filename="../web/page/app.js" line="435"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="361"/>
+        <location filename="../web/page/app.js" line="438"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="363"/>
+        <location filename="../web/page/app.js" line="440"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="376"/>
+        <location filename="../web/page/app.js" line="453"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="377"/>
+        <location filename="../web/page/app.js" line="454"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="379"/>
+        <location filename="../web/page/app.js" line="456"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="380"/>
+        <location filename="../web/page/app.js" line="457"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="382"/>
+        <location filename="../web/page/app.js" line="459"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="383"/>
+        <location filename="../web/page/app.js" line="460"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="385"/>
+        <location filename="../web/page/app.js" line="462"/>
         <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap on a crossing blocks or frees it; by keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="386"/>
+        <location filename="../web/page/app.js" line="463"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="387"/>
+        <location filename="../web/page/app.js" line="464"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="392"/>
+        <location filename="../web/page/app.js" line="465"/>
+        <source>Gitter öffnen …</source>
+        <translation>Open grid …</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="473"/>
+        <source>Gitter speichern</source>
+        <translation>Save grid</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="478"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="417"/>
+        <location filename="../web/page/app.js" line="503"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="576"/>
+        <location filename="../web/page/app.js" line="749"/>
+        <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
+        <translation>The file “%1” cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="766"/>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="790"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="658"/>
+        <location filename="../web/page/app.js" line="889"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -730,6 +764,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="466"/>
         <location filename="../ui/mainactions.cpp" line="171"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1030,11 +1065,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
+        <location filename="../web/page/app.js" line="674"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="142"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="676"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="145"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
@@ -1045,31 +1082,37 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="467"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="156"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="468"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="157"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="469"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="158"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="470"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="159"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="471"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="160"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="472"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="161"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
@@ -1095,16 +1138,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="685"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="172"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="685"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="172"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="683"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="175"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 using trassola::GridState;
@@ -28,6 +29,14 @@ GridState RandomState(std::mt19937 &random) {
         state.blocked[random() % 26][random() % 26] = true;
     }
     return state;
+}
+
+int Blocks(const GridState &s) {
+    int blocks = 0;
+    for (const auto &column : s.blocked) {
+        blocks += static_cast<int>(std::count(column.begin(), column.end(), true));
+    }
+    return blocks;
 }
 
 bool Valid(const GridState &s) {
@@ -208,6 +217,19 @@ private slots:
             const auto read = GridFile::Read(bytes, &reason);
             if (read) {
                 QVERIFY2(Valid(*read), bytes.constData());
+                // Another JSON reader (Qt's) finds the same grid in what was accepted.
+                QJsonParseError error{};
+                const QJsonObject root = QJsonDocument::fromJson(bytes, &error).object();
+                QVERIFY2(error.error == QJsonParseError::NoError, bytes.constData());
+                QCOMPARE(root.value(u"size").toArray(), (QJsonArray{read->sizeX, read->sizeY}));
+                int blocks = 0;
+                for (const QJsonValue &pair : root.value(u"blocked").toArray()) {
+                    const QJsonArray xy = pair.toArray();
+                    QVERIFY(read->blocked[static_cast<std::size_t>(xy[0].toInt())]
+                                         [static_cast<std::size_t>(xy[1].toInt())]);
+                    ++blocks;
+                }
+                QCOMPARE(blocks, Blocks(*read));
                 QString again;
                 const auto reread = GridFile::Read(GridFile::Write(*read), &again);
                 QVERIFY(reread && *reread == *read);

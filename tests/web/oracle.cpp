@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The native core's counts of random grids, one JSON object a line, for the browser
+// The native core's answers for random grids, one JSON object a line, for the browser
 // module's tests to compare with:
 //     web_oracle SEED N
-// Each line: {"fragment": "...", "count": "...", "paths": [[x, y, "paths", "toGoal"], ...]}
-// with every crossing of the grid in use.
+// Each line: {"fragment": "...", "count": "...", "paths": [[x, y, "paths", "toGoal"], ...],
+// "file": "..."} with every crossing of the grid in use and the grid file written.
+//     web_oracle files SEED N
+// Each line: {"bytes": "hex", "refusal": R, "fragment": "..."}: a grid file mutated at
+// random, the reader's refusal (0 for none) and, where it reads, the grid as a link.
+#include "gridfileformat.h"
 #include "gridstate.h"
 #include "lattice.h"
 
@@ -12,38 +16,130 @@
 #include <random>
 #include <string>
 
-int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: web_oracle SEED N\n");
-        return 2;
+namespace {
+
+std::string Link(const trassola::GridState &state);
+
+// A JSON string's content: the characters JSON escapes as \uXXXX, the rest as it is.
+std::string Escaped(const std::string &text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(c));
+            out += code;
+        } else {
+            out += c;
+        }
     }
-    std::mt19937_64 random(std::strtoull(argv[1], nullptr, 10));
-    const long n = std::strtol(argv[2], nullptr, 10);
-    const char *families[] = {"delannoy", "schroeder", "grid", "dyck"};
+    return out;
+}
+
+// Files of random grids with one to four edits each: flipped bits, bytes removed or put
+// in, troublesome tokens put in, the end cut off.
+int MutatedFiles(std::mt19937_64 &random, long n) {
+    static const char *const Tokens[] = {"26",
+                                         "0",
+                                         "-1",
+                                         "25",
+                                         "1e9",
+                                         "null",
+                                         "true",
+                                         "[]",
+                                         "{}",
+                                         "\"\"",
+                                         "[[",
+                                         "]]",
+                                         ",",
+                                         ":",
+                                         "\xff",
+                                         "1.5",
+                                         "2.0",
+                                         "1e309",
+                                         "99999999999999999999"};
     for (long i = 0; i < n; ++i) {
         trassola::GridState state;
         state.sizeX = 1 + static_cast<int>(random() % trassola::MaxSize);
         state.sizeY = 1 + static_cast<int>(random() % trassola::MaxSize);
         state.family = static_cast<trassola::Family>(random() % 4);
-        std::string fragment = "grid=" + std::to_string(state.sizeX) + "x" +
-                               std::to_string(state.sizeY) +
-                               "&family=" + families[static_cast<int>(state.family)];
+        for (int k = static_cast<int>(random() % 8); k > 0; --k) {
+            state.blocked[random() % trassola::TableSize][random() % trassola::TableSize] = true;
+        }
+        std::string bytes = trassola::gridfile::Write(state);
+        for (int e = static_cast<int>(random() % 4); e >= 0 && !bytes.empty(); --e) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 5) {
+            case 0:
+                bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
+                break;
+            case 1:
+                bytes.erase(at, 1 + random() % 8);
+                break;
+            case 2:
+                bytes.insert(at, 1, static_cast<char>(random() % 256));
+                break;
+            case 3:
+                bytes.insert(at, Tokens[random() % std::size(Tokens)]);
+                break;
+            default:
+                bytes.resize(at);
+            }
+        }
+        const trassola::gridfile::ReadResult read = trassola::gridfile::Read(bytes);
+        std::string hex;
+        for (const char c : bytes) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
+            hex += two;
+        }
+        std::printf("{\"bytes\":\"%s\",\"refusal\":%d,\"at\":%zu,\"name\":\"%s\","
+                    "\"fragment\":\"%s\"}\n",
+                    hex.c_str(), static_cast<int>(read.refusal), read.at,
+                    Escaped(read.name).c_str(), read.state ? Link(*read.state).c_str() : "");
+    }
+    return 0;
+}
+
+std::string Link(const trassola::GridState &state) {
+    const char *families[] = {"delannoy", "schroeder", "grid", "dyck"};
+    std::string fragment = "grid=" + std::to_string(state.sizeX) + "x" +
+                           std::to_string(state.sizeY) +
+                           "&family=" + families[static_cast<int>(state.family)];
+    std::string list;
+    for (int x = 0; x < trassola::TableSize; ++x) {
+        for (int y = 0; y < trassola::TableSize; ++y) {
+            if (state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
+                list += (list.empty() ? "" : ",") + std::to_string(x) + "." + std::to_string(y);
+            }
+        }
+    }
+    return list.empty() ? fragment : fragment + "&blocks=" + list;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc == 4 && std::string(argv[1]) == "files") {
+        std::mt19937_64 random(std::strtoull(argv[2], nullptr, 10));
+        return MutatedFiles(random, std::strtol(argv[3], nullptr, 10));
+    }
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: web_oracle SEED N | web_oracle files SEED N\n");
+        return 2;
+    }
+    std::mt19937_64 random(std::strtoull(argv[1], nullptr, 10));
+    const long n = std::strtol(argv[2], nullptr, 10);
+    for (long i = 0; i < n; ++i) {
+        trassola::GridState state;
+        state.sizeX = 1 + static_cast<int>(random() % trassola::MaxSize);
+        state.sizeY = 1 + static_cast<int>(random() % trassola::MaxSize);
+        state.family = static_cast<trassola::Family>(random() % 4);
         // From none to a third of the table blocked.
         const int blocks = static_cast<int>(random() % 226);
         for (int k = 0; k < blocks; ++k) {
             state.blocked[random() % trassola::TableSize][random() % trassola::TableSize] = true;
         }
-        std::string list;
-        for (int x = 0; x < trassola::TableSize; ++x) {
-            for (int y = 0; y < trassola::TableSize; ++y) {
-                if (state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
-                    list += (list.empty() ? "" : ",") + std::to_string(x) + "." + std::to_string(y);
-                }
-            }
-        }
-        if (!list.empty()) {
-            fragment += "&blocks=" + list;
-        }
+        const std::string fragment = Link(state);
         trassola::Lattice lattice;
         trassola::Apply(state, lattice);
         lattice.Count();
@@ -57,7 +153,7 @@ int main(int argc, char **argv) {
                             static_cast<long long>(lattice.PathsToGoal(x, y)));
             }
         }
-        std::printf("]}\n");
+        std::printf("],\"file\":\"%s\"}\n", Escaped(trassola::gridfile::Write(state)).c_str());
     }
     return 0;
 }

@@ -2,8 +2,10 @@
 // The module's interface to the page: plain functions of numbers. A text comes back as a
 // pointer into the module's memory with its length from tr_text_length(), valid until the
 // next call that returns a text; a text goes in by writing it to tr_input(length).
+#include "gridfileformat.h"
 #include "webgrid.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 trassola::web::WebGrid grid;
 std::string text;
 std::string input;
+trassola::gridfile::ReadResult lastRead;
 
 const char *Give(std::string value) {
     text = std::move(value);
@@ -92,6 +95,45 @@ EXPORT(tr_load_fragment) int tr_load_fragment() {
         grid.Restart(state);
     }
     return static_cast<int>(error);
+}
+// Step by step on (1) or off (0); the step shown, clamped; the step as JSON.
+EXPORT(tr_steps) void tr_steps(int shown) {
+    grid.ShowSteps(shown != 0);
+}
+EXPORT(tr_step_to) void tr_step_to(int index) {
+    grid.StepTo(index);
+}
+EXPORT(tr_step) const char *tr_step() {
+    return Give(grid.StepJson());
+}
+// The grid as a .trassola file.
+EXPORT(tr_file) const char *tr_file() {
+    return Give(trassola::gridfile::Write(trassola::StateOf(grid.Counted())));
+}
+// Reads the .trassola file written to tr_input; on success opens it as one undoable step.
+// 0, or the refusal (trassola::gridfile::Refusal), whose details tr_refusal() gives.
+EXPORT(tr_open_file) int tr_open_file() {
+    lastRead = trassola::gridfile::Read(input);
+    if (lastRead.state) {
+        grid.Open(*lastRead.state);
+    }
+    return static_cast<int>(lastRead.refusal);
+}
+// The last refusal's details as JSON: {"at": N, "first": N, "second": N, "name": "..."}.
+EXPORT(tr_refusal) const char *tr_refusal() {
+    std::string name;
+    for (const char c : lastRead.name) {
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            name += escaped;
+        } else {
+            name += c;
+        }
+    }
+    return Give("{\"at\":" + std::to_string(lastRead.at) +
+                ",\"first\":" + std::to_string(lastRead.first) +
+                ",\"second\":" + std::to_string(lastRead.second) + ",\"name\":\"" + name + "\"}");
 }
 // The count at the goal as a decimal text.
 EXPORT(tr_count) const char *tr_count() {

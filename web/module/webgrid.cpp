@@ -93,6 +93,41 @@ void WebGrid::Set(const GridState &state) {
     lattice_.Count();
     lattice_.CountToGoal();
     path_.clear();
+    steps_ = stepsShown_ ? CountingSteps(lattice_) : std::vector<CountStep>{};
+    step_ = 0;
+}
+
+void WebGrid::ShowSteps(bool shown) {
+    stepsShown_ = shown;
+    steps_ = shown ? CountingSteps(lattice_) : std::vector<CountStep>{};
+    step_ = 0;
+}
+
+void WebGrid::StepTo(int index) {
+    if (!steps_.empty()) {
+        step_ = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(steps_.size()) - 1));
+    }
+}
+
+std::string WebGrid::StepJson() const {
+    if (!stepsShown_ || steps_.empty()) {
+        return "{}";
+    }
+    const CountStep &s = steps_[step_];
+    Json json;
+    json.Raw("{\"index\":").Int(static_cast<long long>(step_));
+    json.Raw(",\"total\":").Int(static_cast<long long>(steps_.size()));
+    json.Raw(",\"at\":").At(s.at);
+    json.Raw(",\"start\":").Raw(s.start ? "true" : "false");
+    json.Raw(",\"blocked\":").Raw(s.blocked ? "true" : "false");
+    json.Raw(",\"goal\":")
+        .Raw(s.at.x == lattice_.SizeX() && s.at.y == lattice_.SizeY() ? "true" : "false");
+    json.Raw(",\"values\":[");
+    for (int i = 0; i < s.summands; ++i) {
+        json.Raw(i == 0 ? "" : ",").Count(s.values[static_cast<std::size_t>(i)]);
+    }
+    json.Raw("],\"value\":").Count(s.value).Raw("}");
+    return json.Take();
 }
 
 bool WebGrid::Push(const GridState &after) {
@@ -202,7 +237,12 @@ std::string WebGrid::SceneJson() const {
     scene::ViewOptions views;
     views.numbers = numbers_;
     views.numberKind = numberKind_;
-    const scene::Scene s = scene::ViewOf(lattice_, scene::Overlay{path_, ring}, views);
+    std::optional<scene::StepShown> step;
+    if (stepsShown_ && !steps_.empty()) {
+        step = scene::StepShown{steps_, step_};
+    }
+    const scene::Scene s =
+        scene::ViewOf(lattice_, scene::Overlay{path_, ring}, views, {}, {}, step);
     Json json;
     json.Raw("{\"sizeX\":").Int(s.sizeX).Raw(",\"sizeY\":").Int(s.sizeY);
     json.Raw(",\"family\":\"").Raw(FamilyWord(s.family)).Raw("\"");
@@ -218,6 +258,10 @@ std::string WebGrid::SceneJson() const {
     Members(json, "segments", s.segments, [&json](const scene::Segment &i) {
         json.Raw("\"a\":").At(i.a).Raw(",\"b\":").At(i.b).Raw(",\"colour\":").Colour(i.colour);
     });
+    Members(json, "strokes", s.strokes, [&json](const scene::Stroke &i) {
+        json.Raw("\"a\":").At(i.a).Raw(",\"b\":").At(i.b).Raw(",\"colour\":").Colour(i.colour);
+        json.Raw(",\"width\":").Real(i.width);
+    });
     Members(json, "paths", s.paths, [&json](const scene::Path &i) {
         json.Raw("\"points\":[");
         for (std::size_t k = 0; k < i.points.size(); ++k) {
@@ -227,6 +271,9 @@ std::string WebGrid::SceneJson() const {
     });
     Members(json, "markers", s.markers, [&json](const scene::Marker &i) {
         json.Raw("\"at\":").At(i.at).Raw(",\"fill\":").Colour(i.fill);
+    });
+    Members(json, "highlights", s.highlights, [&json](const scene::Highlight &i) {
+        json.Raw("\"at\":").At(i.at).Raw(",\"colour\":").Colour(i.colour);
     });
     Members(json, "rings", s.rings, [&json](const scene::Ring &i) {
         json.Raw("\"at\":").At(i.at).Raw(",\"colour\":").Colour(i.colour);

@@ -4,6 +4,7 @@
 #include "gridstate.h"
 #include "lattice.h"
 #include "scene.h"
+#include "teaching.h"
 
 #include <optional>
 #include <random>
@@ -37,10 +38,23 @@ public:
     bool CanRedo() const { return !redo_.empty(); }
     // Replaces the state outside the history, which it clears.
     void Restart(const GridState &state);
+    // A grid read from a file: one undoable step like any edit, so opening loses nothing.
+    bool Open(const GridState &state) { return Push(state); }
 
     // A path drawn uniformly among those counted, from a seed; false when there is none.
     bool ShowRandomPath(std::uint64_t seed);
     void SetNumbers(bool shown, scene::NumberKind kind);
+    // Step by step: the count's filling of the crossings, one crossing a step, drawn with
+    // its summands in place of the numbers. Every change of the grid starts it again at
+    // the first step.
+    void ShowSteps(bool shown);
+    bool StepsShown() const { return stepsShown_; }
+    // Clamped to the steps there are.
+    void StepTo(int index);
+    // The step on show as JSON: {"index", "total", "at", "start", "blocked", "values",
+    // "value"} with the counts as strings; {} while steps are not shown.
+    std::string StepJson() const;
+
     // The ring moves by (dx, dy) where the grid allows (see RingStepped).
     void StepRing(int dx, int dy);
     CrossingIndex Ring() const;
@@ -75,6 +89,10 @@ private:
     scene::NumberKind numberKind_ = scene::NumberKind::FromStart;
     CrossingIndex ring_{0, 0};
     bool ringShown_ = false;
+    // The steps of the current count, made when step by step is on.
+    std::vector<CountStep> steps_;
+    std::size_t step_ = 0;
+    bool stepsShown_ = false;
 };
 
 // Why a fragment is refused, for the page to say.

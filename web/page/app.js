@@ -82,6 +82,28 @@ class Module {
         return this.call.tr_load_fragment();
     }
 
+    // The step on show ({} while step by step is off).
+    step() {
+        return JSON.parse(this.text(this.call.tr_step()));
+    }
+
+    // The grid as a .trassola file's text.
+    file() {
+        return this.text(this.call.tr_file());
+    }
+
+    // Opens a .trassola file's bytes as one undoable step: 0, or the refusal (with its
+    // details from refusal()); a refused file changes nothing.
+    openFile(bytes) {
+        const pointer = this.call.tr_input(bytes.length);
+        new Uint8Array(this.call.memory.buffer, pointer, bytes.length).set(bytes);
+        return this.call.tr_open_file();
+    }
+
+    refusal() {
+        return JSON.parse(this.text(this.call.tr_refusal()));
+    }
+
     // The crossing under a point of the 600 × 600 area, or null.
     hit(point) {
         return Module.crossingOf(this.call.tr_hit(point.x, point.y));
@@ -142,6 +164,15 @@ class LatticePicture {
         const cell = Math.min(scene.cellWidth, scene.cellHeight);
         const picture = svgElement("g", { "aria-hidden": "true" });
         this.drawSegments(scene.segments, place, picture);
+        // The summands' steps: as wide as the scene says, in cells, at least a line.
+        for (const stroke of scene.strokes) {
+            const a = place(stroke.a);
+            const b = place(stroke.b);
+            svgElement("line", {
+                class: "stroke", x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: stroke.colour,
+                "stroke-width": unit(Math.max(1, stroke.width * cell)), "stroke-linecap": "round",
+            }, picture);
+        }
         for (const path of scene.paths) {
             svgElement("polyline", {
                 class: "path",
@@ -156,6 +187,13 @@ class LatticePicture {
             svgElement("circle", {
                 class: "marker", cx: p.x, cy: p.y, r: radius,
                 fill: marker.fill, stroke: "#000000", "stroke-width": 1,
+            }, picture);
+        }
+        for (const highlight of scene.highlights) {
+            const p = place(highlight.at);
+            svgElement("circle", {
+                class: "highlight", cx: p.x, cy: p.y, r: unit(radius + 2),
+                fill: "none", stroke: highlight.colour, "stroke-width": 3,
             }, picture);
         }
         for (const ring of scene.rings) {
@@ -256,6 +294,40 @@ function refusalText(reason) {
     }
 }
 
+// Why a grid file was refused, by the module's reason (the core's gridfile::Refusal) and
+// its details (tr_refusal): the desktop program's words.
+function fileRefusalText(reason, details) {
+    switch (reason) {
+    case 1: return qsTranslate("GridFile", "Die Datei ist größer als 1 MB.");
+    case 2: return qsTranslate("GridFile", "Die Datei ist kein gültiger UTF-8-Text.");
+    case 3: return arg(qsTranslate("GridFile", "Die Datei ist beschädigt oder unvollständig (bei Zeichen %1)."), details.at);
+    case 4: return qsTranslate("GridFile", "Die Datei ist keine Trassola-Gitterdatei.");
+    case 5: return qsTranslate("GridFile", "Die Datei nennt keine gültige Version.");
+    case 6: return arg(qsTranslate("GridFile", "Die Datei hat Version %1; dieses Programm kennt Version %2."), details.first, details.second);
+    case 7: return arg(qsTranslate("GridFile", "Die Datei enthält den unbekannten Eintrag „%1“."), details.name);
+    case 8: return arg(qsTranslate("GridFile", "Der Eintrag „%1“ steht mehr als einmal in der Datei."), details.name);
+    case 9: return arg(qsTranslate("GridFile", "In der Datei fehlt der Eintrag „%1“."), details.name);
+    case 10: return qsTranslate("GridFile", "Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.");
+    case 11: return details.first === 1
+        ? qsTranslate("GridFile", "Die Wegeart muss „delannoy“ oder „schroeder“ sein.")
+        : qsTranslate("GridFile", "Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.");
+    case 12: return qsTranslate("GridFile", "Die gesperrten Kreuzungen müssen eine Liste sein.");
+    case 13: return arg(qsTranslate("GridFile", "Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25)."), details.first);
+    default: return arg(qsTranslate("GridFile", "Die Kreuzung (%1, %2) ist doppelt aufgeführt."), details.first, details.second);
+    }
+}
+
+// The largest grid file read (as the desktop's): a larger one is refused unread.
+const MAX_FILE_BYTES = 1024 * 1024;
+
+// A name for files of the grid shown, as the desktop offers it: "Delannoy-Wege_4x4",
+// umlauts spelled out, anything but letters, digits, "-" and "." as "_".
+function fileStem(scene) {
+    const spelled = { "ä": "ae", "ö": "oe", "ü": "ue", "Ä": "Ae", "Ö": "Oe", "Ü": "Ue", "ß": "ss" };
+    return `${familyName(scene.family)}_${scene.sizeX}x${scene.sizeY}`
+        .replace(/[äöüÄÖÜß]/g, (c) => spelled[c]).replace(/[^A-Za-z0-9.-]/g, "_");
+}
+
 // The family's name as the desktop writes it.
 function familyName(family) {
     switch (family) {
@@ -322,8 +394,13 @@ class Page {
     refresh(changed) {
         const scene = this.module.scene();
         this.scene = scene;
+        if (this.answerHidden) {
+            // The steps write their sums at the crossings; the goal's is the answer.
+            scene.numbers = scene.numbers.filter((n) => n.at[0] !== scene.sizeX || n.at[1] !== scene.sizeY);
+        }
         this.picture.draw(scene);
         this.showState(scene);
+        this.showStep();
         if (changed) {
             history.replaceState(null, "", "#" + this.module.fragment());
         }
@@ -385,6 +462,15 @@ class Page {
             hint: qsTranslate("Web", "Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste."),
             download: qsTranslate("Web", "Bild als SVG speichern"),
             downloadPng: qsTranslate("Web", "Bild als PNG speichern"),
+            openGrid: qsTranslate("Web", "Gitter öffnen …"),
+            stepping: qsTranslate("trassola::ui::MainActions", "Schritt für Schri&tt").replace("&", ""),
+            stepFirst: qsTranslate("trassola::ui::StepWindow", "Zum Anfang"),
+            stepBack: qsTranslate("trassola::ui::StepWindow", "Zurück"),
+            stepNext: qsTranslate("trassola::ui::StepWindow", "Weiter"),
+            stepLast: qsTranslate("trassola::ui::StepWindow", "Zum Ende"),
+            stepClose: qsTranslate("trassola::ui::StepWindow", "Schließen"),
+            stepSpeedLabel: qsTranslate("trassola::ui::StepWindow", "Tempo (+/−)"),
+            saveGrid: qsTranslate("Web", "Gitter speichern"),
         };
         for (const [id, text] of Object.entries(texts)) {
             this.element(id).textContent = text;
@@ -530,6 +616,106 @@ class Page {
         this.refresh(false);
     }
 
+    // Step by step: the count filling one crossing a step, its sum written out; the
+    // keys as in the desktop's window (Home, ←, → or Space, P, End, + and −, Esc).
+    showSteps(shown) {
+        this.setPlaying(false);
+        this.module.call.tr_steps(shown ? 1 : 0);
+        const panel = this.element("steps");
+        panel.hidden = !shown;
+        this.element("stepping").setAttribute("aria-expanded", String(shown));
+        this.refresh(false);
+        if (shown) {
+            panel.focus();
+        }
+    }
+
+    stepTo(index) {
+        this.module.call.tr_step_to(index);
+        this.refresh(false);
+    }
+
+    // Steps per second: 0.5 to 250 on a logarithmic scale of the slider's 0..100.
+    stepsPerSecond() {
+        return 0.5 * Math.pow(500, Number(this.element("stepSpeed").value) / 100);
+    }
+
+    setPlaying(playing) {
+        clearTimeout(this.playTimer);
+        this.playTimer = null;
+        if (playing) {
+            const step = this.module.step();
+            if (step.index + 1 >= step.total) {
+                this.stepTo(0); // playing from the end starts again
+            }
+            const tick = () => {
+                const now = this.module.step();
+                if (now.index === undefined || now.index + 1 >= now.total) {
+                    this.setPlaying(false);
+                    return;
+                }
+                this.stepTo(now.index + 1);
+                this.playTimer = setTimeout(tick, 1000 / this.stepsPerSecond());
+            };
+            this.playTimer = setTimeout(tick, 1000 / this.stepsPerSecond());
+        }
+        this.showStep();
+    }
+
+    // The sum of the step on show, as the desktop's window writes it.
+    showStep() {
+        const step = this.module.step();
+        if (step.index === undefined) {
+            return;
+        }
+        const at = `(${step.at[0]}, ${step.at[1]})`;
+        let sum;
+        if (step.start) {
+            sum = arg(qsTranslate("trassola::ui::StepWindow", "%1: Start = 1"), at);
+        } else if (step.blocked) {
+            sum = arg(qsTranslate("trassola::ui::StepWindow", "%1 gesperrt: 0"), at);
+        } else {
+            const value = step.goal && this.answerHidden ? "?" : step.value;
+            sum = `${at}: ${step.values.join(" + ")} = ${value}`;
+        }
+        this.element("stepSum").textContent = sum;
+        this.element("stepPosition").textContent =
+            arg(qsTranslate("trassola::ui::StepWindow", "Schritt %1 von %2"), step.index + 1, step.total);
+        this.element("stepPlay").textContent = this.playTimer
+            ? qsTranslate("trassola::ui::StepWindow", "Anhalten") : qsTranslate("trassola::ui::StepWindow", "Abspielen");
+        this.element("stepBack").disabled = step.index === 0;
+        this.element("stepNext").disabled = step.index + 1 >= step.total;
+    }
+
+    stepKey(event) {
+        if (event.ctrlKey || event.altKey || event.metaKey) {
+            return;
+        }
+        const step = this.module.step();
+        const speed = this.element("stepSpeed");
+        const keys = {
+            Home: () => this.stepTo(0),
+            ArrowLeft: () => this.stepTo(step.index - 1),
+            ArrowRight: () => this.stepTo(step.index + 1),
+            " ": () => this.stepTo(step.index + 1),
+            p: () => this.setPlaying(!this.playTimer),
+            P: () => this.setPlaying(!this.playTimer),
+            End: () => this.stepTo(step.total - 1),
+            "+": () => { speed.value = String(Number(speed.value) + 10); },
+            "-": () => { speed.value = String(Number(speed.value) - 10); },
+            Escape: () => { this.showSteps(false); this.element("stepping").focus(); },
+        };
+        // A button keeps its Space, the slider its arrows, Home and End.
+        if ((event.target.matches("button") && event.key === " ") ||
+            (event.target.matches("input") && ["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key))) {
+            return;
+        }
+        if (keys[event.key]) {
+            keys[event.key]();
+            event.preventDefault();
+        }
+    }
+
     // Hides the count and every figure that gives it away, until the class has guessed.
     hideAnswer(hidden) {
         this.answerHidden = hidden;
@@ -549,7 +735,36 @@ class Page {
     }
 
     download() {
-        this.save(new Blob([this.picture.serialized()], { type: "image/svg+xml" }), "trassola.svg");
+        this.save(new Blob([this.picture.serialized()], { type: "image/svg+xml" }), fileStem(this.scene) + ".svg");
+    }
+
+    saveGrid() {
+        this.save(new Blob([this.module.file()], { type: "application/x-trassola-grid" }), fileStem(this.scene) + ".trassola");
+    }
+
+    // Opens the grid file chosen; a refused one leaves the grid and its history as they
+    // were, with a message naming the file and the reason.
+    openGrid(file) {
+        // why: a function giving the reason in the current language.
+        const refuse = (why) => {
+            this.message = () => arg(qsTranslate("Web", "Die Datei „%1“ lässt sich nicht öffnen."), file.name) + " " + why();
+            this.refresh(false);
+        };
+        if (file.size > MAX_FILE_BYTES) {
+            refuse(() => fileRefusalText(1, {}));
+            return Promise.resolve();
+        }
+        return file.arrayBuffer().then((buffer) => {
+            const reason = this.module.openFile(new Uint8Array(buffer));
+            if (reason !== 0) {
+                const details = this.module.refusal();
+                refuse(() => fileRefusalText(reason, details));
+                return;
+            }
+            this.pointed = null;
+            this.message = null;
+            this.refresh(true);
+        }, () => refuse(() => qsTranslate("Web", "Die Datei lässt sich nicht lesen.")));
     }
 
     // The same picture as PNG, 1200 pixels square (the desktop's size for PNG files): the
@@ -565,7 +780,7 @@ class Page {
             canvas.width = side;
             canvas.height = side;
             canvas.getContext("2d").drawImage(image, 0, 0, side, side);
-            canvas.toBlob((blob) => this.save(blob, "trassola.png"), "image/png");
+            canvas.toBlob((blob) => this.save(blob, fileStem(this.scene) + ".png"), "image/png");
         });
     }
 
@@ -611,6 +826,23 @@ class Page {
         on("count", "click", () => this.hideAnswer(false));
         on("download", "click", () => this.download());
         on("downloadPng", "click", () => this.downloadPng());
+        on("saveGrid", "click", () => this.saveGrid());
+        on("stepping", "click", () => this.showSteps(this.element("steps").hidden));
+        on("stepFirst", "click", () => this.stepTo(0));
+        on("stepBack", "click", () => this.stepTo(this.module.step().index - 1));
+        on("stepNext", "click", () => this.stepTo(this.module.step().index + 1));
+        on("stepLast", "click", () => this.stepTo(this.module.step().total - 1));
+        on("stepPlay", "click", () => this.setPlaying(!this.playTimer));
+        on("stepClose", "click", () => { this.showSteps(false); this.element("stepping").focus(); });
+        on("steps", "keydown", (event) => this.stepKey(event));
+        on("openGrid", "click", () => this.element("gridFile").click());
+        on("gridFile", "change", (event) => {
+            const file = event.target.files[0];
+            event.target.value = ""; // the same file chosen again is a new choice
+            if (file) {
+                this.openGrid(file);
+            }
+        });
         on("german", "click", () => this.setLanguage(false));
         on("english", "click", () => this.setLanguage(true));
 

@@ -32,9 +32,22 @@ function loadModule() {
         crossing: (x, y) => JSON.parse(text(call.tr_crossing(x, y))),
         load(fragment) {
             const bytes = new TextEncoder().encode(fragment);
-            new Uint8Array(call.memory.buffer, call.tr_input(bytes.length), bytes.length).set(bytes);
+            // The pointer first: making room may grow the memory, which detaches its old buffer.
+            const pointer = call.tr_input(bytes.length);
+            new Uint8Array(call.memory.buffer, pointer, bytes.length).set(bytes);
             return call.tr_load_fragment();
         },
+        file: () => text(call.tr_file()),
+        // A grid file's bytes (a text, or a Uint8Array) opened: 0, or the refusal.
+        open(file) {
+            const bytes = typeof file === "string" ? new TextEncoder().encode(file) : file;
+            // The pointer first: making room may grow the memory, which detaches its old buffer.
+            const pointer = call.tr_input(bytes.length);
+            new Uint8Array(call.memory.buffer, pointer, bytes.length).set(bytes);
+            return call.tr_open_file();
+        },
+        refusal: () => JSON.parse(text(call.tr_refusal())),
+        step: () => JSON.parse(text(call.tr_step())),
     };
 }
 
@@ -62,6 +75,7 @@ describe("counts", () => {
             const scene = m.scene();
             assert.equal(scene.count, grid.count);
             assert.equal(scene.canUndo, false, "a loaded link starts a new history");
+            assert.equal(m.file(), grid.file, "the grid file as the native core writes it");
             for (const [x, y, paths, toGoal] of grid.paths) {
                 const figures = m.crossing(x, y);
                 const where = `${grid.fragment} at (${x}, ${y})`;
@@ -87,6 +101,53 @@ describe("counts", () => {
                 assert.equal(m.count() - BigInt(grid.count), BigInt(figures.gain), where);
                 assert.equal(m.call.tr_undo(), 1);
             }
+        }
+    });
+
+    test("step by step: one step a crossing in the count's order, each the sum of its summands", () => {
+        const m = loadModule();
+        for (const grid of oracle.slice(0, 40)) {
+            assert.equal(m.load(grid.fragment), 0);
+            m.call.tr_steps(1);
+            const paths = new Map(grid.paths.map(([x, y, p]) => [`${x},${y}`, p]));
+            const scene0 = m.scene();
+            const inFamily = grid.paths.filter(([x, y]) => !bounded(scene0.family) || x >= y).length;
+            const first = m.step();
+            assert.equal(first.total, inFamily, grid.fragment);
+            assert.deepEqual([first.index, first.at, first.start], [0, [0, 0], true]);
+            const seen = new Set();
+            for (let i = 0; i < first.total; ++i) {
+                m.call.tr_step_to(i);
+                const step = m.step();
+                const where = `${grid.fragment} step ${i} at (${step.at})`;
+                assert.equal(step.index, i);
+                assert.equal(step.value, step.blocked ? "0" : paths.get(String(step.at)), where);
+                if (!step.start && !step.blocked) {
+                    assert.equal(step.values.reduce((a, v) => a + BigInt(v), 0n), BigInt(step.value), where);
+                }
+                // Every summand was filled before.
+                const scene = m.scene();
+                for (const stroke of scene.strokes) {
+                    assert.ok(seen.has(String(stroke.a)), `${where}: summand ${stroke.a} not yet filled`);
+                }
+                assert.equal(scene.strokes.length, step.values.length, where);
+                assert.equal(scene.highlights.length, step.values.length + 1, where);
+                seen.add(String(step.at));
+            }
+            const last = m.step();
+            if (String(last.at) === `${scene0.sizeX},${scene0.sizeY}`) {
+                assert.equal(last.value, grid.count, "the last step is the goal's count");
+                assert.equal(last.goal, true);
+            } else {
+                assert.ok(bounded(scene0.family) && scene0.sizeX < scene0.sizeY, `${grid.fragment}: the goal lies above the diagonal`);
+            }
+            m.call.tr_step_to(10000);
+            assert.equal(m.step().index, first.total - 1, "clamped");
+            assert.equal(m.call.tr_toggle(0, 0) + m.call.tr_undo(), 2);
+            assert.equal(m.step().index, 0, "a change starts again");
+            m.call.tr_steps(0);
+            assert.deepEqual(m.step(), {});
+            assert.equal(m.scene().strokes.length, 0);
         }
     });
 
@@ -183,6 +244,84 @@ describe("links", () => {
         }
         assert.equal(m.call.tr_undo(), 1);
         assert.equal(m.fragment(), before);
+    });
+});
+
+describe("grid files", () => {
+    const FILE = (entries) => `{"format": "trassola-grid", "version": 2, "size": [4, 4], "family": "delannoy", "blocked": []${entries}}`;
+
+    test("mutated files read as the native reader reads them: the same refusal or the same grid", () => {
+        const m = loadModule();
+        const lines = execFileSync(process.env.TRASSOLA_ORACLE, ["files", "20261216", "3000"], { encoding: "utf8", maxBuffer: 1 << 26 })
+            .trim().split("\n").map((line) => JSON.parse(line));
+        const kinds = new Set();
+        for (const native of lines) {
+            const before = m.fragment();
+            const refusal = m.open(Buffer.from(native.bytes, "hex"));
+            assert.equal(refusal, native.refusal, native.bytes);
+            kinds.add(refusal);
+            if (refusal === 0) {
+                assert.equal(m.fragment(), native.fragment);
+                assert.equal(m.call.tr_undo(), before !== native.fragment ? 1 : 0, "opening is one undoable step");
+                assert.equal(m.fragment(), before);
+            } else {
+                const details = m.refusal();
+                assert.deepEqual([details.at, details.name], [native.at, native.name], native.bytes);
+                assert.equal(m.fragment(), before, "a refused file changes nothing");
+            }
+        }
+        assert.ok(kinds.size >= 6 && kinds.has(0), `the mutations reach many answers: ${[...kinds]}`);
+    });
+
+    test("each refusal with its details; files of either version open", () => {
+        const m = loadModule();
+        const rows = [
+            [FILE(""), 0, {}],
+            [FILE("").replace('"version": 2', '"version": 1').replace("delannoy", "schroeder"), 0, {}],
+            [FILE("").replace("[4, 4]", "[4.0, 25]"), 0, {}],
+            ["\ufeff" + FILE(""), 0, {}],
+            [" ".repeat(1024 * 1024 + 1), 1, {}],
+            [FILE("").replace("trassola-grid", "trassola-grid\u00ff").replace("\u00ff", "\\u00ff"), 4, {}],
+            ["[1, 2]", 4, {}],
+            ['{"format": "trassola-grid", "version": "2"}', 5, {}],
+            ['{"format": "trassola-grid", "version": 3}', 6, { first: 3, second: 2 }],
+            [FILE(', "colour": "red"'), 7, { name: "colour" }],
+            [FILE(', "\\ufeffsize": [5, 5]'), 7, { name: "\\uFEFFsize" }],
+            [FILE(', "size": [4, 4]'), 8, { name: "size" }],
+            ['{"format": "trassola-grid", "version": 2, "size": [4, 4], "blocked": []}', 9, { name: "family" }],
+            [FILE("").replace("[4, 4]", "[26, 4]"), 10, {}],
+            [FILE("").replace("[4, 4]", "[1e309, 4]"), 3, {}],
+            [FILE("").replace('"version": 2', '"version": 1').replace("delannoy", "dyck"), 11, { first: 1 }],
+            [FILE("").replace("delannoy", "catalan"), 11, { first: 2 }],
+            [FILE("").replace('"blocked": []', '"blocked": {}'), 12, {}],
+            [FILE("").replace('"blocked": []', '"blocked": [[1, 1], [26, 0]]'), 13, { first: 2 }],
+            [FILE("").replace('"blocked": []', '"blocked": [[3, 1], [3, 1]]'), 14, { first: 3, second: 1 }],
+            ['{"format": "trassola-grid", "version": 2', 3, { at: 41 }],
+        ];
+        for (const [file, refusal, details] of rows) {
+            const bytes = new TextEncoder().encode(file);
+            assert.equal(m.open(bytes), refusal, file.slice(0, 80));
+            if (refusal !== 0) {
+                const said = m.refusal();
+                for (const [key, value] of Object.entries(details)) {
+                    assert.equal(said[key], value, `${file.slice(0, 80)}: ${key}`);
+                }
+            }
+        }
+        // Not UTF-8: one byte that no UTF-8 text holds.
+        const broken = new TextEncoder().encode(FILE(""));
+        broken[20] = 0xff;
+        assert.equal(m.open(broken), 2);
+    });
+
+    test("a file the page writes opens to the same grid, and writes the documented form", () => {
+        const m = loadModule();
+        assert.equal(m.load("grid=6x3&family=dyck&blocks=2.1,20.20"), 0);
+        const written = m.file();
+        assert.deepEqual(JSON.parse(written), { format: "trassola-grid", version: 2, size: [6, 3], family: "dyck", blocked: [[2, 1], [20, 20]] });
+        assert.equal(m.load("grid=4x4&family=delannoy"), 0);
+        assert.equal(m.open(written), 0);
+        assert.equal(m.fragment(), "grid=6x3&family=dyck&blocks=2.1,20.20");
     });
 });
 

@@ -4,6 +4,9 @@
 //     TRASSOLA_PAGE=build/web/trassola.html CHROMIUM=/usr/bin/chromium \
 //         node --test web/tests/page.test.mjs
 import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
@@ -223,6 +226,40 @@ describe("the lattice", () => {
         assert.deepEqual(numbers.filter(([, weight]) => weight === "bold"), [["321", "bold"]]);
     });
 
+    test("step by step: the sums one crossing at a time, by buttons and keys, played to the end", async (t) => {
+        const page = await open(t, "#grid=2x2&family=delannoy");
+        await page.click("#stepping");
+        assert.equal(await page.$eval("#stepping", (e) => e.getAttribute("aria-expanded")), "true");
+        assert.equal(await text(page, "#stepSum"), "(0, 0): Start = 1");
+        assert.equal(await text(page, "#stepPosition"), "Schritt 1 von 9");
+        await page.click("#stepNext");
+        assert.equal(await text(page, "#stepSum"), "(1, 0): 1 = 1");
+        await page.keyboard.press("End");
+        // Left, below, diagonally below left: D(1, 2) + D(2, 1) + D(1, 1).
+        assert.equal(await text(page, "#stepSum"), "(2, 2): 5 + 5 + 3 = 13");
+        assert.equal(await page.$$eval("#lattice .highlight", (all) => all.length), 4, "the crossing and its three summands");
+        assert.equal(await page.$$eval("#lattice .stroke", (all) => all.length), 3);
+        // Hidden, the goal's sum and number give nothing away.
+        await page.click("#hideAnswer");
+        assert.equal(await text(page, "#stepSum"), "(2, 2): 5 + 5 + 3 = ?");
+        assert.ok(!(await page.$$eval("#lattice text.number", (all) => all.map((n) => n.textContent))).includes("13"));
+        await page.click("#count");
+        await page.focus("#steps");
+        await page.keyboard.press("Home");
+        assert.equal(await text(page, "#stepPosition"), "Schritt 1 von 9");
+        await page.$eval("#stepSpeed", (e) => { e.value = "100"; });
+        await page.keyboard.press("p");
+        await page.waitForFunction(() => document.getElementById("stepPosition").textContent === "Schritt 9 von 9");
+        await page.waitForFunction(() => document.getElementById("stepPlay").textContent === "Abspielen");
+        // A change of the grid starts again; Esc closes.
+        await clickCrossing(page, 1, 1);
+        assert.equal(await text(page, "#stepPosition"), "Schritt 1 von 9");
+        await page.focus("#steps");
+        await page.keyboard.press("Escape");
+        assert.equal(await page.$eval("#steps", (e) => e.hidden), true);
+        assert.equal(await page.$$eval("#lattice .highlight", (all) => all.length), 0);
+    });
+
     for (const [button, type, side] of [["#download", "image/svg+xml", 600], ["#downloadPng", "image/png", 1200]]) {
         test(`the picture saved as ${type} stands alone on white: start yellow, block red, goal green`, async (t) => {
             const page = await open(t, "#grid=4x4&family=delannoy&blocks=2.2");
@@ -254,6 +291,79 @@ describe("the lattice", () => {
                 block: [255, 0, 0, 255], goal: [0, 255, 0, 255], type });
         });
     }
+});
+
+// Catches what the page hands to the browser's download: window.saved = { name, blob }.
+async function catchDownloads(page) {
+    await page.evaluate(() => {
+        const original = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+            window.savedBlob = blob;
+            return original(blob);
+        };
+        HTMLAnchorElement.prototype.click = function () {
+            window.saved = { name: this.download, blob: window.savedBlob };
+        };
+    });
+}
+
+describe("grid files", () => {
+    const folder = mkdtempSync(join(tmpdir(), "trassola-page-"));
+    after(() => rmSync(folder, { recursive: true, force: true }));
+
+    // Puts a file of the given content into the page's file choice, as a person picking it.
+    async function choose(page, name, content) {
+        const path = join(folder, name);
+        writeFileSync(path, content);
+        const input = await page.$("#gridFile");
+        await input.uploadFile(path);
+    }
+
+    test("a grid saved by the page opens again as one step that Rückgängig takes back", async (t) => {
+        const page = await open(t, "#grid=5x3&family=schroeder&blocks=1.0,3.1");
+        await catchDownloads(page);
+        await page.click("#saveGrid");
+        const saved = await page.evaluate(async () => ({ name: window.saved.name, type: window.saved.blob.type,
+            text: await window.saved.blob.text() }));
+        assert.equal(saved.name, "Schroeder-Wege_5x3.trassola");
+        assert.equal(saved.type, "application/x-trassola-grid");
+        assert.deepEqual(JSON.parse(saved.text), { format: "trassola-grid", version: 2, size: [5, 3],
+            family: "schroeder", blocked: [[1, 0], [3, 1]] });
+        const savedCount = await count(page);
+
+        await page.evaluate(() => { location.hash = "#grid=2x2&family=grid"; });
+        await page.waitForFunction(() => document.getElementById("sizeX").value === "2");
+        await choose(page, "lesson.trassola", saved.text);
+        await page.waitForFunction(() => document.getElementById("sizeX").value === "5");
+        assert.equal(await count(page), savedCount);
+        assert.equal(await hash(page), "#grid=5x3&family=schroeder&blocks=1.0,3.1", "the link follows");
+        await page.click("#undo");
+        assert.equal(await count(page), countByWalking(2, 2, "grid", new Set()));
+    });
+
+    test("a refused file is named with its reason, and the grid and its history stay", async (t) => {
+        const page = await open(t, "#grid=3x3&family=dyck");
+        await clickCrossing(page, 2, 1);
+        const before = { count: await count(page), hash: await hash(page) };
+        const rows = [
+            ["later.trassola", '{"format": "trassola-grid", "version": 3}', /^Die Datei „later\.trassola“ lässt sich nicht öffnen\. Die Datei hat Version 3; dieses Programm kennt Version 2\.$/],
+            ["notes.txt", "Einkaufsliste", /„notes\.txt“.*beschädigt oder unvollständig \(bei Zeichen \d+\)/],
+            ["big.trassola", " ".repeat(1024 * 1024 + 1), /„big\.trassola“.*größer als 1 MB/],
+            ["twice.trassola", '{"format": "trassola-grid", "version": 2, "size": [4, 4], "family": "grid", "blocked": [[1, 1], [1, 1]]}',
+                /„twice\.trassola“.*Die Kreuzung \(1, 1\) ist doppelt aufgeführt\./],
+        ];
+        for (const [name, content, message] of rows) {
+            await choose(page, name, content);
+            await page.waitForFunction((name) => document.getElementById("message").textContent.includes(name), {}, name);
+            assert.match(await text(page, "#message"), message);
+            assert.deepEqual({ count: await count(page), hash: await hash(page) }, before, name);
+        }
+        // The message follows the language; the history is the one from before.
+        await page.click("#english");
+        assert.match(await text(page, "#message"), /^The file “twice\.trassola” cannot be opened\. /);
+        await page.click("#undo");
+        assert.equal(await count(page), closedForm(3, 3, "dyck"));
+    });
 });
 
 describe("links", () => {
@@ -326,9 +436,10 @@ describe("screens", () => {
 
     test("on a 360 × 640 phone: controls above the lattice, 40 px tall at least; a tap blocks, a held finger shows", async (t) => {
         const page = await open(t, "", PHONE);
+        await page.click("#stepping"); // its controls are measured too
         const layout = await page.evaluate(() => {
             const box = (e) => e.getBoundingClientRect();
-            const controls = [...document.querySelectorAll("button, input")].map((e) =>
+            const controls = [...document.querySelectorAll("button, input")].filter((e) => e.checkVisibility()).map((e) =>
                 [e.id, box(e.closest("label") || e).height]);
             return { controls, overflow: document.documentElement.scrollWidth,
                 lattice: box(document.getElementById("lattice")).toJSON(),
@@ -341,6 +452,7 @@ describe("screens", () => {
         assert.ok(layout.lattice.top >= layout.above, "the lattice below the controls");
         assert.ok(layout.lattice.width >= 320 && layout.lattice.right <= 360, "the lattice as wide as the screen");
 
+        await page.click("#stepClose");
         await page.$eval("#lattice", (e) => e.scrollIntoView());
         const centre = await crossingPoint(page, 2, 2);
         await page.touchscreen.tap(centre.x, centre.y);

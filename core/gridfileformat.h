@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gridstate.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trassola::gridfile {
+
+// Grid files (.trassola): the size, the family and every blocked crossing of the 26 × 26
+// table as JSON, nothing else; docs/file-format.md describes the format. Both editions,
+// the desktop program and the page, read and write them here.
+//
+// Reading checks everything before it answers, and answers either a whole valid state or
+// why not (a Refusal with its details, which each edition turns into its own words); it
+// never hands back a partly read grid.
+
+inline constexpr int Version = 2;
+// Larger files are refused before they are parsed.
+inline constexpr std::size_t MaxBytes = 1024 * 1024;
+
+enum class Refusal {
+    None,
+    TooLarge,        // over MaxBytes
+    NotUtf8,         // not well-formed UTF-8 text
+    Damaged,         // not JSON, or cut short; at = the byte where reading stopped
+    NotGridFile,     // not an object, or its format is not "trassola-grid"
+    NoVersion,       // the version is missing or not a whole number from 1
+    UnknownVersion,  // first = the file's version, second = Version
+    UnknownEntry,    // name = the entry, made readable (ShownName)
+    EntryTwice,      // name = the entry
+    EntryMissing,    // name = the entry
+    BadSize,         // not two whole numbers from 1 to 25
+    BadFamily,       // not one of the version's families; first = the version
+    BlockedNotList,  // "blocked" is not an array
+    CrossingOutside, // first = the crossing's number in the list, from 1
+    CrossingTwice,   // (first, second) is listed twice
+};
+
+struct ReadResult {
+    std::optional<GridState> state; // set exactly when refusal is None
+    Refusal refusal = Refusal::None;
+    std::size_t at = 0;
+    long long first = 0;
+    long long second = 0;
+    std::string name;
+};
+
+// The documented form: the five entries in order, blocked crossings column by column.
+std::string Write(const GridState &state);
+ReadResult Read(std::string_view bytes);
+
+// name for a message, in UTF-8: what cannot be seen (controls, format characters such as
+// U+FEFF, spaces other than U+0020) as \uXXXX, at most 40 characters (the 40th an ellipsis
+// where it was longer). Precondition: name is UTF-8.
+std::string ShownName(std::string_view name);
+
+} // namespace trassola::gridfile
