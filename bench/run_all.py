@@ -77,6 +77,14 @@ def main():
             if run.startswith("refresh_with_blocks"):
                 print(f"| {run} | {median / floor:.2f} |")
     sys.stdout.flush()
+    # The browser edition, where it was built (see web/bench/bench.mjs).
+    if os.path.exists(os.path.join(args.build, "web", "count_loop.wasm")):
+        print()
+        sys.stdout.flush()
+        subprocess.run(["node", os.path.join(HERE, "..", "web", "bench", "bench.mjs"), args.build,
+                        "--rounds", str(args.repetitions)], check=True)
+        print()
+        sys.stdout.flush()
     subprocess.run(["dbus-run-session", "--", "/usr/bin/python3",
                     os.path.join(HERE, "startup_memory.py"),
                     os.path.join(args.build, "app", "trassola")], check=True,
