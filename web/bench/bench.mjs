@@ -34,27 +34,31 @@ function moduleCount() {
     const module = new WebAssembly.Instance(compiled, imports).exports;
     module._initialize?.();
     const times = 50000; // some 20 ms a round: long beside the machine's jitter
-    const rows = [];
-    for (const [family, name] of FAMILIES.entries()) {
+    const wasm = FAMILIES.map(() => []);
+    const native = FAMILIES.map(() => []);
+    for (const family of FAMILIES.keys()) {
         module.count_loop(family, times); // warm up: the engine's optimizing compiler
-        const wasm = [];
-        const native = [];
-        // Round by round, the two side by side, so that the machine's changing load falls
-        // on both alike.
-        for (let r = 0; r < rounds; ++r) {
+    }
+    // Round by round and family by family, the two side by side, so that the machine's
+    // changing speed falls on all alike.
+    for (let r = 0; r < rounds; ++r) {
+        for (const [family, name] of FAMILIES.entries()) {
             const [ns, nativeSum] = execFileSync(join(build, "bench", "count_loop"), [String(family), String(times), "1"],
                 { encoding: "utf8" }).trim().split(" ");
-            native.push(Number(ns));
+            native[family].push(Number(ns));
             const start = performance.now();
             const sum = BigInt.asUintN(64, module.count_loop(family, times));
-            wasm.push(((performance.now() - start) * 1e6) / times);
+            wasm[family].push(((performance.now() - start) * 1e6) / times);
             if (String(sum) !== nativeSum) {
                 throw new Error(`${name}: the module counts ${sum}, the native core ${nativeSum}`);
             }
         }
-        rows.push([`count 25 × 25, ${name}, 16 blocks (module / native)`, median(wasm) / median(native),
-            `${(median(wasm) / 1000).toFixed(2)} µs / ${(median(native) / 1000).toFixed(2)} µs`, "≤ 2"]);
     }
+    const rows = FAMILIES.map((name, family) => {
+        const [w, n] = [median(wasm[family]), median(native[family])];
+        return [`count 25 × 25, ${name}, 16 blocks (module / native)`, w / n,
+            `${(w / 1000).toFixed(2)} µs / ${(n / 1000).toFixed(2)} µs`, "≤ 2"];
+    });
     return rows;
 }
 
