@@ -23,7 +23,11 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
     }
     if (step) {
         AddStep(scene, step->steps, step->index);
-    } else if (options.numbers) {
+        if (options.answerHidden) {
+            const trassola::CrossingIndex goal{lattice.SizeX(), lattice.SizeY()};
+            std::erase_if(scene.numbers, [goal](const Number &n) { return n.at == goal; });
+        }
+    } else if (options.numbers && !options.answerHidden) {
         AddNumbers(lattice, scene, options.numberKind);
     }
     return scene;

@@ -18,6 +18,9 @@ struct ViewOptions {
     // Remainders mod this modulus (2..9); 0 while they are off.
     int modulus = 0;
     bool heat = false;
+    // The answer hidden until the class has guessed: no numbers, and a step at the goal
+    // without its number (the count).
+    bool answerHidden = false;
 };
 
 // One step of the step-by-step view on show: steps[index].

@@ -10,7 +10,8 @@
 namespace trassola::model {
 
 QString LatticeTexts::CrossingFigures(const trassola::Lattice &lattice,
-                                      trassola::CrossingIndex crossing, const QLocale &locale) {
+                                      trassola::CrossingIndex crossing, const QLocale &locale,
+                                      bool answerHidden) {
     const int x = crossing.x;
     const int y = crossing.y;
     if (!lattice.InFamily(x, y)) {
@@ -23,6 +24,14 @@ QString LatticeTexts::CrossingFigures(const trassola::Lattice &lattice,
     }
     const qint64 through = lattice.PathsThrough(x, y);
     const qint64 total = lattice.GoalPaths();
+    if (answerHidden) {
+        const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
+        const QString hidden = QStringLiteral("?");
+        return info +
+               tr("Wege bis hierher: %1")
+                   .arg(goal ? hidden : QString::number(lattice.At(x, y).Paths)) +
+               u'\n' + tr("Wege hindurch: %1 von %2").arg(hidden, hidden);
+    }
     info += tr("Wege bis hierher: %1").arg(lattice.At(x, y).Paths) + u'\n' +
             tr("Wege hindurch: %1 von %2").arg(through).arg(total);
     if (total > 0) {
@@ -76,17 +85,22 @@ LatticeTexts::SegmentNear(const trassola::Lattice &lattice, const trassola::Plac
 }
 
 QString LatticeTexts::SegmentFigures(const trassola::Lattice &lattice, trassola::CrossingIndex a,
-                                     trassola::CrossingIndex b, const QLocale &locale) {
+                                     trassola::CrossingIndex b, const QLocale &locale,
+                                     bool answerHidden) {
     return tr("Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen")
         .arg(a.x)
         .arg(a.y)
         .arg(b.x)
         .arg(b.y)
         .arg(locale.toString(static_cast<qlonglong>(trassola::PathsAlong(lattice, a, b))),
-             locale.toString(static_cast<qlonglong>(lattice.GoalPaths())));
+             answerHidden ? QStringLiteral("?")
+                          : locale.toString(static_cast<qlonglong>(lattice.GoalPaths())));
 }
 
-QString LatticeTexts::CountDescription(const trassola::Lattice &lattice) {
+QString LatticeTexts::CountDescription(const trassola::Lattice &lattice, bool answerHidden) {
+    if (answerHidden) {
+        return tr("Mögliche Wege: %1").arg(QStringLiteral("?"));
+    }
     return tr("Mögliche Wege: %1").arg(lattice.GoalPaths());
 }
 

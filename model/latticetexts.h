@@ -21,8 +21,11 @@ class LatticeTexts {
 public:
     // "Kreuzung (2, 1)" and its figures: paths so far, through it and their share, or for a
     // blocked crossing what freeing it would add. Empty for a crossing the family excludes.
+    // With the answer hidden, what equals or leads to the count (the goal's paths so far,
+    // the paths through and the total) is "?".
     static QString CrossingFigures(const trassola::Lattice &lattice,
-                                   trassola::CrossingIndex crossing, const QLocale &locale);
+                                   trassola::CrossingIndex crossing, const QLocale &locale,
+                                   bool answerHidden = false);
 
     // The segment of the drawn lattice nearest to point (px, py) of a view placed by cells,
     // within 0.2 of a cell; none near a crossing (within 0.3 of a cell), where the crossing's
@@ -32,10 +35,11 @@ public:
                 double py);
     // "Strecke (a)–(b): n von m Wegen", the paths that use the segment from a to b.
     static QString SegmentFigures(const trassola::Lattice &lattice, trassola::CrossingIndex a,
-                                  trassola::CrossingIndex b, const QLocale &locale);
+                                  trassola::CrossingIndex b, const QLocale &locale,
+                                  bool answerHidden = false);
 
     // For screen readers: the count, and the drawing area with the ring's crossing.
-    static QString CountDescription(const trassola::Lattice &lattice);
+    static QString CountDescription(const trassola::Lattice &lattice, bool answerHidden = false);
     static QString AreaDescription(const trassola::Lattice &lattice, trassola::CrossingIndex ring);
 };
 

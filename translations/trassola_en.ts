@@ -228,47 +228,50 @@
 <context>
     <name>LatticeTexts</name>
     <message>
-        <location filename="../model/latticetexts.cpp" line="19"/>
+        <location filename="../model/latticetexts.cpp" line="20"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="21"/>
+        <location filename="../model/latticetexts.cpp" line="22"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="22"/>
+        <location filename="../model/latticetexts.cpp" line="23"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="26"/>
+        <location filename="../model/latticetexts.cpp" line="31"/>
+        <location filename="../model/latticetexts.cpp" line="35"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="27"/>
+        <location filename="../model/latticetexts.cpp" line="33"/>
+        <location filename="../model/latticetexts.cpp" line="36"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="80"/>
+        <location filename="../model/latticetexts.cpp" line="90"/>
         <source>Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen</source>
         <translation>Segment (%1, %2)–(%3, %4): %5 of %6 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="90"/>
+        <location filename="../model/latticetexts.cpp" line="102"/>
+        <location filename="../model/latticetexts.cpp" line="104"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="95"/>
+        <location filename="../model/latticetexts.cpp" line="109"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="101"/>
+        <location filename="../model/latticetexts.cpp" line="115"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
@@ -476,22 +479,22 @@ of the mouse</translation>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="749"/>
+        <location filename="../web/page/app.js" line="750"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="766"/>
+        <location filename="../web/page/app.js" line="767"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="790"/>
+        <location filename="../web/page/app.js" line="791"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="889"/>
+        <location filename="../web/page/app.js" line="890"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -600,22 +603,22 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::InclusionWindow</name>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="59"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="66"/>
         <source>Ein- und Ausschluss</source>
         <translation>Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="68"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="75"/>
         <source>%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.</source>
         <translation>%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="76"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="83"/>
         <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
         <translation>No block: the paths of the open grid are all the paths.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="77"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="84"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
@@ -623,17 +626,17 @@ The grid is not saved.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="85"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="92"/>
         <source>offenes Gitter: %1</source>
         <translation>open grid: %1</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="91"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="100"/>
         <source>%1 durch %2: %3</source>
         <translation>%1 through %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="98"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="108"/>
         <source>= %1 Wege</source>
         <translation>= %1 paths</translation>
     </message>
@@ -641,12 +644,12 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::Legend</name>
     <message>
-        <location filename="../ui/widgets/legend.cpp" line="35"/>
+        <location filename="../ui/widgets/legend.cpp" line="46"/>
         <source>Reste modulo %1</source>
         <translation>Remainders modulo %1</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/legend.cpp" line="38"/>
+        <location filename="../ui/widgets/legend.cpp" line="49"/>
         <source>Wärmebild: 0 bis %1 Wege je Strecke</source>
         <translation>Heat map: 0 to %1 paths per segment</translation>
     </message>
@@ -654,188 +657,193 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="149"/>
+        <location filename="../ui/mainactions.cpp" line="152"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="150"/>
+        <location filename="../ui/mainactions.cpp" line="153"/>
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="151"/>
+        <location filename="../ui/mainactions.cpp" line="154"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="152"/>
+        <location filename="../ui/mainactions.cpp" line="155"/>
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="153"/>
+        <location filename="../ui/mainactions.cpp" line="156"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="154"/>
+        <location filename="../ui/mainactions.cpp" line="157"/>
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="155"/>
+        <location filename="../ui/mainactions.cpp" line="158"/>
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="156"/>
+        <location filename="../ui/mainactions.cpp" line="159"/>
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="157"/>
+        <location filename="../ui/mainactions.cpp" line="160"/>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="158"/>
+        <location filename="../ui/mainactions.cpp" line="161"/>
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="159"/>
+        <location filename="../ui/mainactions.cpp" line="162"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="160"/>
+        <location filename="../ui/mainactions.cpp" line="163"/>
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="161"/>
+        <location filename="../ui/mainactions.cpp" line="164"/>
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="162"/>
+        <location filename="../ui/mainactions.cpp" line="165"/>
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="163"/>
+        <location filename="../ui/mainactions.cpp" line="166"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="164"/>
+        <location filename="../ui/mainactions.cpp" line="167"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="165"/>
+        <location filename="../ui/mainactions.cpp" line="168"/>
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="166"/>
+        <location filename="../ui/mainactions.cpp" line="169"/>
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="167"/>
+        <location filename="../ui/mainactions.cpp" line="170"/>
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="168"/>
+        <location filename="../ui/mainactions.cpp" line="171"/>
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="169"/>
+        <location filename="../ui/mainactions.cpp" line="172"/>
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="170"/>
+        <location filename="../ui/mainactions.cpp" line="173"/>
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="466"/>
-        <location filename="../ui/mainactions.cpp" line="171"/>
+        <location filename="../ui/mainactions.cpp" line="174"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="172"/>
+        <location filename="../ui/mainactions.cpp" line="175"/>
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="173"/>
+        <location filename="../ui/mainactions.cpp" line="176"/>
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="174"/>
+        <location filename="../ui/mainactions.cpp" line="177"/>
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="175"/>
+        <location filename="../ui/mainactions.cpp" line="178"/>
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="176"/>
+        <location filename="../ui/mainactions.cpp" line="179"/>
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="177"/>
+        <location filename="../ui/mainactions.cpp" line="180"/>
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="178"/>
+        <location filename="../ui/mainactions.cpp" line="181"/>
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="179"/>
+        <location filename="../ui/mainactions.cpp" line="182"/>
+        <source>&amp;Lösung verbergen</source>
+        <translation>Hi&amp;de the answer</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="183"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="180"/>
+        <location filename="../ui/mainactions.cpp" line="184"/>
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="181"/>
+        <location filename="../ui/mainactions.cpp" line="185"/>
         <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="186"/>
+        <location filename="../ui/mainactions.cpp" line="190"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="187"/>
+        <location filename="../ui/mainactions.cpp" line="191"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="188"/>
+        <location filename="../ui/mainactions.cpp" line="192"/>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="189"/>
+        <location filename="../ui/mainactions.cpp" line="193"/>
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
@@ -1066,94 +1074,102 @@ The grid is not saved.</translation>
     <name>trassola::ui::StepWindow</name>
     <message>
         <location filename="../web/page/app.js" line="674"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="142"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="149"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="676"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="145"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="152"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="155"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="164"/>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="467"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="156"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="165"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="468"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="157"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="166"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="469"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="158"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="167"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="470"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="159"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="168"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="471"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="160"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="169"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="472"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="161"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="170"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="162"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="171"/>
         <source>Pos1</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="164"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="173"/>
         <source>→ oder Leertaste</source>
         <translation>→ or Space</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="166"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="175"/>
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="167"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="176"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="685"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="172"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="181"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="685"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="172"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="181"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="683"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="175"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="184"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>trassola::ui::TForm1</name>
+    <message>
+        <location filename="../ui/uwege2.cpp" line="391"/>
+        <source>Ein Klick zeigt die Lösung.</source>
+        <translation>A click shows the answer.</translation>
     </message>
 </context>
 </TS>

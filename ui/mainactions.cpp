@@ -96,7 +96,9 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     paths = view_->addAction(QString());
     paths->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     bottleneck = Checkable(view_, "bottleneckAction", QKeySequence(Qt::CTRL | Qt::Key_B));
-    for (QAction *view : {numbers, remainders, heat, bottleneck}) {
+    view_->addSeparator();
+    hideAnswer = Checkable(view_, "hideAnswerAction", QKeySequence(Qt::CTRL | Qt::Key_L));
+    for (QAction *view : {numbers, remainders, heat, bottleneck, hideAnswer}) {
         connect(view, &QAction::triggered, this, &MainActions::viewsChanged);
     }
     view_->addSeparator();
@@ -138,6 +140,7 @@ scene::ViewOptions MainActions::Views() const {
                                                : scene::NumberKind::FromStart;
     views.modulus = remainders->isChecked() ? modulus_ : 0;
     views.heat = heat->isChecked();
+    views.answerHidden = hideAnswer->isChecked();
     return views;
 }
 
@@ -176,6 +179,7 @@ void MainActions::Retranslate() {
     paths->setText(tr("Weg &Nr. …"));
     bottleneck->setText(tr("En&gpass zeigen"));
     blockBottleneck->setText(tr("Eng&pass sperren"));
+    hideAnswer->setText(tr("&Lösung verbergen"));
     help_->setTitle(tr("&Hilfe"));
     howTo->setText(tr("&Bedienung"));
     about->setText(tr("Über &Trassola"));

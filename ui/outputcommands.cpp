@@ -43,7 +43,7 @@ QString OutputCommands::Caption() const {
         .arg(model::FamilyName(lattice.family))
         .arg(lattice.SizeX())
         .arg(lattice.SizeY())
-        .arg(lattice.GoalPaths());
+        .arg(sources_.answerHidden() ? QStringLiteral("?") : QString::number(lattice.GoalPaths()));
 }
 
 QString OutputCommands::DefaultFileName() const {

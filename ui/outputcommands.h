@@ -33,6 +33,8 @@ public:
         std::function<scene::Scene()> scene;
         std::function<QLocale()> locale;
         std::function<QSize()> pictureSize;
+        // While the answer is hidden, captions write "?" for the count.
+        std::function<bool()> answerHidden;
     };
     OutputCommands(QWidget *window, const model::GridModel &model, Sources sources);
 
@@ -53,7 +55,7 @@ public:
     void CopyPicture();
     void CopyTikZ();
 
-    // "Delannoy-Wege, 4 × 4: 321 Wege", for captions.
+    // "Delannoy-Wege, 4 × 4: 321 Wege" ("? Wege" while the answer is hidden), for captions.
     QString Caption() const;
     // The name offered for files of the picture: family and size, in characters that every
     // file system takes ("Delannoy-Wege_4x4"), without an extension.

@@ -55,8 +55,16 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
     if (steps_ != nullptr && steps_->isVisible() && stale) {
         steps_->SetSteps(trassola::CountingSteps(lattice));
     }
+    if (steps_ != nullptr) {
+        steps_->SetHiddenAt(
+            answerHidden_ ? std::optional(trassola::CrossingIndex{lattice.SizeX(), lattice.SizeY()})
+                          : std::nullopt);
+    }
     if (inclusion_ != nullptr && inclusion_->isVisible()) {
         inclusion_->SetExpansion(trassola::ExpandBlocks(lattice), lattice.GoalPaths());
+    }
+    if (inclusion_ != nullptr) {
+        inclusion_->SetAnswerHidden(answerHidden_);
     }
     if (paths_ != nullptr && paths_->isVisible()) {
         paths_->Follow(&lattice, path);

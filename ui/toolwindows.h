@@ -41,6 +41,8 @@ public:
                 bool stale);
     void Retranslate();
     void CloseAll();
+    // While the answer is hidden, the views write "?" for the count (from the next Follow).
+    void SetAnswerHidden(bool hidden) { answerHidden_ = hidden; }
 
     // What the open views add to the picture: the step on show, the crossings of the term
     // chosen.
@@ -63,6 +65,7 @@ private:
     StepWindow *steps_ = nullptr;
     InclusionWindow *inclusion_ = nullptr;
     PathWindow *paths_ = nullptr;
+    bool answerHidden_ = false;
 };
 
 } // namespace trassola::ui

@@ -71,7 +71,8 @@ TForm1::TForm1(QWidget *parent)
     outputs_ = new OutputCommands(this, model_,
                                   {[this] { return ExportScene(); },
                                    [this] { return languages_.Locale(); },
-                                   [this] { return ui->PaintBox1->size(); }});
+                                   [this] { return ui->PaintBox1->size(); },
+                                   [this] { return actions_->hideAnswer->isChecked(); }});
     tools_ = new ToolWindows(this);
     WireActions();
     // The views' key sits in the panel's free strip below the figures.
@@ -127,7 +128,17 @@ TForm1::TForm1(QWidget *parent)
                 randomPath_ = crossings;
                 PaintBox1Paint();
             });
+    ui->Label1->installEventFilter(this);
     UpdateTitle();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->Label1 && event->type() == QEvent::MouseButtonPress &&
+        actions_->hideAnswer->isChecked()) {
+        actions_->hideAnswer->trigger();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() {
@@ -343,6 +354,7 @@ void TForm1::Button2Click() {
 
 void TForm1::PaintBox1Paint() {
     Button1Click();
+    tools_->SetAnswerHidden(actions_->hideAnswer->isChecked());
     tools_->Follow(model_.Lattice(), randomPath_, stepsStale_);
     stepsStale_ = false;
     const bool cutShown = actions_->bottleneck->isChecked();
@@ -351,6 +363,7 @@ void TForm1::PaintBox1Paint() {
     const scene::ViewOptions views = actions_->Views();
     legend_->SetModulus(views.modulus);
     legend_->SetHeatTotal(views.heat ? model_.Lattice().GoalPaths() : -1);
+    legend_->SetTotalHidden(views.answerHidden);
     DrawLattice();
     ShowCrossingInfo();
     DescribeForAccessibility();
@@ -358,11 +371,26 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::Button1Click() {
-    // The model has counted already: it counts after every change.
-    if (const QString count = QString::number(model_.Lattice().GoalPaths());
+    // The model has counted already: it counts after every change. A hidden answer shows
+    // "?", which a click reveals.
+    if (const QString count = actions_->hideAnswer->isChecked()
+                                  ? QStringLiteral("?")
+                                  : QString::number(model_.Lattice().GoalPaths());
         count != ui->Label1->text()) {
         ui->Label1->setText(count);
         ui->Label1->adjustSize();
+    }
+    const bool hidden = actions_->hideAnswer->isChecked();
+    if (hidden != ui->Label1->testAttribute(Qt::WA_SetCursor)) {
+        if (hidden) {
+            ui->Label1->setCursor(Qt::PointingHandCursor);
+        } else {
+            ui->Label1->unsetCursor();
+        }
+    }
+    if (const QString tip = hidden ? tr("Ein Klick zeigt die Lösung.") : QString();
+        tip != ui->Label1->toolTip()) {
+        ui->Label1->setToolTip(tip);
     }
 }
 
@@ -381,6 +409,8 @@ void TForm1::StartPresentation() {
         presentation_->setAttribute(Qt::WA_DeleteOnClose);
         presentation_->setWindowTitle(QStringLiteral("Trassola"));
         connect(presentation_, &PresentationView::toggleRequested, this, &TForm1::ToggleCrossing);
+        // The class guesses in front of the projector too.
+        presentation_->addAction(actions_->hideAnswer);
         connect(presentation_, &PresentationView::closed, this, [this] {
             presentation_ = nullptr;
             activateWindow();
@@ -483,14 +513,16 @@ void TForm1::ShowCrossingInfo() {
     }
     QString info;
     if (shown) {
-        info = model::LatticeTexts::CrossingFigures(lattice, *shown, languages_.Locale());
+        info = model::LatticeTexts::CrossingFigures(lattice, *shown, languages_.Locale(),
+                                                    actions_->hideAnswer->isChecked());
     }
     // With the heat map, a pointer near a segment (not near a crossing) names its figure.
     if (actions_->heat->isChecked() && pointer && !input_.KeyboardDrives()) {
         if (const auto segment =
                 model::LatticeTexts::SegmentNear(lattice, cells, pointer->x(), pointer->y())) {
             info = model::LatticeTexts::SegmentFigures(lattice, segment->first, segment->second,
-                                                       languages_.Locale());
+                                                       languages_.Locale(),
+                                                       actions_->hideAnswer->isChecked());
         }
     }
     ui->Label5->setText(info);
@@ -498,7 +530,8 @@ void TForm1::ShowCrossingInfo() {
 
 void TForm1::DescribeForAccessibility() {
     // Qt tells assistive technology of every change, even to the same text.
-    const QString name = model::LatticeTexts::CountDescription(model_.Lattice());
+    const QString name =
+        model::LatticeTexts::CountDescription(model_.Lattice(), actions_->hideAnswer->isChecked());
     if (name != ui->Label1->accessibleName()) {
         ui->Label1->setAccessibleName(name);
     }

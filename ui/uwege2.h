@@ -102,6 +102,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A click on the hidden count ("?") reveals it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void WireActions();

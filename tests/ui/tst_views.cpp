@@ -11,9 +11,13 @@
 #include "stepwindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -559,6 +563,69 @@ private slots:
         QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier);
         QVERIFY(!label->isVisible());
         QVERIFY(f.form.BottleneckShown().empty());
+    }
+
+    // Hidden, nothing the class sees or gets handed gives the count away; a click on the
+    // "?" brings everything back as it was.
+    void hidingTheAnswerLeavesNothingThatGivesItAway() {
+        ShownForm f;
+        ShownForm::Type(f.spinX, QStringLiteral("5"));
+        ShownForm::Type(f.spinY, QStringLiteral("5"));
+        Click(f, 2, 2); // D(5, 5) − D(2, 2) · D(3, 3) = 1683 − 13 · 63
+        const QString count = QStringLiteral("864");
+        QCOMPARE(f.count->text(), count);
+        const QImage plain = Shown(f.area);
+        QTest::keyClick(&f.form, Qt::Key_N, Qt::ControlModifier); // numbers on
+        QTest::keyClick(&f.form, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(f.count->text(), QStringLiteral("?"));
+        QCOMPARE(f.count->accessibleName(), QStringLiteral("Mögliche Wege: ?"));
+        QVERIFY(f.form.ExportScene().numbers.empty());
+        QVERIFY2(Shown(f.area) == plain, "no numbers drawn");
+
+        // The figures at the goal and at the start (whose paths through are all paths).
+        auto *info = f.form.findChild<QLabel *>(QStringLiteral("Label5"));
+        for (const auto &[x, y] : {std::pair{5, 5}, std::pair{0, 0}}) {
+            QTest::mouseMove(f.area, PixelOf(f, x, y) + QPoint(2, -1));
+            QVERIFY2(info->text().startsWith(QStringLiteral("Kreuzung (%1, %2)").arg(x).arg(y)),
+                     qPrintable(info->text()));
+            QVERIFY2(!info->text().contains(count), qPrintable(info->text()));
+        }
+
+        // The step at the goal, the inclusion-exclusion's sum.
+        QTest::keyClick(&f.form, Qt::Key_F5);
+        StepWindow *steps = f.form.Stepping();
+        steps->GoTo(steps->Steps().size() - 1);
+        QVERIFY2(steps->SumText().endsWith(QStringLiteral(" = ?")), qPrintable(steps->SumText()));
+        QVERIFY(f.form.ExportScene().numbers.size() ==
+                steps->Steps().size() - 2); // no goal, no block
+        steps->close();
+        QTest::keyClick(&f.form, Qt::Key_I, Qt::ControlModifier);
+        QListWidget *terms = f.form.Inclusion()->Terms();
+        QCOMPARE(terms->item(terms->count() - 1)->text(), QStringLiteral("= ? Wege"));
+        f.form.Inclusion()->close();
+
+        // What leaves the program: the PDF's caption and the TikZ copy.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("hidden.pdf"));
+        QVERIFY(f.form.ExportPicture(pdf, 600));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(60000));
+            const QString said = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(said.contains(QStringLiteral("5 × 5: ? Wege")) && !said.contains(count),
+                     qPrintable(said));
+        }
+        ActionNamed(f.form, QStringLiteral("Als &TikZ kopieren"))->trigger();
+        const QString tikz = QGuiApplication::clipboard()->text();
+        QVERIFY(tikz.contains(QStringLiteral("? Wege")) && !tikz.contains(count));
+
+        // A click on the "?" reveals; the picture is the one with numbers again.
+        QTest::mouseClick(f.count, Qt::LeftButton);
+        QCOMPARE(f.count->text(), count);
+        QCOMPARE(f.count->accessibleName(), QStringLiteral("Mögliche Wege: %1").arg(count));
+        QVERIFY(!f.form.ExportScene().numbers.empty());
+        QVERIFY(!ActionNamed(f.form, QStringLiteral("&Lösung verbergen"))->isChecked());
     }
 
     void inclusionExclusionSumsToTheCount() {

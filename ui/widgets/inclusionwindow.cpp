@@ -43,6 +43,13 @@ void InclusionWindow::SetExpansion(const trassola::InclusionExclusion &expansion
     Fill();
 }
 
+void InclusionWindow::SetAnswerHidden(bool hidden) {
+    if (hidden != answerHidden_) {
+        answerHidden_ = hidden;
+        Fill();
+    }
+}
+
 std::vector<trassola::CrossingIndex> InclusionWindow::SelectedBlocks() const {
     const int row = terms_->currentRow();
     if (row < 0 || expansion_.tooMany || row >= static_cast<int>(expansion_.terms.size())) {
@@ -82,7 +89,9 @@ void InclusionWindow::Fill() {
     for (const trassola::InclusionExclusion::Term &term : expansion_.terms) {
         QString text;
         if (term.through.empty()) {
-            text = tr("offenes Gitter: %1").arg(term.paths);
+            text = tr("offenes Gitter: %1")
+                       .arg(answerHidden_ && blocks == 0 ? QStringLiteral("?")
+                                                         : QString::number(term.paths));
         } else {
             QStringList at;
             for (const trassola::CrossingIndex c : term.through) {
@@ -95,7 +104,10 @@ void InclusionWindow::Fill() {
         }
         terms_->addItem(text);
     }
-    auto *sum = new QListWidgetItem(tr("= %1 Wege").arg(expansion_.Sum()), terms_);
+    auto *sum = new QListWidgetItem(
+        tr("= %1 Wege")
+            .arg(answerHidden_ ? QStringLiteral("?") : QString::number(expansion_.Sum())),
+        terms_);
     QFont bold = sum->font();
     bold.setBold(true);
     sum->setFont(bold);

@@ -23,6 +23,9 @@ public:
     explicit InclusionWindow(QWidget *parent = nullptr);
 
     void SetExpansion(const trassola::InclusionExclusion &expansion, std::int64_t count);
+    // While the answer is hidden the sum (and, without blocks, the open grid's paths,
+    // which are the count) are "?".
+    void SetAnswerHidden(bool hidden);
     // The blocks of the selected term; empty without one.
     std::vector<trassola::CrossingIndex> SelectedBlocks() const;
     QListWidget *Terms() const { return terms_; }
@@ -36,6 +39,7 @@ private:
     void Fill();
 
     trassola::InclusionExclusion expansion_;
+    bool answerHidden_ = false;
     std::int64_t count_ = 0;
     QLabel *heading_ = nullptr;
     QListWidget *terms_ = nullptr;

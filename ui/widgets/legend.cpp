@@ -29,13 +29,24 @@ void Legend::SetHeatTotal(std::int64_t total) {
     }
 }
 
+void Legend::SetTotalHidden(bool hidden) {
+    if (hidden != totalHidden_) {
+        totalHidden_ = hidden;
+        Follow();
+    }
+}
+
+QString Legend::TotalText() const {
+    return totalHidden_ ? QStringLiteral("?") : QString::number(heatTotal_);
+}
+
 void Legend::Follow() {
     QStringList said;
     if (modulus_ != 0) {
         said << tr("Reste modulo %1").arg(modulus_);
     }
     if (heatTotal_ >= 0) {
-        said << tr("Wärmebild: 0 bis %1 Wege je Strecke").arg(heatTotal_);
+        said << tr("Wärmebild: 0 bis %1 Wege je Strecke").arg(TotalText());
     }
     setAccessibleName(said.join(QStringLiteral("; ")));
     setVisible(!said.isEmpty());
@@ -72,7 +83,7 @@ void Legend::paintEvent(QPaintEvent *) {
         // Strokes from no path to all of them, as wide and dark as on the grid.
         const QFontMetrics metrics(small);
         const QString from = QStringLiteral("0");
-        const QString to = QString::number(heatTotal_);
+        const QString to = TotalText();
         const int left = metrics.horizontalAdvance(from) + 4;
         const int right = width() - metrics.horizontalAdvance(to) - 4;
         painter.setPen(Qt::black);

@@ -20,6 +20,8 @@ public:
     void SetModulus(int modulus);
     // The paths of the heat map's widest segment (all paths); negative for none.
     void SetHeatTotal(std::int64_t total);
+    // While the answer is hidden the total is written "?".
+    void SetTotalHidden(bool hidden);
     int Modulus() const { return modulus_; }
 
 protected:
@@ -27,9 +29,11 @@ protected:
 
 private:
     void Follow();
+    QString TotalText() const;
 
     int modulus_ = 0;
     std::int64_t heatTotal_ = -1;
+    bool totalHidden_ = false;
 };
 
 } // namespace trassola::ui

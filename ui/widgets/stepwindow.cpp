@@ -132,6 +132,13 @@ void StepWindow::SetPlaying(bool playing) {
     Update();
 }
 
+void StepWindow::SetHiddenAt(std::optional<trassola::CrossingIndex> crossing) {
+    if (crossing != hiddenAt_) {
+        hiddenAt_ = crossing;
+        Update();
+    }
+}
+
 QString StepWindow::SumText() const {
     if (index_ >= steps_.size()) {
         return {};
@@ -148,7 +155,9 @@ QString StepWindow::SumText() const {
     for (int i = 0; i < s.summands; ++i) {
         terms << QString::number(s.values[static_cast<std::size_t>(i)]);
     }
-    return QStringLiteral("%1: %2 = %3").arg(at, terms.join(QStringLiteral(" + "))).arg(s.value);
+    return QStringLiteral("%1: %2 = %3")
+        .arg(at, terms.join(QStringLiteral(" + ")),
+             hiddenAt_ == s.at ? QStringLiteral("?") : QString::number(s.value));
 }
 
 void StepWindow::Retranslate() {

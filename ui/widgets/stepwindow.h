@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -35,6 +36,8 @@ public:
     // Steps per second while playing: from 0.5 (one every 2 s) to 250 (a whole 25 × 25
     // grid in under 3 s).
     double Speed() const;
+    // The crossing whose sum ends in "?" (the goal, while the answer is hidden), or none.
+    void SetHiddenAt(std::optional<trassola::CrossingIndex> crossing);
     // The sum of the step shown: "(3, 2): 25 + 13 + 7 = 45", "(2, 2) gesperrt: 0".
     QString SumText() const;
     void Retranslate();
@@ -50,6 +53,7 @@ private:
 
     std::vector<trassola::CountStep> steps_;
     std::size_t index_ = 0;
+    std::optional<trassola::CrossingIndex> hiddenAt_;
     QTimer timer_;
     QLabel *sum_ = nullptr;
     QLabel *position_ = nullptr;
