@@ -33,6 +33,18 @@ std::optional<CrossingIndex> Placement::CrossingAt(double px, double py) const {
     return CrossingIndex{static_cast<int>(column), static_cast<int>(row)};
 }
 
+Placement PlaceInArea(double left, double top, double width, double height, int sizeX, int sizeY,
+                      bool square) {
+    double cellWidth = width / (sizeX + 2);
+    double cellHeight = height / (sizeY + 2);
+    if (square) {
+        cellWidth = cellHeight = std::min(cellWidth, cellHeight);
+        left += (width - (sizeX + 2) * cellWidth) / 2;
+        top += (height - (sizeY + 2) * cellHeight) / 2;
+    }
+    return {left, top, cellWidth, cellHeight, sizeY};
+}
+
 CrossingIndex RingWithin(CrossingIndex ring, int sizeX, int sizeY, bool belowDiagonal) {
     const int x = std::clamp(ring.x, 0, sizeX);
     const int y = std::clamp(ring.y, 0, sizeY);

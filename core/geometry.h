@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 namespace trassola {
@@ -47,26 +48,38 @@ struct Placement {
 // pixels. One cell of margin surrounds the grid on every side; pixel y grows downwards.
 // The drawing and the mouse both use this, so a click always selects the crossing that
 // is drawn under it.
+//
+// With square cells, both sides of a cell are the smaller of the two, and the lattice stands
+// in the middle of the area (the spare pixels split, the odd one to the right and the top).
 class Geometry {
 public:
-    Geometry(int width, int height, int sizeX, int sizeY)
+    Geometry(int width, int height, int sizeX, int sizeY, bool square = false)
         : width_(width)
         , height_(height)
         , sizeX_(sizeX)
-        , sizeY_(sizeY) {}
+        , sizeY_(sizeY)
+        , cellWidth_(width / (sizeX + 2))
+        , cellHeight_(height / (sizeY + 2)) {
+        if (square) {
+            cellWidth_ = cellHeight_ = std::min(cellWidth_, cellHeight_);
+            left_ = (width_ - (sizeX_ + 2) * cellWidth_) / 2;
+            bottom_ = (height_ - (sizeY_ + 2) * cellHeight_) / 2;
+        }
+    }
 
     // Truncating division; 0 when the area is narrower than SizeX + 2 pixels.
-    int CellWidth() const { return width_ / (sizeX_ + 2); }
-    int CellHeight() const { return height_ / (sizeY_ + 2); }
+    int CellWidth() const { return cellWidth_; }
+    int CellHeight() const { return cellHeight_; }
 
     PixelPoint CrossingPixel(int x, int y) const {
-        return {(x + 1) * CellWidth(), height_ - (y + 1) * CellHeight()};
+        return {left_ + (x + 1) * CellWidth(), height_ - bottom_ - (y + 1) * CellHeight()};
     }
 
     // Rows are drawn from the bottom, so the lattice's area starts below the remainder
     // that the truncating division leaves at the top: height - (SizeY + 2) * CellHeight.
     Placement Cells() const {
-        return {0.0, static_cast<double>(height_ - (sizeY_ + 2) * CellHeight()),
+        return {static_cast<double>(left_),
+                static_cast<double>(height_ - bottom_ - (sizeY_ + 2) * CellHeight()),
                 static_cast<double>(CellWidth()), static_cast<double>(CellHeight()), sizeY_};
     }
 
@@ -80,7 +93,18 @@ private:
     int height_;
     int sizeX_;
     int sizeY_;
+    int cellWidth_;
+    int cellHeight_;
+    // The spare pixels left of the lattice and below it (only with square cells).
+    int left_ = 0;
+    int bottom_ = 0;
 };
+
+// The lattice in an area of any real size (an exported page, the presentation): cells of
+// width / (sizeX + 2) by height / (sizeY + 2), or with square cells the smaller of the two
+// each way, the lattice in the area's middle.
+Placement PlaceInArea(double left, double top, double width, double height, int sizeX, int sizeY,
+                      bool square);
 
 // The keyboard's ring, the same in every view: on a crossing of the grid in use
 // (0..sizeX, 0..sizeY) and, in the families that stay below the diagonal, on or below it.

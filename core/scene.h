@@ -94,6 +94,8 @@ struct Scene {
     bool Bounded() const { return trassola::StaysBelowDiagonal(family); }
     // The count shown, for captions.
     std::int64_t count = 0;
+    // Square cells whatever the area's proportions (a diagonal step at 45°).
+    bool squareCells = false;
     std::vector<Tile> tiles;
     std::vector<Segment> segments;
     std::vector<Stroke> strokes;

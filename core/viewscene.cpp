@@ -9,6 +9,7 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
              std::span<const trassola::CrossingIndex> term,
              std::span<const trassola::CrossingIndex> cut, std::optional<StepShown> step) {
     Scene scene = Build(lattice, overlay);
+    scene.squareCells = options.squareCells;
     if (options.modulus > 0) {
         AddRemainders(lattice, scene, options.modulus);
     }

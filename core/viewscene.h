@@ -21,6 +21,7 @@ struct ViewOptions {
     // The answer hidden until the class has guessed: no numbers, and a step at the goal
     // without its number (the count).
     bool answerHidden = false;
+    bool squareCells = false;
 };
 
 // One step of the step-by-step view on show: steps[index].

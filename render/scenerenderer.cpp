@@ -163,7 +163,8 @@ void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterSty
 } // namespace
 
 void Raster(const scene::Scene &scene, QImage &image) {
-    const trassola::Geometry geometry(image.width(), image.height(), scene.sizeX, scene.sizeY);
+    const trassola::Geometry geometry(image.width(), image.height(), scene.sizeX, scene.sizeY,
+                                      scene.squareCells);
     // The teaching views' items are drawn with QPainter in the raster's own placement.
     const PainterStyle style = RasterStyle(scene, image.size());
     if (!scene.tiles.empty()) {
@@ -281,7 +282,8 @@ void Raster(const scene::Scene &scene, QImage &image) {
 }
 
 PainterStyle RasterStyle(const scene::Scene &scene, QSize size) {
-    const trassola::Geometry geometry(size.width(), size.height(), scene.sizeX, scene.sizeY);
+    const trassola::Geometry geometry(size.width(), size.height(), scene.sizeX, scene.sizeY,
+                                      scene.squareCells);
     PainterStyle style;
     style.position = [geometry](int x, int y) {
         const trassola::PixelPoint p = geometry.CrossingPixel(x, y);
@@ -295,7 +297,8 @@ PainterStyle RasterStyle(const scene::Scene &scene, QSize size) {
 }
 
 PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio) {
-    const trassola::Geometry geometry(logical.width(), logical.height(), scene.sizeX, scene.sizeY);
+    const trassola::Geometry geometry(logical.width(), logical.height(), scene.sizeX, scene.sizeY,
+                                      scene.squareCells);
     PainterStyle style;
     style.lineWidth = std::max(1, qRound(ratio));
     const qreal offset = static_cast<int>(style.lineWidth) % 2 == 1 ? 0.5 : 0.0;
@@ -311,15 +314,21 @@ PainterStyle DeviceStyle(const scene::Scene &scene, QSize logical, qreal ratio) 
 }
 
 PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale) {
-    const qreal cellWidth = area.width() / (scene.sizeX + 2);
-    const qreal cellHeight = area.height() / (scene.sizeY + 2);
+    const trassola::Placement cells =
+        trassola::PlaceInArea(area.left(), area.top(), area.width(), area.height(), scene.sizeX,
+                              scene.sizeY, scene.squareCells);
+    const qreal cellWidth = cells.cellWidth;
+    const qreal cellHeight = cells.cellHeight;
+    // The bottom of the margin: the area's own, or with square cells where the cells end.
+    const qreal bottom =
+        scene.squareCells ? cells.top + (scene.sizeY + 2) * cellHeight : area.bottom();
     // The screen's proportions at 600 pixels: lines 1, markers 8.5, the ring 12, against
     // a cell of 600 / (size + 2); scaled with the smaller cell, within what stays legible.
     const qreal screenCell = 600.0 / (std::max(scene.sizeX, scene.sizeY) + 2);
     const qreal scale = std::min(cellWidth, cellHeight) / screenCell;
     PainterStyle style;
-    style.position = [area, cellWidth, cellHeight](int x, int y) {
-        return QPointF(area.left() + (x + 1) * cellWidth, area.bottom() - (y + 1) * cellHeight);
+    style.position = [cells, bottom](int x, int y) {
+        return QPointF(cells.left + (x + 1) * cells.cellWidth, bottom - (y + 1) * cells.cellHeight);
     };
     style.lineWidth = std::max(0.5, scale * lineScale);
     style.markerRadius = std::min(8.5 * scale, 0.45 * std::min(cellWidth, cellHeight));

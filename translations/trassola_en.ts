@@ -657,193 +657,198 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="152"/>
+        <location filename="../ui/mainactions.cpp" line="154"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="153"/>
+        <location filename="../ui/mainactions.cpp" line="155"/>
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="154"/>
+        <location filename="../ui/mainactions.cpp" line="156"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="155"/>
+        <location filename="../ui/mainactions.cpp" line="157"/>
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="156"/>
+        <location filename="../ui/mainactions.cpp" line="158"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="157"/>
+        <location filename="../ui/mainactions.cpp" line="159"/>
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="158"/>
+        <location filename="../ui/mainactions.cpp" line="160"/>
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="159"/>
+        <location filename="../ui/mainactions.cpp" line="161"/>
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="160"/>
+        <location filename="../ui/mainactions.cpp" line="162"/>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="161"/>
+        <location filename="../ui/mainactions.cpp" line="163"/>
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="162"/>
+        <location filename="../ui/mainactions.cpp" line="164"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="163"/>
+        <location filename="../ui/mainactions.cpp" line="165"/>
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="164"/>
+        <location filename="../ui/mainactions.cpp" line="166"/>
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="165"/>
+        <location filename="../ui/mainactions.cpp" line="167"/>
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="166"/>
+        <location filename="../ui/mainactions.cpp" line="168"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="167"/>
+        <location filename="../ui/mainactions.cpp" line="169"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="168"/>
+        <location filename="../ui/mainactions.cpp" line="170"/>
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="169"/>
+        <location filename="../ui/mainactions.cpp" line="171"/>
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="170"/>
+        <location filename="../ui/mainactions.cpp" line="172"/>
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="171"/>
+        <location filename="../ui/mainactions.cpp" line="173"/>
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="172"/>
+        <location filename="../ui/mainactions.cpp" line="174"/>
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="173"/>
+        <location filename="../ui/mainactions.cpp" line="175"/>
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="466"/>
-        <location filename="../ui/mainactions.cpp" line="174"/>
+        <location filename="../ui/mainactions.cpp" line="176"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="175"/>
+        <location filename="../ui/mainactions.cpp" line="177"/>
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="176"/>
+        <location filename="../ui/mainactions.cpp" line="178"/>
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="177"/>
+        <location filename="../ui/mainactions.cpp" line="179"/>
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="178"/>
+        <location filename="../ui/mainactions.cpp" line="180"/>
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="179"/>
+        <location filename="../ui/mainactions.cpp" line="181"/>
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="180"/>
+        <location filename="../ui/mainactions.cpp" line="182"/>
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="181"/>
+        <location filename="../ui/mainactions.cpp" line="183"/>
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="182"/>
+        <location filename="../ui/mainactions.cpp" line="184"/>
+        <source>&amp;Quadratische Zellen</source>
+        <translation>S&amp;quare cells</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="185"/>
         <source>&amp;Lösung verbergen</source>
         <translation>Hi&amp;de the answer</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="183"/>
+        <location filename="../ui/mainactions.cpp" line="186"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="184"/>
+        <location filename="../ui/mainactions.cpp" line="187"/>
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="185"/>
+        <location filename="../ui/mainactions.cpp" line="188"/>
         <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="190"/>
+        <location filename="../ui/mainactions.cpp" line="193"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="191"/>
+        <location filename="../ui/mainactions.cpp" line="194"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="192"/>
+        <location filename="../ui/mainactions.cpp" line="195"/>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="193"/>
+        <location filename="../ui/mainactions.cpp" line="196"/>
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
@@ -879,63 +884,63 @@ The grid is not saved.</translation>
         <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="105"/>
+        <location filename="../ui/outputcommands.cpp" line="106"/>
         <source>Wie viele Wege führen vom Start zum Ziel?</source>
         <translation>How many paths lead from start to goal?</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="108"/>
+        <location filename="../ui/outputcommands.cpp" line="109"/>
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="112"/>
+        <location filename="../ui/outputcommands.cpp" line="113"/>
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="117"/>
+        <location filename="../ui/outputcommands.cpp" line="118"/>
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="121"/>
+        <location filename="../ui/outputcommands.cpp" line="122"/>
         <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="126"/>
+        <location filename="../ui/outputcommands.cpp" line="127"/>
         <source>Lösung: %1 Wege</source>
         <translation>Answer: %1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="127"/>
+        <location filename="../ui/outputcommands.cpp" line="128"/>
         <source>%1 × %2 Quadrate, %3</source>
         <translation>%1 × %2 squares, %3</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="133"/>
+        <location filename="../ui/outputcommands.cpp" line="134"/>
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="140"/>
+        <location filename="../ui/outputcommands.cpp" line="141"/>
         <source>Arbeitsblatt speichern</source>
         <translation>Save worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="141"/>
+        <location filename="../ui/outputcommands.cpp" line="142"/>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="166"/>
-        <location filename="../ui/outputcommands.cpp" line="171"/>
+        <location filename="../ui/outputcommands.cpp" line="167"/>
+        <location filename="../ui/outputcommands.cpp" line="172"/>
         <source>Drucken</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="172"/>
+        <location filename="../ui/outputcommands.cpp" line="173"/>
         <source>Der Drucker nimmt die Seite nicht an. Ist er bereit?</source>
         <translation>The printer does not take the page. Is it ready?</translation>
     </message>
@@ -1167,7 +1172,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::TForm1</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="391"/>
+        <location filename="../ui/uwege2.cpp" line="396"/>
         <source>Ein Klick zeigt die Lösung.</source>
         <translation>A click shows the answer.</translation>
     </message>

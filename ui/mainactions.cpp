@@ -97,8 +97,9 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     paths->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     bottleneck = Checkable(view_, "bottleneckAction", QKeySequence(Qt::CTRL | Qt::Key_B));
     view_->addSeparator();
+    squareCells = Checkable(view_, "squareCellsAction", QKeySequence());
     hideAnswer = Checkable(view_, "hideAnswerAction", QKeySequence(Qt::CTRL | Qt::Key_L));
-    for (QAction *view : {numbers, remainders, heat, bottleneck, hideAnswer}) {
+    for (QAction *view : {numbers, remainders, heat, bottleneck, squareCells, hideAnswer}) {
         connect(view, &QAction::triggered, this, &MainActions::viewsChanged);
     }
     view_->addSeparator();
@@ -141,6 +142,7 @@ scene::ViewOptions MainActions::Views() const {
     views.modulus = remainders->isChecked() ? modulus_ : 0;
     views.heat = heat->isChecked();
     views.answerHidden = hideAnswer->isChecked();
+    views.squareCells = squareCells->isChecked();
     return views;
 }
 
@@ -179,6 +181,7 @@ void MainActions::Retranslate() {
     paths->setText(tr("Weg &Nr. …"));
     bottleneck->setText(tr("En&gpass zeigen"));
     blockBottleneck->setText(tr("Eng&pass sperren"));
+    squareCells->setText(tr("&Quadratische Zellen"));
     hideAnswer->setText(tr("&Lösung verbergen"));
     help_->setTitle(tr("&Hilfe"));
     howTo->setText(tr("&Bedienung"));

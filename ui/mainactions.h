@@ -59,6 +59,8 @@ public:
     QAction *inclusion = nullptr;
     QAction *paths = nullptr;
     QAction *bottleneck = nullptr;
+    // Cells as wide as high, whatever the grid's and the area's proportions.
+    QAction *squareCells = nullptr;
     // The count, the numbers and every figure that gives the count away show "?".
     QAction *hideAnswer = nullptr;
     QAction *howTo = nullptr;

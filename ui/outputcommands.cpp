@@ -98,7 +98,8 @@ void OutputCommands::ExportWithDialog() {
 
 bool OutputCommands::ExportWorksheet(const QString &path) {
     const trassola::Lattice &lattice = model_.Lattice();
-    const scene::Scene task = scene::Build(lattice);
+    scene::Scene task = scene::Build(lattice);
+    task.squareCells = sources_.scene().squareCells;
     scene::Scene answer = task;
     scene::AddCounts(lattice, answer);
     render::exporter::WorksheetTexts texts;

@@ -7,6 +7,7 @@
 #include "bottleneckview.h"
 #include "filecommands.h"
 #include "filenames.h"
+#include "formlayout.h"
 #include "helpdialogs.h"
 #include "labelfit.h"
 #include "latticepicture.h"
@@ -55,9 +56,10 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
     , random_(std::make_unique<RandomSource>()) {
     ui->setupUi(this);
+    // Closed by its close button, and maximised for a projector by its maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMaximizeButtonHint);
 
     // The form's font: Verdana at 13 pixels, DejaVu Sans where Verdana is not installed.
     QFont formFont(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
@@ -82,8 +84,11 @@ TForm1::TForm1(QWidget *parent)
     bottleneck_ = new BottleneckView(ui->Panel1);
     bottleneck_->setGeometry(16, 160, 160, 38);
     // The stored layout's 784 × 600 lie below the menu bar.
-    ui->CentralWidget->setFixedSize(784, 600);
-    setFixedSize(784, 600 + menuBar()->sizeHint().height());
+    // The stored size; the window grows from it, and shrinks to a small screen with the
+    // panel scrolling (FormLayout).
+    layout_ = new FormLayout(ui->CentralWidget, ui->Panel1, ui->PaintBox1);
+    resize(784, 600 + menuBar()->sizeHint().height());
+    setMinimumSize(FormLayout::PanelSize.width() + 216, 240 + menuBar()->sizeHint().height());
     FitLabels();
     WindowPlacement::OnScreen(this);
 
@@ -457,7 +462,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint p
     // hidden crossing, which shows once the grid grows over it.
     const QSize area = ui->PaintBox1->size();
     const trassola::Geometry geometry(area.width(), area.height(), model_.Lattice().SizeX(),
-                                      model_.Lattice().SizeY());
+                                      model_.Lattice().SizeY(), actions_->squareCells->isChecked());
     if (const auto crossing = input_.Press(position, geometry.Cells())) {
         ToggleCrossing(*crossing);
     } else {
@@ -503,7 +508,9 @@ void TForm1::ShowCrossingInfo() {
     const trassola::Lattice &lattice = model_.Lattice();
     const QSize area = ui->PaintBox1->size();
     const trassola::Placement cells =
-        trassola::Geometry(area.width(), area.height(), lattice.SizeX(), lattice.SizeY()).Cells();
+        trassola::Geometry(area.width(), area.height(), lattice.SizeX(), lattice.SizeY(),
+                           actions_->squareCells->isChecked())
+            .Cells();
     const std::optional<QPointF> pointer = input_.Pointer();
     std::optional<trassola::CrossingIndex> shown;
     if (input_.KeyboardDrives() && ui->PaintBox1->FocusVisible()) {

@@ -26,6 +26,7 @@ namespace trassola::ui {
 
 class BottleneckView;
 class FileCommands;
+class FormLayout;
 class InclusionWindow;
 class Legend;
 class MainActions;
@@ -135,6 +136,7 @@ private:
     model::GridModel model_;
     model::Document document_{model_};
     MainActions *actions_ = nullptr;
+    FormLayout *layout_ = nullptr;
     OutputCommands *outputs_ = nullptr;
     FileCommands *files_ = nullptr;
     ToolWindows *tools_ = nullptr;

@@ -23,6 +23,11 @@ void OnScreen(QWidget *window) {
     if (window->isVisible() && available.contains(frame)) {
         return;
     }
+    // A window larger than the screen shrinks to it (no further than its minimum).
+    const QSize fits = available.size().shrunkBy(margins);
+    if (window->width() > fits.width() || window->height() > fits.height()) {
+        window->resize(window->size().boundedTo(fits).expandedTo(window->minimumSize()));
+    }
     const QSize framed = window->size().grownBy(margins);
     // Along each axis: centred where it fits, else from the available area's start.
     const auto start = [](int from, int length, int room) {

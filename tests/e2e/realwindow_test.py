@@ -209,10 +209,12 @@ class RealWindowTest(unittest.TestCase):
         geometry = dict(line.split("=") for line in
                         cls.xdotool("getwindowgeometry", "--shell", cls.window).split())
         cls.window_left, cls.window_top = int(geometry["X"]), int(geometry["Y"])
+        cls.window_size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
         # The stored layout lies below the menu bar: its origin is the drawing area's
         # top-left corner, as the accessibility bus reports it, less the panel's width.
         area = cls.find_accessible(pyatspi.ROLE_CANVAS, "Gitter")
-        x, y, _, _ = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x, y, width, height = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        cls.area_size = (width, height)
         # Qt reports logical pixels; screenshots and xdotool work in the screen's.
         scale = float(cls.EXTRA_ENV.get("QT_SCALE_FACTOR", "1"))
         cls.left, cls.top = round((x - AREA_LEFT) * scale), round(y * scale)
@@ -684,31 +686,44 @@ class RealWindowTest(unittest.TestCase):
 
 
 class SmallScaledScreenTest(RealWindowTest):
-    """A 1366 × 768 screen at a scale factor of 1.5: 911 × 512 logical pixels."""
+    """A 1366 × 768 screen at a scale factor of 1.5: 911 × 512 logical pixels, less than
+    the window's stored size, so the window shrinks onto it and its panel scrolls."""
     SCREEN = "1366x768x24"
     EXTRA_ENV = {"QT_SCALE_FACTOR": "1.5"}
 
     def test_scenario(self):
         self.wait_for_count("321")
+        width, height = self.area_size
         with self.subTest("the whole window stays on the screen"):
             self.assertGreaterEqual(self.window_left, 0)
             self.assertGreaterEqual(self.window_top, 0)
+            self.assertLessEqual(self.window_left + self.window_size[0], 1366)
+            self.assertLessEqual(self.window_top + self.window_size[1], 768)
+            self.assertLess(height, AREA_SIZE)
+        # The grid's crossings in the area's logical pixels, as the program places them.
+        cell_w, cell_h = width // 6, height // 6
+        origin_x = round(self.left + AREA_LEFT * 1.5)
+        origin_y = self.top
+        with self.subTest("the start and the goal are on the screen, where they are drawn"):
+            s = self.screen()
+            for (x, y), colour in (((0, 0), YELLOW), ((4, 4), GREEN)):
+                px = origin_x + round((x + 1) * cell_w * 1.5)
+                py = origin_y + round((height - (y + 1) * cell_h) * 1.5)
+                self.assertLess(py, 768)
+                self.assertEqual(s.pixel(px, py), colour, f"marker at ({x}, {y})")
         with self.subTest("crisp lines of one width"):
             s = self.screen()
-            # The window's device pixels: every horizontal and vertical side of the 4 × 4
-            # grid on the screen (the window is taller than the screen, so the bottom rows
-            # lie below it) is 2 device pixels wide along its whole length.
-            origin_x = self.left + round(AREA_LEFT * 1.5)
-            origin_y = self.top
+            # Every horizontal and vertical side of the 4 × 4 grid is 2 device pixels wide
+            # along a stretch between two crossings.
             for k in range(5):
-                line_y = origin_y + round((500 - 100 * k) * 1.5)
-                if line_y + 4 >= s.height:
-                    continue
-                for x in range(round(220 * 1.5), round(280 * 1.5)):
+                line_y = origin_y + round((height - (k + 1) * cell_h) * 1.5)
+                for x in range(round((1.3 * cell_w) * 1.5), round((1.7 * cell_w) * 1.5)):
                     run = sum(s.pixel(origin_x + x, line_y + d) == BLACK for d in range(-4, 5))
                     self.assertEqual(run, 2, f"row {k}, x {x}")
-                line_x = origin_x + round((100 + 100 * k) * 1.5)
-                for y in range(round(320 * 1.5), round(380 * 1.5)):
+                line_x = origin_x + round((k + 1) * cell_w * 1.5)
+                top_row = height - 2 * cell_h
+                for y in range(round((top_row - 0.7 * cell_h) * 1.5),
+                               round((top_row - 0.3 * cell_h) * 1.5)):
                     run = sum(s.pixel(line_x + d, origin_y + y) == BLACK for d in range(-4, 5))
                     self.assertEqual(run, 2, f"column {k}, y {y}")
 

@@ -7,6 +7,7 @@
 #include "spinedit.h"
 #include "uwege2.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -56,6 +57,16 @@ struct ShownForm {
         }
     }
 };
+
+// The window's action with that text (mnemonic included), as a menu shows it.
+inline QAction *ActionNamed(TForm1 &form, const QString &text) {
+    for (QAction *action : form.findChildren<QAction *>()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    qFatal("no action %s", qPrintable(text));
+}
 
 // What the drawing area shows, read back from the widget.
 inline QImage Shown(PaintBox *area) {

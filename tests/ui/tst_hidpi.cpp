@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a device pixel ratio above 1 (QT_SCALE_FACTOR, set per run by CTest): the
 // picture is drawn at the device's resolution with crisp lines of one width, clicks still
-// map in logical pixels, and a window larger than the screen stays on it.
+// map in logical pixels. (A screen too small for the window: tst_smallscreen.)
 
 #include "formfixture.h"
 #include "latticepicture.h"
@@ -103,22 +103,6 @@ private slots:
         const QImage image = f.area->grab().toImage();
         const qreal ratio = f.area->devicePixelRatioF();
         QCOMPARE(image.pixel(qRound(300 * ratio), qRound(300 * ratio)), LatticeColors::Red);
-    }
-
-    // The offscreen screen is 800 × 800 device pixels, so at these ratios the window does
-    // not fit across: it starts at the available area's left edge instead of off-screen,
-    // and along an axis where it fits it lies wholly inside.
-    void aWindowTooLargeForTheScreenStaysOnIt() {
-        ShownForm f;
-        const QRect available = f.form.screen()->availableGeometry();
-        const QRect frame = f.form.frameGeometry();
-        QVERIFY(frame.width() > available.width());
-        QCOMPARE(frame.left(), available.left());
-        if (frame.height() > available.height()) {
-            QCOMPARE(frame.top(), available.top());
-        } else {
-            QVERIFY(frame.top() >= available.top() && frame.bottom() <= available.bottom());
-        }
     }
 };
 

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QStyle>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -47,6 +48,14 @@ struct Model : Snapshot {
     int focus = 0;   // 0 or 1: that spinner has the focus; -1: another control
     int cursorX = 0; // the keyboard's crossing, kept inside the grid when used
     int cursorY = 0;
+    // The drawing area: all of the window's client area right of the panel, which is 184
+    // wide, or a scroll bar wider while the window is lower than the panel's 600.
+    int areaW = 600;
+    int areaH = 600;
+    void Resized(QSize client, int scrollBar) {
+        areaW = client.width() - 184 - (client.height() < 600 ? scrollBar : 0);
+        areaH = client.height();
+    }
     // The digits typed into one spinner between its gaining the focus and its leaving,
     // committing or stepping make one step of the history.
     std::array<quint64, 2> session{};
@@ -184,10 +193,13 @@ struct Model : Snapshot {
     }
 
     void Click(int px, int py) {
-        const int cellW = 600 / (sizeX + 2);
-        const int cellH = 600 / (sizeY + 2);
+        const int cellW = areaW / (sizeX + 2);
+        const int cellH = areaH / (sizeY + 2);
+        if (cellW < 1 || cellH < 1) {
+            return; // cells under a pixel take no clicks
+        }
         const long x = std::lrint(px / static_cast<double>(cellW) - 1.0); // halves to even
-        const int rem = 600 - (sizeY + 2) * cellH; // rows are drawn from the bottom
+        const int rem = areaH - (sizeY + 2) * cellH; // rows are drawn from the bottom
         const long y = sizeY - std::lrint((py - rem) / static_cast<double>(cellH) - 1.0);
         if (x >= 0 && x <= 25 && y >= 0 && y <= 25) {
             Toggle(static_cast<int>(x), static_cast<int>(y));
@@ -318,13 +330,17 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
     static const QString Alphabet = QStringLiteral("0123456789012345+-.aZ x");
     static const std::array<Qt::MouseButton, 5> Buttons{
         Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+    const int scrollBar = f.form.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int n = 1; n <= events; ++n) {
+        // The window's size is the window system's (a resize, a showing that fits the window
+        // to the screen); the area's, and so where a click lands, follows from it.
+        model.Resized(f.form.centralWidget()->size(), scrollBar);
         const int kind = pick(0, 269);
         quint64 typing = 0; // the typing that this event's change merges by
         if (kind < 80) {
-            QPoint at(pick(0, 599), pick(0, 599));
+            QPoint at(pick(0, model.areaW - 1), pick(0, model.areaH - 1));
             while (at.isNull()) { // QTest reads (0, 0) as "the widget's centre"
-                at = QPoint(pick(0, 599), pick(0, 599));
+                at = QPoint(pick(0, model.areaW - 1), pick(0, model.areaH - 1));
             }
             const Qt::MouseButton button = Buttons[static_cast<std::size_t>(pick(0, 4))];
             const Qt::KeyboardModifiers modifiers(pick(0, 15) << 25); // Shift, Ctrl, Alt, Meta
@@ -445,6 +461,9 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             log << QStringLiteral("resize to %1 x %2").arg(attempt.width()).arg(attempt.height());
             f.form.resize(attempt);
             QCoreApplication::processEvents();
+            // The window takes any size from its minimum up (the screen does not limit a
+            // resize by the program); the area follows.
+            model.Resized(f.form.centralWidget()->size(), scrollBar);
         } else if (kind < 215) {
             static const std::array<Qt::Key, 6> Keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                                                      Qt::Key_Down, Qt::Key_Space, Qt::Key_Return};
@@ -563,8 +582,13 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
                         .arg(model.CursorY()));
             return;
         }
-        if (f.area->size() != QSize(600, 600)) {
-            fail(n, QStringLiteral("the drawing area is no longer 600 x 600"));
+        model.Resized(f.form.centralWidget()->size(), scrollBar);
+        if (f.area->size() != QSize(model.areaW, model.areaH)) {
+            fail(n, QStringLiteral("the drawing area is %1 x %2, the model's %3 x %4")
+                        .arg(f.area->width())
+                        .arg(f.area->height())
+                        .arg(model.areaW)
+                        .arg(model.areaH));
             return;
         }
     }

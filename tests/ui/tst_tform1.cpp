@@ -37,7 +37,7 @@ private slots:
     void startsAt4x4DelannoyWith321();
     void layoutMatchesTheStoredForm_data();
     void layoutMatchesTheStoredForm();
-    void windowIsFixedCentredAndWhite();
+    void windowStartsAtItsStoredSizeCentredAndWhite();
     void familySwitchesRecountAtOnce();
     void sizeChangeRecountsAndMovesTheGoal();
     void arrowsNeverLeaveTheRange();
@@ -119,7 +119,7 @@ void TestTForm1::layoutMatchesTheStoredForm() {
     QCOMPARE(f.count->width(), f.count->sizeHint().width());
 }
 
-void TestTForm1::windowIsFixedCentredAndWhite() {
+void TestTForm1::windowStartsAtItsStoredSizeCentredAndWhite() {
     ShownForm f;
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Trassola"));
     // The stored 784 × 600 lie whole below the menu bar.
@@ -127,12 +127,14 @@ void TestTForm1::windowIsFixedCentredAndWhite() {
     QCOMPARE(central->size(), QSize(784, 600));
     QCOMPARE(central->pos(), QPoint(0, f.form.menuBar()->height()));
     QCOMPARE(f.form.size(), QSize(784, 600 + f.form.menuBar()->height()));
-    QCOMPARE(f.form.minimumSize(), f.form.size());
-    QCOMPARE(f.form.maximumSize(), f.form.size());
+    // It starts at its stored size, and grows and shrinks from there (maximised on a
+    // projector, smaller on a small screen).
+    QVERIFY(f.form.minimumWidth() < f.form.width() && f.form.minimumHeight() < f.form.height());
+    QVERIFY(f.form.maximumWidth() > 4000 && f.form.maximumHeight() > 4000);
     const Qt::WindowFlags flags = f.form.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QCOMPARE(f.form.font().pixelSize(), 13);
     QCOMPARE(f.form.font().families().value(0), QStringLiteral("Verdana"));
     const QRect screen = f.form.screen()->availableGeometry();

@@ -24,15 +24,6 @@
 
 namespace {
 
-QAction *ActionNamed(TForm1 &form, const QString &text) {
-    for (QAction *action : form.findChildren<QAction *>()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    qFatal("no action %s", qPrintable(text));
-}
-
 void Click(ShownForm &f, int x, int y) {
     QTest::mouseClick(f.area, Qt::LeftButton, {}, PixelOf(f, x, y));
 }

@@ -48,8 +48,8 @@ QPointF PresentationView::PositionOf(int x, int y) const {
 
 trassola::Placement PresentationView::Cells() const {
     const QRectF area = LatticeArea();
-    return {area.left(), area.top(), area.width() / (scene_.sizeX + 2),
-            area.height() / (scene_.sizeY + 2), scene_.sizeY};
+    return trassola::PlaceInArea(area.left(), area.top(), area.width(), area.height(), scene_.sizeX,
+                                 scene_.sizeY, scene_.squareCells);
 }
 
 std::optional<trassola::CrossingIndex> PresentationView::CrossingAt(QPointF point) const {
