@@ -948,111 +948,126 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::PathWindow</name>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="71"/>
-        <location filename="../ui/widgets/pathwindow.cpp" line="111"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="83"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="138"/>
         <source>Es gibt keinen Weg.</source>
         <translation>There is no path.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="72"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="84"/>
         <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
         <translation>The number must be a whole number from 1 to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="144"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="167"/>
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
         <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="155"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="187"/>
         <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
         <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="159"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="190"/>
         <source>Schritt %1 verlässt das Gitter bei %2.</source>
         <translation>Step %1 leaves the grid at %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="162"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="192"/>
         <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
         <translation>Step %1 enters the blocked crossing %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="165"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
         <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
         <translation>Step %1 rises above the diagonal, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="168"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
         <source>Der Weg endet bei %1, nicht am Ziel.</source>
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="182"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="241"/>
+        <source>Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück.</source>
+        <translation>The path is at the goal; Backspace takes back the last step.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="244"/>
+        <source>%1 ist kein Schritt von %2 aus.</source>
+        <translation>%1 is not one step from %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="265"/>
         <source>O</source>
         <comment>Schritt nach Osten</comment>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="183"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="266"/>
         <source>N</source>
         <comment>Schritt nach Norden</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="184"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
         <source>D</source>
         <comment>Schritt diagonal</comment>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="208"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="291"/>
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="209"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="292"/>
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="210"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="211"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="212"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="213"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="214"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
         <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="215"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="216"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="222"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
+        <source>&amp;Weg zeichnen</source>
+        <translation>&amp;Draw a path</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="306"/>
         <source>von %1</source>
         <translation>of %1</translation>
     </message>
@@ -1172,7 +1187,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::TForm1</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="396"/>
+        <location filename="../ui/uwege2.cpp" line="401"/>
         <source>Ein Klick zeigt die Lösung.</source>
         <translation>A click shows the answer.</translation>
     </message>

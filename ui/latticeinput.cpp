@@ -29,7 +29,10 @@ LatticeInput::KeyUse LatticeInput::Key(int key, Qt::KeyboardModifiers modifiers,
     }
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         keyboardDrives_ = true;
-        return KeyUse::Toggle;
+        return KeyUse::Pick;
+    }
+    if (key == Qt::Key_Backspace) {
+        return KeyUse::TakeBack;
     }
     const std::optional<trassola::CrossingIndex> step = ArrowStep(key);
     if (!step) {

@@ -24,9 +24,12 @@ public:
         bool belowDiagonal = false;
     };
     enum class KeyUse {
-        None,   // not a key of the lattice: it goes on to the window
-        Moved,  // an arrow moved the ring
-        Toggle, // Space or Enter: toggle the ring's crossing
+        None,  // not a key of the lattice: it goes on to the window
+        Moved, // an arrow moved the ring
+        Pick,  // Space or Enter: the ring's crossing, to toggle or to add to a drawn path
+        // Backspace: takes back the last point of a path being drawn; a view that draws
+        // none passes it on to the window.
+        TakeBack,
     };
 
     // Ctrl, Alt or Meta with any key is not the lattice's.

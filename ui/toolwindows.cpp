@@ -92,6 +92,10 @@ void ToolWindows::CloseAll() {
     }
 }
 
+PathWindow *ToolWindows::DrawingPath() const {
+    return paths_ != nullptr && paths_->Drawing() ? paths_ : nullptr;
+}
+
 std::optional<scene::StepShown> ToolWindows::StepOnShow() const {
     if (steps_ == nullptr || !steps_->isVisible()) {
         return std::nullopt;

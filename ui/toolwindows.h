@@ -24,7 +24,8 @@ class StepWindow;
 // with it.
 //
 // changed() asks the window to draw afresh (a step taken, a term chosen, a window closed);
-// pathChosen() hands on the path a number names.
+// pathChosen() hands on the path to show: the one a number or a word names, or the path
+// being drawn so far.
 class ToolWindows : public QObject {
     Q_OBJECT
 
@@ -52,6 +53,8 @@ public:
     StepWindow *Stepping() const { return steps_; }
     InclusionWindow *Inclusion() const { return inclusion_; }
     PathWindow *Paths() const { return paths_; }
+    // The path window while it draws a path by pointing, else none.
+    PathWindow *DrawingPath() const;
 
 signals:
     void changed();

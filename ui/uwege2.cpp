@@ -15,6 +15,7 @@
 #include "legend.h"
 #include "mainactions.h"
 #include "outputcommands.h"
+#include "pathwindow.h"
 #include "presentationview.h"
 #include "randompath.h"
 #include "toolwindows.h"
@@ -131,6 +132,10 @@ TForm1::TForm1(QWidget *parent)
     connect(tools_, &ToolWindows::pathChosen, this,
             [this](const std::vector<trassola::CrossingIndex> &crossings) {
                 randomPath_ = crossings;
+                // The keyboard goes on from the end of the path being drawn.
+                if (tools_->DrawingPath() != nullptr && !crossings.empty()) {
+                    input_.PlaceRing(crossings.back(), Grid());
+                }
                 PaintBox1Paint();
             });
     ui->Label1->installEventFilter(this);
@@ -413,7 +418,8 @@ void TForm1::StartPresentation() {
         presentation_ = new PresentationView(this);
         presentation_->setAttribute(Qt::WA_DeleteOnClose);
         presentation_->setWindowTitle(QStringLiteral("Trassola"));
-        connect(presentation_, &PresentationView::toggleRequested, this, &TForm1::ToggleCrossing);
+        connect(presentation_, &PresentationView::crossingPicked, this, &TForm1::PickCrossing);
+        connect(presentation_, &PresentationView::takeBackRequested, this, &TForm1::TakeBackPoint);
         // The class guesses in front of the projector too.
         presentation_->addAction(actions_->hideAnswer);
         connect(presentation_, &PresentationView::closed, this, [this] {
@@ -459,15 +465,32 @@ LatticeInput::Grid TForm1::Grid() const {
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
     // Every button and modifier toggles alike. A click that maps outside the table (in
     // the outer margins) is ignored; one inside the table but outside the grid flips that
-    // hidden crossing, which shows once the grid grows over it.
+    // hidden crossing, which shows once the grid grows over it. While a path is drawn the
+    // click is its next point instead.
     const QSize area = ui->PaintBox1->size();
     const trassola::Geometry geometry(area.width(), area.height(), model_.Lattice().SizeX(),
                                       model_.Lattice().SizeY(), actions_->squareCells->isChecked());
     if (const auto crossing = input_.Press(position, geometry.Cells())) {
-        ToggleCrossing(*crossing);
+        PickCrossing(*crossing);
     } else {
         ShowCrossingInfo();
     }
+}
+
+void TForm1::PickCrossing(trassola::CrossingIndex crossing) {
+    if (PathWindow *paths = tools_->DrawingPath()) {
+        // A refused point changes nothing; the path window says why.
+        if (!paths->Extend(crossing)) {
+            ShowCrossingInfo();
+        }
+        return;
+    }
+    ToggleCrossing(crossing);
+}
+
+bool TForm1::TakeBackPoint() {
+    PathWindow *paths = tools_->DrawingPath();
+    return paths != nullptr && paths->TakeBack();
 }
 
 void TForm1::ToggleCrossing(trassola::CrossingIndex crossing) {
@@ -484,9 +507,16 @@ void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
     switch (input_.Key(event->key(), event->modifiers(), Grid())) {
     case LatticeInput::KeyUse::None:
         return;
-    case LatticeInput::KeyUse::Toggle:
+    case LatticeInput::KeyUse::Pick:
         event->accept();
-        ToggleCrossing(CursorCrossing());
+        PickCrossing(CursorCrossing());
+        return;
+    case LatticeInput::KeyUse::TakeBack:
+        // Not the lattice's key unless a path is drawn.
+        if (tools_->DrawingPath() != nullptr) {
+            event->accept();
+            TakeBackPoint();
+        }
         return;
     case LatticeInput::KeyUse::Moved:
         event->accept();

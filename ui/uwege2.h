@@ -117,8 +117,13 @@ private:
     void DrawLattice();
     void FitLabels();
     LatticeInput::Grid Grid() const;
+    // A crossing clicked or picked by the ring, in the window or the presentation: the
+    // next point of the path being drawn in the path window, or else toggled.
+    void PickCrossing(trassola::CrossingIndex crossing);
     // Flips one crossing, as a click on it does.
     void ToggleCrossing(trassola::CrossingIndex crossing);
+    // Backspace: takes back the last point of the path being drawn, if one is.
+    bool TakeBackPoint();
     // The figures in Label5 of the crossing under the pointer, or of the ring's crossing
     // while the keyboard drives the area; with the heat map, of the segment under the
     // pointer.

@@ -178,6 +178,34 @@ private slots:
         QVERIFY(window->ShowWord(typed));
         QCOMPARE(window->WordText(), shown);
     }
+
+    // The path window's labels and buttons, named anew when the language changes while it
+    // is open: no two share a mnemonic, and "Weg zeichnen" has one.
+    void pathWindowMnemonicsAreUnique_data() { everyMenuItemHasItsOwnMnemonic_data(); }
+    void pathWindowMnemonicsAreUnique() {
+        QFETCH(QString, language);
+        ShownForm f;
+        QTest::keyClick(&f.form, Qt::Key_G, Qt::ControlModifier);
+        PathWindow *window = f.form.Paths();
+        f.form.SetLanguage(language);
+        QString used;
+        for (const QWidget *control : window->findChildren<QWidget *>()) {
+            QString text;
+            if (const auto *label = qobject_cast<const QLabel *>(control)) {
+                text = label->text();
+            } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+                text = button->text();
+            }
+            const QString mnemonic = Mnemonics(text);
+            QVERIFY2(mnemonic.size() <= 1, qPrintable(text));
+            QVERIFY2(mnemonic.isEmpty() || !used.contains(mnemonic), qPrintable(text));
+            used += mnemonic;
+        }
+        const auto *draw = window->findChild<QPushButton *>(QStringLiteral("DrawPath"));
+        QCOMPARE(Mnemonics(draw->text()).size(), 1);
+        QCOMPARE(Words(draw->text()), language == u"de" ? QStringLiteral("Weg zeichnen")
+                                                        : QStringLiteral("Draw a path"));
+    }
 };
 
 QTEST_MAIN(TestLanguage)

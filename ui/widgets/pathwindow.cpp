@@ -11,6 +11,14 @@
 
 namespace trassola::ui {
 
+namespace {
+
+QString Named(trassola::CrossingIndex c) {
+    return QStringLiteral("(%1, %2)").arg(c.x).arg(c.y);
+}
+
+} // namespace
+
 PathWindow::PathWindow(QWidget *parent)
     : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("PathWindow"));
@@ -32,10 +40,13 @@ PathWindow::PathWindow(QWidget *parent)
     wordLabel_->setBuddy(word_);
     showWord_ = new QPushButton(this);
     copy_ = new QPushButton(this);
+    draw_ = new QPushButton(this);
+    draw_->setObjectName(QStringLiteral("DrawPath"));
+    draw_->setCheckable(true);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("PathMessage"));
     message_->setWordWrap(true);
-    for (QPushButton *button : {first_, previous_, next_, last_, showWord_, copy_}) {
+    for (QPushButton *button : {first_, previous_, next_, last_, showWord_, copy_, draw_}) {
         button->setAutoDefault(false);
     }
 
@@ -51,7 +62,8 @@ PathWindow::PathWindow(QWidget *parent)
     layout->addWidget(word_, 3, 0, 1, 4);
     layout->addWidget(showWord_, 4, 0, 1, 2);
     layout->addWidget(copy_, 4, 2, 1, 2);
-    layout->addWidget(message_, 5, 0, 1, 4);
+    layout->addWidget(draw_, 5, 0, 1, 2);
+    layout->addWidget(message_, 6, 0, 1, 4);
     setMinimumWidth(380);
 
     connect(first_, &QPushButton::clicked, this, [this] { ShowNumber(0); });
@@ -77,12 +89,24 @@ PathWindow::PathWindow(QWidget *parent)
     connect(showWord_, &QPushButton::clicked, this, [this] { ShowWord(word_->toPlainText()); });
     connect(copy_, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(WordText()); });
+    connect(draw_, &QPushButton::toggled, this, [this](bool on) {
+        if (on) {
+            StartDrawing();
+        } else {
+            StopDrawing();
+        }
+    });
+    // Esc and the window's close button both end in finished().
+    connect(this, &QDialog::finished, this, [this] { draw_->setChecked(false); });
     Retranslate();
 }
 
 void PathWindow::Follow(const trassola::Lattice *lattice,
                         const std::vector<trassola::CrossingIndex> &crossings) {
     lattice_ = lattice;
+    if (drawn_ && crossings != drawn_->Crossings()) {
+        EndDrawing();
+    }
     const std::vector<trassola::Step> before = steps_;
     steps_.clear();
     number_.reset();
@@ -93,10 +117,13 @@ void PathWindow::Follow(const trassola::Lattice *lattice,
                          : east        ? trassola::Step::East
                                        : trassola::Step::North);
     }
-    if (lattice_ != nullptr && !steps_.empty() &&
-        trassola::CheckWord(*lattice_, steps_).problem == trassola::WordCheck::None) {
+    const trassola::WordCheck::Problem problem =
+        lattice_ != nullptr ? trassola::CheckWord(*lattice_, steps_).problem
+                            : trassola::WordCheck::NotAtGoal;
+    if (!steps_.empty() && problem == trassola::WordCheck::None) {
         number_ = trassola::Rank(*lattice_, steps_);
-    } else {
+    } else if (!(drawn_ && problem == trassola::WordCheck::NotAtGoal)) {
+        // A path being drawn shows its word so far; no other unfinished path shows one.
         steps_.clear();
     }
     // A refusal stays in view until the path on show changes.
@@ -116,11 +143,7 @@ bool PathWindow::ShowNumber(std::int64_t index) {
     if (!steps) {
         return false;
     }
-    steps_ = *steps;
-    number_ = index;
-    message_->clear();
-    Update();
-    emit pathChosen(trassola::CrossingsOf(steps_));
+    Show(*steps);
     return true;
 }
 
@@ -147,32 +170,92 @@ bool PathWindow::ShowWord(const QString &word) {
         }
     }
     const trassola::WordCheck check = trassola::CheckWord(*lattice_, steps);
-    const QString at = QStringLiteral("(%1, %2)").arg(check.at.x).arg(check.at.y);
+    if (check.problem != trassola::WordCheck::None) {
+        Refuse(Reason(check));
+        return false;
+    }
+    Show(steps);
+    return true;
+}
+
+QString PathWindow::Reason(const trassola::WordCheck &check) const {
+    const QString at = Named(check.at);
     switch (check.problem) {
     case trassola::WordCheck::None:
         break;
     case trassola::WordCheck::NoDiagonalSteps:
-        Refuse(tr("Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.")
-                   .arg(check.step));
-        return false;
+        return tr("Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.")
+            .arg(check.step);
     case trassola::WordCheck::LeavesGrid:
-        Refuse(tr("Schritt %1 verlässt das Gitter bei %2.").arg(check.step).arg(at));
-        return false;
+        return tr("Schritt %1 verlässt das Gitter bei %2.").arg(check.step).arg(at);
     case trassola::WordCheck::Blocked:
-        Refuse(tr("Schritt %1 führt auf die gesperrte Kreuzung %2.").arg(check.step).arg(at));
-        return false;
+        return tr("Schritt %1 führt auf die gesperrte Kreuzung %2.").arg(check.step).arg(at);
     case trassola::WordCheck::AboveDiagonal:
-        Refuse(tr("Schritt %1 steigt über die Diagonale, nach %2.").arg(check.step).arg(at));
-        return false;
+        return tr("Schritt %1 steigt über die Diagonale, nach %2.").arg(check.step).arg(at);
     case trassola::WordCheck::NotAtGoal:
-        Refuse(tr("Der Weg endet bei %1, nicht am Ziel.").arg(at));
-        return false;
+        return tr("Der Weg endet bei %1, nicht am Ziel.").arg(at);
     }
+    return {};
+}
+
+void PathWindow::Show(const std::vector<trassola::Step> &steps) {
+    EndDrawing();
     steps_ = steps;
     number_ = trassola::Rank(*lattice_, steps_);
     message_->clear();
     Update();
     emit pathChosen(trassola::CrossingsOf(steps_));
+}
+
+void PathWindow::StartDrawing() {
+    drawn_.emplace();
+    message_->clear();
+    emit pathChosen(drawn_->Crossings());
+}
+
+void PathWindow::StopDrawing() {
+    const bool unfinished = drawn_ && (lattice_ == nullptr || !drawn_->AtGoal(*lattice_));
+    drawn_.reset();
+    if (unfinished) {
+        emit pathChosen({});
+    }
+}
+
+void PathWindow::EndDrawing() {
+    drawn_.reset();
+    const QSignalBlocker quiet(draw_);
+    draw_->setChecked(false);
+}
+
+bool PathWindow::Extend(trassola::CrossingIndex crossing) {
+    if (!drawn_ || lattice_ == nullptr) {
+        return false;
+    }
+    const trassola::DrawnPath::Next next = drawn_->Add(*lattice_, crossing);
+    switch (next.problem) {
+    case trassola::DrawnPath::Next::None:
+        message_->clear();
+        emit pathChosen(drawn_->Crossings());
+        return true;
+    case trassola::DrawnPath::Next::AtGoal:
+        Refuse(tr("Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück."));
+        return false;
+    case trassola::DrawnPath::Next::NotOneStep:
+        Refuse(tr("%1 ist kein Schritt von %2 aus.").arg(Named(crossing), Named(next.from)));
+        return false;
+    case trassola::DrawnPath::Next::Word:
+        Refuse(Reason(next.word));
+        return false;
+    }
+    return false;
+}
+
+bool PathWindow::TakeBack() {
+    if (!drawn_ || !drawn_->TakeBack()) {
+        return false;
+    }
+    message_->clear();
+    emit pathChosen(drawn_->Crossings());
     return true;
 }
 
@@ -214,6 +297,7 @@ void PathWindow::Retranslate() {
     wordLabel_->setText(tr("&Schritte (O = Ost, N = Nord, D = Diagonal):"));
     showWord_->setText(tr("Schritte &zeigen"));
     copy_->setText(tr("Schritte &kopieren"));
+    draw_->setText(tr("&Weg zeichnen"));
     Update();
 }
 

@@ -76,7 +76,7 @@ void PresentationView::paintEvent(QPaintEvent *) {
 void PresentationView::mousePressEvent(QMouseEvent *event) {
     ringShown_ = false;
     if (const auto crossing = input_.Press(event->position(), Cells())) {
-        emit toggleRequested(*crossing);
+        emit crossingPicked(*crossing);
     }
     update();
 }
@@ -91,12 +91,15 @@ void PresentationView::keyPressEvent(QKeyEvent *event) {
     case LatticeInput::KeyUse::None:
         QWidget::keyPressEvent(event);
         return;
-    case LatticeInput::KeyUse::Toggle:
+    case LatticeInput::KeyUse::Pick:
         // The first key only shows the ring, where it is.
         if (wasShown) {
-            emit toggleRequested(input_.Ring(Grid()));
+            emit crossingPicked(input_.Ring(Grid()));
         }
         break;
+    case LatticeInput::KeyUse::TakeBack:
+        emit takeBackRequested();
+        return;
     case LatticeInput::KeyUse::Moved:
         break;
     }

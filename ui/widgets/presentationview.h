@@ -13,9 +13,11 @@ namespace trassola::ui {
 
 // The lattice alone, full screen, for the classroom: drawn as vectors scaled to the
 // screen with thick lines and large markers, and the count in large type in the top left
-// corner. A click (any button) or Space/Enter on the keyboard's ring asks to toggle a
-// crossing through toggleRequested(); the arrows move the ring; Esc closes the view.
-// It shows whatever scene it is given and changes nothing itself.
+// corner. A click (any button) or Space/Enter on the keyboard's ring hands a crossing to
+// the window through crossingPicked(), which toggles it or adds it to the path being
+// drawn; Backspace asks through takeBackRequested() to take back that path's last point;
+// the arrows move the ring; Esc closes the view. It shows whatever scene it is given and
+// changes nothing itself.
 class PresentationView : public QWidget {
     Q_OBJECT
 
@@ -30,7 +32,8 @@ public:
     QPointF PositionOf(int x, int y) const;
 
 signals:
-    void toggleRequested(trassola::CrossingIndex crossing);
+    void crossingPicked(trassola::CrossingIndex crossing);
+    void takeBackRequested();
     void closed();
 
 protected:
