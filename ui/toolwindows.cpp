@@ -66,6 +66,9 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
     if (inclusion_ != nullptr) {
         inclusion_->SetAnswerHidden(answerHidden_);
     }
+    if (paths_ != nullptr) {
+        paths_->SetAnswerHidden(answerHidden_);
+    }
     if (paths_ != nullptr && paths_->isVisible()) {
         paths_->Follow(&lattice, path);
     }

@@ -594,6 +594,11 @@ private slots:
         QListWidget *terms = f.form.Inclusion()->Terms();
         QCOMPARE(terms->item(terms->count() - 1)->text(), QStringLiteral("= ? Wege"));
         f.form.Inclusion()->close();
+        QTest::keyClick(&f.form, Qt::Key_G, Qt::ControlModifier);
+        PathWindow *paths = f.form.Paths();
+        QCOMPARE(paths->findChild<QLabel *>(QStringLiteral("PathTotal"))->text(),
+                 QStringLiteral("von ?"));
+        paths->close();
 
         // What leaves the program: the PDF's caption and the TikZ copy.
         QTemporaryDir dir;

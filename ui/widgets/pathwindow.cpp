@@ -27,6 +27,7 @@ PathWindow::PathWindow(QWidget *parent)
     numberField_->setObjectName(QStringLiteral("PathNumber"));
     numberLabel_->setBuddy(numberField_);
     total_ = new QLabel(this);
+    total_->setObjectName(QStringLiteral("PathTotal"));
     first_ = new QPushButton(this);
     previous_ = new QPushButton(this);
     next_ = new QPushButton(this);
@@ -81,7 +82,8 @@ PathWindow::PathWindow(QWidget *parent)
         const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
         if (!ok || k < 1 || k > n) {
             Refuse(n == 0 ? tr("Es gibt keinen Weg.")
-                          : tr("Die Nummer muss eine ganze Zahl von 1 bis %1 sein.").arg(n));
+                          : tr("Die Nummer muss eine ganze Zahl von 1 bis %1 sein.")
+                                .arg(answerHidden_ ? QStringLiteral("?") : QString::number(n)));
             return;
         }
         ShowNumber(k - 1);
@@ -301,17 +303,25 @@ void PathWindow::Retranslate() {
     Update();
 }
 
+void PathWindow::SetAnswerHidden(bool hidden) {
+    if (hidden != answerHidden_) {
+        answerHidden_ = hidden;
+        Update();
+    }
+}
+
 void PathWindow::Update() {
     const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
-    total_->setText(tr("von %1").arg(n));
+    total_->setText(tr("von %1").arg(answerHidden_ ? QStringLiteral("?") : QString::number(n)));
     numberField_->setText(number_ ? QString::number(*number_ + 1) : QString());
     const QSignalBlocker quiet(word_);
     word_->setPlainText(WordText());
     const bool any = n > 0;
     first_->setEnabled(any);
-    last_->setEnabled(any);
+    // While the answer is hidden, neither the last path nor the end of Nächster tells N.
+    last_->setEnabled(any && !answerHidden_);
     previous_->setEnabled(any && number_ && *number_ > 0);
-    next_->setEnabled(any && (!number_ || *number_ + 1 < n));
+    next_->setEnabled(any && (answerHidden_ || !number_ || *number_ + 1 < n));
 }
 
 } // namespace trassola::ui

@@ -58,6 +58,8 @@ public:
     // The step word of the path on show, in the interface language's letters.
     QString WordText() const;
     QString Message() const;
+    // While the answer is hidden, the number of paths (N) is "?" and Letzter is off.
+    void SetAnswerHidden(bool hidden);
     void Retranslate();
 
 signals:
@@ -79,6 +81,7 @@ private:
 
     const trassola::Lattice *lattice_ = nullptr;
     std::optional<std::int64_t> number_;
+    bool answerHidden_ = false;
     std::vector<trassola::Step> steps_;
     // The path being drawn, while "Weg zeichnen" is on.
     std::optional<trassola::DrawnPath> drawn_;
