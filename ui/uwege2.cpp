@@ -18,6 +18,7 @@
 #include "pathwindow.h"
 #include "presentationview.h"
 #include "randompath.h"
+#include "stepwindow.h"
 #include "toolwindows.h"
 #include "viewscene.h"
 #include "windowplacement.h"
@@ -179,7 +180,15 @@ void TForm1::WireActions() {
     connect(a.blockBottleneck, &QAction::triggered, this, &TForm1::BlockBottleneck);
     connect(a.diagonals, &QAction::toggled, this, &TForm1::SetFamily);
     connect(a.presentation, &QAction::triggered, this, &TForm1::StartPresentation);
-    connect(a.stepping, &QAction::triggered, this, [this] { tools_->ShowSteps(model_.Lattice()); });
+    connect(a.stepping, &QAction::triggered, this, [this] {
+        const bool presenting = presentation_ != nullptr && presentation_->isActiveWindow();
+        tools_->ShowSteps(model_.Lattice());
+        if (presenting) {
+            // The view stays in front; its keys step (the step window waits behind it).
+            presentation_->raise();
+            presentation_->activateWindow();
+        }
+    });
     connect(a.inclusion, &QAction::triggered, tools_, &ToolWindows::ShowInclusion);
     connect(a.paths, &QAction::triggered, tools_, &ToolWindows::ShowPaths);
     connect(a.howTo, &QAction::triggered, this,
@@ -420,8 +429,39 @@ void TForm1::StartPresentation() {
         presentation_->setWindowTitle(QStringLiteral("Trassola"));
         connect(presentation_, &PresentationView::crossingPicked, this, &TForm1::PickCrossing);
         connect(presentation_, &PresentationView::takeBackRequested, this, &TForm1::TakeBackPoint);
-        // The class guesses in front of the projector too.
-        presentation_->addAction(actions_->hideAnswer);
+        // Every shortcut of the window works in the view as well.
+        for (QAction *action : menuBar()->findChildren<QAction *>()) {
+            if (!action->shortcut().isEmpty()) {
+                presentation_->addAction(action);
+            }
+        }
+        connect(presentation_, &PresentationView::countClicked, this, [this] {
+            if (actions_->hideAnswer->isChecked()) {
+                actions_->hideAnswer->trigger();
+            }
+        });
+        // Stepping through the count from the view: its keys drive the step window.
+        connect(presentation_, &PresentationView::stepRequested, this, [this](int by) {
+            if (StepWindow *steps = tools_->Stepping(); steps != nullptr && steps->isVisible()) {
+                const std::size_t at = steps->Index();
+                steps->GoTo(by < 0 ? (at == 0 ? 0 : at - 1) : at + 1);
+            }
+        });
+        connect(presentation_, &PresentationView::stepEndsRequested, this, [this](bool last) {
+            if (StepWindow *steps = tools_->Stepping(); steps != nullptr && steps->isVisible()) {
+                steps->GoTo(last ? steps->Steps().size() - 1 : 0);
+            }
+        });
+        connect(presentation_, &PresentationView::playRequested, this, [this] {
+            if (StepWindow *steps = tools_->Stepping(); steps != nullptr && steps->isVisible()) {
+                steps->SetPlaying(!steps->Playing());
+            }
+        });
+        connect(presentation_, &PresentationView::steppingEnded, this, [this] {
+            if (StepWindow *steps = tools_->Stepping(); steps != nullptr) {
+                steps->close();
+            }
+        });
         connect(presentation_, &PresentationView::closed, this, [this] {
             presentation_ = nullptr;
             activateWindow();
@@ -435,7 +475,13 @@ void TForm1::StartPresentation() {
 
 void TForm1::UpdatePresentation() {
     if (presentation_ != nullptr) {
-        presentation_->SetScene(ExportScene(), ui->Label1->text());
+        std::optional<QString> sum;
+        if (tools_->StepOnShow()) {
+            sum = tools_->Stepping()->SumText();
+        }
+        presentation_->SetScene(
+            ExportScene(), QStringLiteral("%1: %2").arg(ui->Label4->text(), ui->Label1->text()),
+            sum);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "formfixture.h"
 #include "layers.h"
 #include "presentationview.h"
+#include "stepwindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -211,12 +212,153 @@ private slots:
         view->setFixedSize(viewSize);
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QTRY_COMPARE(view->size(), viewSize);
-        const qreal side = std::min(viewSize.width(), viewSize.height());
+        // The lattice's square below the count's band.
+        const QRectF area = view->Arrangement().lattice;
+        QCOMPARE(area.width(), area.height());
         ClickAroundCrossings(
             f, {"presentation", [view](int x, int y) { return view->PositionOf(x, y); },
-                QSizeF(side / (sizeX + 2), side / (sizeY + 2)),
+                QSizeF(area.width() / (sizeX + 2), area.height() / (sizeY + 2)),
                 [view](QPoint at) { QTest::mouseClick(view, Qt::LeftButton, {}, at); }});
         view->close();
+    }
+
+    // The count's band (and the step's sum) never meet the lattice, at every size on the
+    // classroom's screens, even with the longest count (25 × 25: 19 digits).
+    void theCountStandsApartFromTheLattice_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024 × 768") << QSize(1024, 768);
+        QTest::newRow("1600 × 1000") << QSize(1600, 1000);
+        QTest::newRow("1920 × 1080") << QSize(1920, 1080);
+    }
+
+    void theCountStandsApartFromTheLattice() {
+        QFETCH(QSize, screen);
+        ShownForm f;
+        PresentationAction(f.form)->trigger();
+        PresentationView *view = f.form.Presentation();
+        view->showNormal();
+        view->setFixedSize(screen);
+        QTRY_COMPARE(view->size(), screen);
+        for (int size = 1; size <= 25; ++size) {
+            f.form.Model().SetSize(size, size);
+            for (const bool stepping : {false, true}) {
+                if (stepping) {
+                    QTest::keyClick(view, Qt::Key_F5);
+                    QTest::keyClick(view, Qt::Key_End);
+                } else if (f.form.Stepping() != nullptr) {
+                    f.form.Stepping()->close();
+                }
+                const QString where = QStringLiteral("%1 × %1%2")
+                                          .arg(size)
+                                          .arg(stepping ? QStringLiteral(", stepping") : QString());
+                const QRectF count = view->CountBounds();
+                const QRectF lattice = view->LatticeBounds();
+                QVERIFY2(!count.isEmpty() && QRectF(view->rect()).contains(count),
+                         qPrintable(where));
+                QVERIFY2(!count.intersects(lattice), qPrintable(where));
+                QVERIFY2(QRectF(view->rect()).contains(lattice), qPrintable(where));
+                const QRectF sum = view->SumBounds();
+                QCOMPARE(sum.isEmpty(), !stepping);
+                if (stepping) {
+                    QVERIFY2(!sum.intersects(lattice) && !sum.intersects(count) &&
+                                 QRectF(view->rect()).contains(sum),
+                             qPrintable(where));
+                }
+            }
+        }
+        // What is drawn keeps to these rectangles: no dark pixel outside the count's and the
+        // sum's text and the lattice's square.
+        const QImage shown = view->grab().toImage();
+        const QRect count = view->CountBounds().toAlignedRect();
+        const QRect sum = view->SumBounds().toAlignedRect();
+        const QRect lattice = view->LatticeBounds().toAlignedRect();
+        int stray = 0;
+        int text = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (qGray(shown.pixel(x, y)) < 160 && !lattice.contains(x, y)) {
+                    (count.contains(x, y) || sum.contains(x, y) ? text : stray) += 1;
+                }
+            }
+        }
+        QVERIFY(text > 100);
+        if (stray) shown.copy(sum.adjusted(-20, -20, 20, 20)).save(QStringLiteral("/tmp/sum.png"));
+        QCOMPARE(stray, 0);
+    }
+
+    // Every shortcut of the window works in the view: undo, the views, hiding the answer,
+    // and F5, whose sum stands large beside the lattice and whose steps the keys take.
+    void theWindowsShortcutsWorkInTheView() {
+        ShownForm f;
+        PresentationAction(f.form)->trigger();
+        PresentationView *view = f.form.Presentation();
+        view->showNormal();
+        view->setFixedSize(1920, 1080);
+        QTRY_COMPARE(view->size(), QSize(1920, 1080));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->PositionOf(2, 2).toPoint());
+        QCOMPARE(f.count->text(), QStringLiteral("152"));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.count->text(), QStringLiteral("321"));
+        QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!view->Numbers().entries.empty());
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(f.count->text(), QStringLiteral("?"));
+        QVERIFY(view->Numbers().entries.empty());
+        // A click on the hidden count reveals it.
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->CountBounds().center().toPoint());
+        QCOMPARE(f.count->text(), QStringLiteral("321"));
+
+        QTest::keyClick(view, Qt::Key_F5);
+        StepWindow *steps = f.form.Stepping();
+        QVERIFY(steps != nullptr && steps->isVisible());
+        QVERIFY(!view->SumBounds().isEmpty());
+        // Beside the lattice on a wide screen, not in the band.
+        QVERIFY(view->SumBounds().left() >= view->LatticeBounds().right());
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(steps->Index(), std::size_t{2});
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(steps->Index(), std::size_t{1});
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(steps->SumText(), QStringLiteral("(4, 4): 129 + 129 + 63 = 321"));
+        // Esc ends the stepping first, then the view.
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!steps->isVisible());
+        QVERIFY(view->SumBounds().isEmpty());
+        QVERIFY(f.form.Presentation() != nullptr);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(f.form.Presentation() == nullptr);
+    }
+
+    // The ring in its own colour; numbers at least 14 pixels at 1920 × 1080 up to 12 × 12.
+    void aRingOfItsOwnAndNumbersReadableFromTheBack() {
+        ShownForm f;
+        QTest::keyClick(&f.form, Qt::Key_N, Qt::ControlModifier);
+        PresentationAction(f.form)->trigger();
+        PresentationView *view = f.form.Presentation();
+        view->showNormal();
+        view->setFixedSize(1920, 1080);
+        QTRY_COMPARE(view->size(), QSize(1920, 1080));
+        QTest::keyClick(view, Qt::Key_Right);
+        const QImage shown = view->grab().toImage();
+        int ring = 0;
+        int blue = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                ring += shown.pixel(x, y) == QRgb(scene::PresentationRingColour);
+                blue += shown.pixel(x, y) == QRgb(LatticeColors::Blue);
+            }
+        }
+        QVERIFY(ring > 50);
+        QCOMPARE(blue, 0);
+        for (int size = 1; size <= 12; ++size) {
+            f.form.Model().SetSize(size, size);
+            const render::NumberLayout numbers = view->Numbers();
+            QVERIFY(!numbers.entries.empty());
+            QVERIFY2(numbers.font.pixelSize() >= 14,
+                     qPrintable(
+                         QStringLiteral("%1 × %1: %2 px").arg(size).arg(numbers.font.pixelSize())));
+        }
     }
 
     // The keyboard's ring moves alike in both views, and a change of family that leaves
