@@ -24,7 +24,15 @@ constexpr std::string_view FormatName = "trassola-grid";
 
 // The families' names in the file, in the order of trassola::Family.
 constexpr std::array<std::string_view, 4> FamilyNames{"delannoy", "schroeder", "grid", "dyck"};
-constexpr std::array<std::string_view, 5> Known{"format", "version", "size", "family", "blocked"};
+constexpr std::array<std::string_view, 6> Known{"format", "version", "size",
+                                                "family", "blocked", "view"};
+// The entries of version 3's "view", in the order Write gives them.
+constexpr std::array<std::string_view, 9> ViewNames{"numbers",    "numberKind",  "remainders",
+                                                    "modulus",    "heat",        "bottleneck",
+                                                    "hideAnswer", "squareCells", "path"};
+constexpr std::array<std::string_view, 3> NumberKindNames{"start", "goal", "through"};
+// The path's steps, in the order of trassola::Step.
+constexpr std::string_view StepLetters = "END";
 
 // The code point of the UTF-8 sequence at bytes[at], moving at past it; nullopt where the
 // bytes are not well-formed UTF-8 (overlong forms, surrogates and values over U+10FFFF
@@ -104,6 +112,8 @@ struct Value {
     double number = 0;
     std::string text;
     std::vector<Value> items;
+    // For an object at the root's depth: its entries' names, as written, one per item.
+    std::vector<std::string> names;
 };
 
 // Builds the root's entries (every name as written, repeats included, in order) from the
@@ -118,11 +128,11 @@ public:
     std::size_t failedAt = 0;
 
     bool null() { return Put(Value{}); }
-    bool boolean(bool) { return Put(Value{Value::Kind::Boolean, 0, {}, {}}); }
+    bool boolean(bool v) { return Put(Value{Value::Kind::Boolean, v ? 1.0 : 0.0, {}, {}, {}}); }
     bool number_integer(json::number_integer_t v) { return Number(static_cast<double>(v)); }
     bool number_unsigned(json::number_unsigned_t v) { return Number(static_cast<double>(v)); }
     bool number_float(json::number_float_t v, const json::string_t &) { return Number(v); }
-    bool string(json::string_t &s) { return Put(Value{Value::Kind::String, 0, s, {}}); }
+    bool string(json::string_t &s) { return Put(Value{Value::Kind::String, 0, s, {}, {}}); }
     bool binary(json::binary_t &) { return Put(Value{}); }
     bool start_object(std::size_t) { return Open(Value::Kind::Object); }
     bool start_array(std::size_t) { return Open(Value::Kind::Array); }
@@ -131,6 +141,8 @@ public:
     bool key(json::string_t &name) {
         if (depth_ == 1) {
             entries.emplace_back(name, Value{});
+        } else if (depth_ == 2 && open_[0] != nullptr && open_[0]->kind == Value::Kind::Object) {
+            open_[0]->names.push_back(name);
         }
         return true;
     }
@@ -145,7 +157,7 @@ private:
     // Kept: depth 1 is the root object's entries, 2 a list's items, 3 a pair's numbers.
     static constexpr int KeptDepth = 3;
 
-    bool Number(double v) { return Put(Value{Value::Kind::Number, v, {}, {}}); }
+    bool Number(double v) { return Put(Value{Value::Kind::Number, v, {}, {}, {}}); }
 
     // The value the next event at the current depth goes into, or none below KeptDepth.
     Value *Slot() {
@@ -272,7 +284,26 @@ std::string ShownName(std::string_view name) {
     return joined;
 }
 
-std::string Write(const GridState &state) {
+namespace {
+
+std::string ViewText(const Lesson &lesson) {
+    const auto flag = [](bool on) { return on ? std::string("true") : std::string("false"); };
+    std::string path;
+    for (const Step step : lesson.path) {
+        path += StepLetters[static_cast<std::size_t>(step)];
+    }
+    return "{\"numbers\": " + flag(lesson.numbers) + ", \"numberKind\": \"" +
+           std::string(NumberKindNames[static_cast<std::size_t>(lesson.numberKind)]) +
+           "\", \"remainders\": " + flag(lesson.remainders) +
+           ", \"modulus\": " + std::to_string(lesson.modulus) + ", \"heat\": " + flag(lesson.heat) +
+           ", \"bottleneck\": " + flag(lesson.bottleneck) +
+           ", \"hideAnswer\": " + flag(lesson.answerHidden) +
+           ", \"squareCells\": " + flag(lesson.squareCells) + ", \"path\": \"" + path + "\"}";
+}
+
+} // namespace
+
+std::string Write(const GridState &state, const Lesson &lesson) {
     std::string blocked;
     for (int x = 0; x <= MaxSize; ++x) {
         for (int y = 0; y <= MaxSize; ++y) {
@@ -287,8 +318,94 @@ std::string Write(const GridState &state) {
            std::to_string(state.sizeX) + ", " + std::to_string(state.sizeY) +
            "],\n    \"family\": \"" +
            std::string(FamilyNames[static_cast<std::size_t>(state.family)]) +
-           "\",\n    \"blocked\": [" + blocked + "]\n}\n";
+           "\",\n    \"blocked\": [" + blocked + "],\n    \"view\": " + ViewText(lesson) + "\n}\n";
 }
+
+namespace {
+
+// Reads version 3's view into result.lesson; false, with result's refusal set, when it is
+// not an object of exactly the known entries, each of its type, with a path of state's grid.
+bool ReadView(const Value &view, const GridState &state, ReadResult &result) {
+    const auto refuse = [&result](std::string_view name) {
+        result.refusal = Refusal::BadView;
+        result.name = ShownName(name);
+        return false;
+    };
+    if (view.kind != Value::Kind::Object) {
+        return refuse("view");
+    }
+    for (std::size_t i = 0; i < view.names.size(); ++i) {
+        const std::string &name = view.names[i];
+        if (std::find(ViewNames.begin(), ViewNames.end(), name) == ViewNames.end() ||
+            std::count(view.names.begin(), view.names.end(), name) > 1) {
+            return refuse(name);
+        }
+    }
+    const auto member = [&view](std::string_view name) -> const Value * {
+        for (std::size_t i = 0; i < view.names.size() && i < view.items.size(); ++i) {
+            if (view.names[i] == name) {
+                return &view.items[i];
+            }
+        }
+        return nullptr;
+    };
+    Lesson &lesson = result.lesson;
+    for (const auto &[name, flag] :
+         {std::pair{"numbers", &lesson.numbers}, std::pair{"remainders", &lesson.remainders},
+          std::pair{"heat", &lesson.heat}, std::pair{"bottleneck", &lesson.bottleneck},
+          std::pair{"hideAnswer", &lesson.answerHidden},
+          std::pair{"squareCells", &lesson.squareCells}}) {
+        const Value *value = member(name);
+        if (value == nullptr || value->kind != Value::Kind::Boolean) {
+            return refuse(name);
+        }
+        *flag = value->number != 0;
+    }
+    const Value *kind = member("numberKind");
+    const auto kindName =
+        kind == nullptr || kind->kind != Value::Kind::String
+            ? NumberKindNames.end()
+            : std::find(NumberKindNames.begin(), NumberKindNames.end(), kind->text);
+    if (kindName == NumberKindNames.end()) {
+        return refuse("numberKind");
+    }
+    lesson.numberKind = static_cast<scene::NumberKind>(kindName - NumberKindNames.begin());
+    const auto modulus = WholeNumber(member("modulus"), 2, 9);
+    if (!modulus) {
+        return refuse("modulus");
+    }
+    lesson.modulus = *modulus;
+    const Value *path = member("path");
+    if (path == nullptr || path->kind != Value::Kind::String) {
+        return refuse("path");
+    }
+    if (path->text.empty()) {
+        return true;
+    }
+    for (const char letter : path->text) {
+        const std::size_t step = StepLetters.find(letter);
+        if (step == std::string_view::npos) {
+            result.refusal = Refusal::BadPath;
+            result.first = 0;
+            return false;
+        }
+        lesson.path.push_back(static_cast<Step>(step));
+    }
+    Lattice lattice;
+    Apply(state, lattice);
+    lattice.Count();
+    const WordCheck check = CheckWord(lattice, lesson.path);
+    if (check.problem != WordCheck::None) {
+        result.refusal = Refusal::BadPath;
+        result.first = check.step;
+        result.second = check.problem;
+        lesson.path.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 ReadResult Read(std::string_view bytes) {
     ReadResult result;
@@ -332,9 +449,11 @@ ReadResult Read(std::string_view bytes) {
         result.second = Version;
         return refuse(Refusal::UnknownVersion);
     }
+    // Version 3 added the view.
+    const auto known = Known.begin() + (*version >= 3 ? Known.size() : Known.size() - 1);
     std::vector<std::string_view> seen;
     for (const auto &[name, value] : collector.entries) {
-        if (std::find(Known.begin(), Known.end(), name) == Known.end()) {
+        if (std::find(Known.begin(), known, name) == known) {
             result.name = ShownName(name);
             return refuse(Refusal::UnknownEntry);
         }
@@ -344,9 +463,9 @@ ReadResult Read(std::string_view bytes) {
         }
         seen.push_back(name);
     }
-    for (const std::string_view name : Known) {
-        if (entry(name) == nullptr) {
-            result.name = name;
+    for (auto name = Known.begin(); name != known; ++name) {
+        if (entry(*name) == nullptr) {
+            result.name = *name;
             return refuse(Refusal::EntryMissing);
         }
     }
@@ -391,6 +510,11 @@ ReadResult Read(std::string_view bytes) {
             return refuse(Refusal::CrossingTwice);
         }
         cell = true;
+    }
+    if (*version >= 3) {
+        if (!ReadView(*entry("view"), state, result)) {
+            return result;
+        }
     }
     result.state = state;
     return result;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "gridstate.h"
+#include "pathrank.h"
+#include "scene.h"
 
 #include <cstddef>
 #include <optional>
@@ -18,9 +20,27 @@ namespace trassola::gridfile {
 // why not (a Refusal with its details, which each edition turns into its own words); it
 // never hands back a partly read grid.
 
-inline constexpr int Version = 2;
+inline constexpr int Version = 3;
 // Larger files are refused before they are parsed.
 inline constexpr std::size_t MaxBytes = 1024 * 1024;
+
+// What a lesson shows besides the grid (version 3's "view"): the teaching views that are
+// on, the remainders' modulus k, the kind of numbers, the path on show, the hidden answer
+// and square cells. A file of version 1 or 2 reads as the default lesson: all off.
+struct Lesson {
+    bool numbers = false;
+    scene::NumberKind numberKind = scene::NumberKind::FromStart;
+    bool remainders = false;
+    int modulus = 2; // 2..9, kept while the remainders are off
+    bool heat = false;
+    bool bottleneck = false;
+    bool answerHidden = false;
+    bool squareCells = false;
+    // A whole path from the start to the goal of the file's grid; empty for none.
+    std::vector<Step> path;
+
+    friend bool operator==(const Lesson &, const Lesson &) = default;
+};
 
 enum class Refusal {
     None,
@@ -38,10 +58,14 @@ enum class Refusal {
     BlockedNotList,  // "blocked" is not an array
     CrossingOutside, // first = the crossing's number in the list, from 1
     CrossingTwice,   // (first, second) is listed twice
+    BadView,         // "view" is not an object of its known entries; name = the entry at fault
+    BadPath,         // the view's path is no path of the grid; first = the step (1 = the
+                     // first, 0 for a letter that is no step), second = its WordCheck problem
 };
 
 struct ReadResult {
     std::optional<GridState> state; // set exactly when refusal is None
+    Lesson lesson;                  // with state: the file's, or the default
     Refusal refusal = Refusal::None;
     std::size_t at = 0;
     long long first = 0;
@@ -49,8 +73,9 @@ struct ReadResult {
     std::string name;
 };
 
-// The documented form: the five entries in order, blocked crossings column by column.
-std::string Write(const GridState &state);
+// The documented form: the six entries in order, blocked crossings column by column, the
+// view's entries in order. Precondition: lesson.path is empty or a path of state's grid.
+std::string Write(const GridState &state, const Lesson &lesson = {});
 ReadResult Read(std::string_view bytes);
 
 // name for a message, in UTF-8: what cannot be seen (controls, format characters such as

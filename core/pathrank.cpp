@@ -67,6 +67,27 @@ std::vector<CrossingIndex> CrossingsOf(const std::vector<Step> &steps) {
     return crossings;
 }
 
+std::optional<std::vector<Step>> StepsOf(const std::vector<CrossingIndex> &crossings) {
+    if (crossings.empty() || crossings.front() != CrossingIndex{0, 0}) {
+        return std::nullopt;
+    }
+    std::vector<Step> steps;
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+        const int dx = crossings[i].x - crossings[i - 1].x;
+        const int dy = crossings[i].y - crossings[i - 1].y;
+        if (dx == 1 && dy == 0) {
+            steps.push_back(Step::East);
+        } else if (dx == 0 && dy == 1) {
+            steps.push_back(Step::North);
+        } else if (dx == 1 && dy == 1) {
+            steps.push_back(Step::Diagonal);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return steps;
+}
+
 WordCheck CheckWord(const Lattice &lattice, const std::vector<Step> &steps) {
     CrossingIndex here{0, 0};
     int number = 0;

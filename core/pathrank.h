@@ -40,6 +40,9 @@ struct WordCheck {
     CrossingIndex at;
 };
 WordCheck CheckWord(const Lattice &lattice, const std::vector<Step> &steps);
+// The steps of a path given by its crossings from the start, one step apart each; nothing
+// where it does not start at (0, 0) or two crossings are not one step apart.
+std::optional<std::vector<Step>> StepsOf(const std::vector<CrossingIndex> &crossings);
 
 // The number (0 = the first) of an admissible path in the order above; the word must pass
 // CheckWord. Needs a current Count and CountToGoal.

@@ -19,19 +19,22 @@ bool Document::Modified() const {
 }
 
 bool Document::Open(const QString &path, QString *reason) {
-    const std::optional<trassola::GridState> state = GridFile::Load(path, reason);
+    trassola::gridfile::Lesson lesson;
+    const std::optional<trassola::GridState> state = GridFile::Load(path, reason, &lesson);
     if (!state) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
     model_.Restart(*state);
     model_.UndoStack()->setClean();
+    emit lessonOpened(lesson);
     emit changed();
     return true;
 }
 
 bool Document::Save(const QString &path, QString *reason) {
-    if (!GridFile::Save(path, model_.State(), reason)) {
+    if (!GridFile::Save(path, model_.State(), reason,
+                        lessonSource_ ? lessonSource_() : trassola::gridfile::Lesson{})) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();

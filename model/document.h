@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gridfileformat.h"
+
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace trassola::model {
 
@@ -23,8 +27,13 @@ public:
     QString Path() const { return path_; }
     bool Modified() const;
 
-    // Reads a grid file into the model, which starts a new history. On failure says why in
-    // *reason and changes nothing.
+    // What the window shows besides the grid, saved with it (the default lesson without).
+    void SetLessonSource(std::function<trassola::gridfile::Lesson()> source) {
+        lessonSource_ = std::move(source);
+    }
+
+    // Reads a grid file into the model, which starts a new history, then hands its lesson
+    // to lessonOpened(). On failure says why in *reason and changes nothing.
     bool Open(const QString &path, QString *reason);
     // Writes the grid to path atomically and makes it the document's file. On failure says
     // why in *reason and keeps the path and the modified mark as they were.
@@ -34,10 +43,12 @@ public:
 
 signals:
     void changed();
+    void lessonOpened(const trassola::gridfile::Lesson &lesson);
 
 private:
     GridModel &model_;
     QString path_;
+    std::function<trassola::gridfile::Lesson()> lessonSource_;
 };
 
 } // namespace trassola::model

@@ -72,6 +72,18 @@ QString Reason(const trassola::gridfile::ReadResult &result) {
                    "GridFile",
                    "Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).")
             .arg(result.first);
+    case Refusal::BadView:
+        return QCoreApplication::translate(
+                   "GridFile", "Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.")
+            .arg(name);
+    case Refusal::BadPath:
+        return result.first == 0
+                   ? QCoreApplication::translate(
+                         "GridFile", "Der Weg in der Datei hat andere Buchstaben als E, N und D.")
+                   : QCoreApplication::translate(
+                         "GridFile",
+                         "Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).")
+                         .arg(result.first);
     case Refusal::CrossingTwice:
         return QCoreApplication::translate("GridFile",
                                            "Die Kreuzung (%1, %2) ist doppelt aufgeführt.")
@@ -81,16 +93,20 @@ QString Reason(const trassola::gridfile::ReadResult &result) {
     return {};
 }
 
-std::optional<GridState> Read(const QByteArray &bytes, QString *reason) {
+std::optional<GridState> Read(const QByteArray &bytes, QString *reason,
+                              trassola::gridfile::Lesson *lesson) {
     trassola::gridfile::ReadResult result = trassola::gridfile::Read(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!result.state) {
         *reason = Reason(result);
+    } else if (lesson != nullptr) {
+        *lesson = result.lesson;
     }
     return result.state;
 }
 
-std::optional<GridState> Load(const QString &path, QString *reason) {
+std::optional<GridState> Load(const QString &path, QString *reason,
+                              trassola::gridfile::Lesson *lesson) {
     if (FileNames::TooLong(path)) {
         *reason = QCoreApplication::translate("GridFile", "Der Dateiname ist zu lang.");
         return std::nullopt;
@@ -119,11 +135,13 @@ std::optional<GridState> Load(const QString &path, QString *reason) {
         *reason = file.errorString();
         return std::nullopt;
     }
-    return Read(bytes, reason);
+    return Read(bytes, reason, lesson);
 }
 
-bool Save(const QString &path, const GridState &state, QString *reason) {
-    return AtomicFile::Write(path, Write(state), reason);
+bool Save(const QString &path, const GridState &state, QString *reason,
+          const trassola::gridfile::Lesson &lesson) {
+    return AtomicFile::Write(
+        path, QByteArray::fromStdString(trassola::gridfile::Write(state, lesson)), reason);
 }
 
 } // namespace GridFile

@@ -21,14 +21,18 @@ inline constexpr int Version = trassola::gridfile::Version;
 inline constexpr qint64 MaxBytes = static_cast<qint64>(trassola::gridfile::MaxBytes);
 
 QByteArray Write(const trassola::GridState &state);
-std::optional<trassola::GridState> Read(const QByteArray &bytes, QString *reason);
+// With lesson, also the file's lesson (the default for versions 1 and 2).
+std::optional<trassola::GridState> Read(const QByteArray &bytes, QString *reason,
+                                        trassola::gridfile::Lesson *lesson = nullptr);
 // The refusal's reason; empty for none.
 QString Reason(const trassola::gridfile::ReadResult &result);
 
 // From disk: refuses what is not a regular readable file or is larger than MaxBytes.
-std::optional<trassola::GridState> Load(const QString &path, QString *reason);
+std::optional<trassola::GridState> Load(const QString &path, QString *reason,
+                                        trassola::gridfile::Lesson *lesson = nullptr);
 // Atomic (AtomicFile): on failure the old file is left as it was.
-bool Save(const QString &path, const trassola::GridState &state, QString *reason);
+bool Save(const QString &path, const trassola::GridState &state, QString *reason,
+          const trassola::gridfile::Lesson &lesson = {});
 
 } // namespace GridFile
 

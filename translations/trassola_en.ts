@@ -49,7 +49,7 @@
     <message>
         <location filename="../web/page/app.js" line="301"/>
         <location filename="../model/gridfile.cpp" line="30"/>
-        <location filename="../model/gridfile.cpp" line="108"/>
+        <location filename="../model/gridfile.cpp" line="124"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
@@ -133,22 +133,40 @@
     </message>
     <message>
         <location filename="../web/page/app.js" line="316"/>
-        <location filename="../model/gridfile.cpp" line="76"/>
+        <location filename="../model/gridfile.cpp" line="88"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="95"/>
+        <location filename="../web/page/app.js" line="317"/>
+        <location filename="../model/gridfile.cpp" line="76"/>
+        <source>Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.</source>
+        <translation>The view in the file is invalid, at the entry “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="319"/>
+        <location filename="../model/gridfile.cpp" line="81"/>
+        <source>Der Weg in der Datei hat andere Buchstaben als E, N und D.</source>
+        <translation>The path in the file has letters other than E, N and D.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="320"/>
+        <location filename="../model/gridfile.cpp" line="83"/>
+        <source>Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).</source>
+        <translation>The path in the file is no path of this grid (step %1).</translation>
+    </message>
+    <message>
+        <location filename="../model/gridfile.cpp" line="111"/>
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="100"/>
+        <location filename="../model/gridfile.cpp" line="116"/>
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="104"/>
+        <location filename="../model/gridfile.cpp" line="120"/>
         <source>Das ist keine gewöhnliche Datei.</source>
         <translation>This is not a regular file.</translation>
     </message>
@@ -171,15 +189,15 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="335"/>
-        <location filename="../web/page/app.js" line="429"/>
+        <location filename="../web/page/app.js" line="339"/>
+        <location filename="../web/page/app.js" line="433"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="336"/>
-        <location filename="../web/page/app.js" line="431"/>
+        <location filename="../web/page/app.js" line="340"/>
+        <location filename="../web/page/app.js" line="435"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -195,13 +213,13 @@
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="334"/>
+        <location filename="../web/page/app.js" line="338"/>
         <location filename="../model/gridmodel.cpp" line="18"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="337"/>
+        <location filename="../web/page/app.js" line="341"/>
         <location filename="../model/gridmodel.cpp" line="26"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
@@ -280,26 +298,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="448"/>
-        <location filename="../web/page/app.js" line="450"/>
+        <location filename="../web/page/app.js" line="452"/>
+        <location filename="../web/page/app.js" line="454"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="451"/>
+        <location filename="../web/page/app.js" line="455"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="452"/>
+        <location filename="../web/page/app.js" line="456"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="461"/>
+        <location filename="../web/page/app.js" line="465"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -316,31 +334,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="455"/>
+        <location filename="../web/page/app.js" line="459"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="429"/>
+        <location filename="../web/page/app.js" line="433"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="431"/>
+        <location filename="../web/page/app.js" line="435"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="458"/>
+        <location filename="../web/page/app.js" line="462"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="481"/>
+        <location filename="../web/page/app.js" line="485"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -373,128 +391,128 @@ of the mouse</translation>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="347"/>
+        <location filename="../web/page/app.js" line="351"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="351"/>
-        <location filename="../web/page/app.js" line="354"/>
+        <location filename="../web/page/app.js" line="355"/>
+        <location filename="../web/page/app.js" line="358"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="354"/>
+        <location filename="../web/page/app.js" line="358"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="363"/>
+        <location filename="../web/page/app.js" line="367"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="356"/>
+        <location filename="../web/page/app.js" line="360"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="435"/>
+        <location filename="../web/page/app.js" line="439"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="438"/>
+        <location filename="../web/page/app.js" line="442"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="440"/>
+        <location filename="../web/page/app.js" line="444"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="453"/>
+        <location filename="../web/page/app.js" line="457"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="454"/>
+        <location filename="../web/page/app.js" line="458"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="456"/>
+        <location filename="../web/page/app.js" line="460"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="457"/>
+        <location filename="../web/page/app.js" line="461"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="459"/>
+        <location filename="../web/page/app.js" line="463"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="460"/>
+        <location filename="../web/page/app.js" line="464"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="462"/>
+        <location filename="../web/page/app.js" line="466"/>
         <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap on a crossing blocks or frees it; by keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="463"/>
+        <location filename="../web/page/app.js" line="467"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="464"/>
+        <location filename="../web/page/app.js" line="468"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="465"/>
+        <location filename="../web/page/app.js" line="469"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="473"/>
+        <location filename="../web/page/app.js" line="477"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="478"/>
+        <location filename="../web/page/app.js" line="482"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="503"/>
+        <location filename="../web/page/app.js" line="507"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="750"/>
+        <location filename="../web/page/app.js" line="754"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="767"/>
+        <location filename="../web/page/app.js" line="771"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="791"/>
+        <location filename="../web/page/app.js" line="795"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="890"/>
+        <location filename="../web/page/app.js" line="894"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -657,198 +675,198 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="154"/>
+        <location filename="../ui/mainactions.cpp" line="185"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="155"/>
+        <location filename="../ui/mainactions.cpp" line="186"/>
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="156"/>
+        <location filename="../ui/mainactions.cpp" line="187"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="157"/>
+        <location filename="../ui/mainactions.cpp" line="188"/>
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="158"/>
+        <location filename="../ui/mainactions.cpp" line="189"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="159"/>
+        <location filename="../ui/mainactions.cpp" line="190"/>
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="160"/>
+        <location filename="../ui/mainactions.cpp" line="191"/>
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="161"/>
+        <location filename="../ui/mainactions.cpp" line="192"/>
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="162"/>
+        <location filename="../ui/mainactions.cpp" line="193"/>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="163"/>
+        <location filename="../ui/mainactions.cpp" line="194"/>
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="164"/>
+        <location filename="../ui/mainactions.cpp" line="195"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="165"/>
+        <location filename="../ui/mainactions.cpp" line="196"/>
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="166"/>
+        <location filename="../ui/mainactions.cpp" line="197"/>
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="167"/>
+        <location filename="../ui/mainactions.cpp" line="198"/>
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="168"/>
+        <location filename="../ui/mainactions.cpp" line="199"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="169"/>
+        <location filename="../ui/mainactions.cpp" line="200"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="170"/>
+        <location filename="../ui/mainactions.cpp" line="201"/>
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="171"/>
+        <location filename="../ui/mainactions.cpp" line="202"/>
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="172"/>
+        <location filename="../ui/mainactions.cpp" line="203"/>
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="173"/>
+        <location filename="../ui/mainactions.cpp" line="204"/>
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="174"/>
+        <location filename="../ui/mainactions.cpp" line="205"/>
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="175"/>
+        <location filename="../ui/mainactions.cpp" line="206"/>
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="466"/>
-        <location filename="../ui/mainactions.cpp" line="176"/>
+        <location filename="../web/page/app.js" line="470"/>
+        <location filename="../ui/mainactions.cpp" line="207"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="177"/>
+        <location filename="../ui/mainactions.cpp" line="208"/>
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="178"/>
+        <location filename="../ui/mainactions.cpp" line="209"/>
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="179"/>
+        <location filename="../ui/mainactions.cpp" line="210"/>
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="180"/>
+        <location filename="../ui/mainactions.cpp" line="211"/>
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="181"/>
+        <location filename="../ui/mainactions.cpp" line="212"/>
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="182"/>
+        <location filename="../ui/mainactions.cpp" line="213"/>
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="183"/>
+        <location filename="../ui/mainactions.cpp" line="214"/>
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="184"/>
+        <location filename="../ui/mainactions.cpp" line="215"/>
         <source>&amp;Quadratische Zellen</source>
         <translation>S&amp;quare cells</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="185"/>
+        <location filename="../ui/mainactions.cpp" line="216"/>
         <source>&amp;Lösung verbergen</source>
         <translation>Hi&amp;de the answer</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="186"/>
+        <location filename="../ui/mainactions.cpp" line="217"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="187"/>
+        <location filename="../ui/mainactions.cpp" line="218"/>
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="188"/>
+        <location filename="../ui/mainactions.cpp" line="219"/>
         <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="193"/>
+        <location filename="../ui/mainactions.cpp" line="224"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="194"/>
+        <location filename="../ui/mainactions.cpp" line="225"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="195"/>
+        <location filename="../ui/mainactions.cpp" line="226"/>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="196"/>
+        <location filename="../ui/mainactions.cpp" line="227"/>
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
@@ -948,126 +966,126 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::PathWindow</name>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="83"/>
-        <location filename="../ui/widgets/pathwindow.cpp" line="138"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="84"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="140"/>
         <source>Es gibt keinen Weg.</source>
         <translation>There is no path.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="84"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="85"/>
         <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
         <translation>The number must be a whole number from 1 to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="167"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="169"/>
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
         <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="187"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="189"/>
         <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
         <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="190"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="192"/>
         <source>Schritt %1 verlässt das Gitter bei %2.</source>
         <translation>Step %1 leaves the grid at %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="192"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
         <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
         <translation>Step %1 enters the blocked crossing %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
         <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
         <translation>Step %1 rises above the diagonal, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="198"/>
         <source>Der Weg endet bei %1, nicht am Ziel.</source>
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="241"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="243"/>
         <source>Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück.</source>
         <translation>The path is at the goal; Backspace takes back the last step.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="244"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="246"/>
         <source>%1 ist kein Schritt von %2 aus.</source>
         <translation>%1 is not one step from %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="265"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
         <source>O</source>
         <comment>Schritt nach Osten</comment>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="266"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="268"/>
         <source>N</source>
         <comment>Schritt nach Norden</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="269"/>
         <source>D</source>
         <comment>Schritt diagonal</comment>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="291"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="292"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
         <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="301"/>
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="302"/>
         <source>&amp;Weg zeichnen</source>
         <translation>&amp;Draw a path</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="306"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="315"/>
         <source>von %1</source>
         <translation>of %1</translation>
     </message>
@@ -1093,13 +1111,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="674"/>
+        <location filename="../web/page/app.js" line="678"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="149"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="676"/>
+        <location filename="../web/page/app.js" line="680"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="152"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
@@ -1110,37 +1128,37 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="467"/>
+        <location filename="../web/page/app.js" line="471"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="165"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="468"/>
+        <location filename="../web/page/app.js" line="472"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="166"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="469"/>
+        <location filename="../web/page/app.js" line="473"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="167"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="470"/>
+        <location filename="../web/page/app.js" line="474"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="168"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="471"/>
+        <location filename="../web/page/app.js" line="475"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="169"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="472"/>
+        <location filename="../web/page/app.js" line="476"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="170"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
@@ -1166,19 +1184,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="685"/>
+        <location filename="../web/page/app.js" line="689"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="181"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="685"/>
+        <location filename="../web/page/app.js" line="689"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="181"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="683"/>
+        <location filename="../web/page/app.js" line="687"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="184"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
@@ -1187,7 +1205,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::TForm1</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="401"/>
+        <location filename="../ui/uwege2.cpp" line="428"/>
         <source>Ein Klick zeigt die Lösung.</source>
         <translation>A click shows the answer.</translation>
     </message>

@@ -146,6 +146,37 @@ scene::ViewOptions MainActions::Views() const {
     return views;
 }
 
+trassola::gridfile::Lesson MainActions::Lesson() const {
+    const scene::ViewOptions views = Views();
+    trassola::gridfile::Lesson lesson;
+    lesson.numbers = views.numbers;
+    lesson.numberKind = views.numberKind;
+    lesson.remainders = remainders->isChecked();
+    lesson.modulus = modulus_;
+    lesson.heat = views.heat;
+    lesson.bottleneck = bottleneck->isChecked();
+    lesson.answerHidden = views.answerHidden;
+    lesson.squareCells = views.squareCells;
+    return lesson;
+}
+
+void MainActions::SetLesson(const trassola::gridfile::Lesson &lesson) {
+    numbers->setChecked(lesson.numbers);
+    (lesson.numberKind == scene::NumberKind::ToGoal    ? toGoal_
+     : lesson.numberKind == scene::NumberKind::Through ? through_
+                                                       : fromStart_)
+        ->setChecked(true);
+    remainders->setChecked(lesson.remainders);
+    modulus_ = lesson.modulus;
+    for (std::size_t i = 0; i < modulusActions_.size(); ++i) {
+        modulusActions_[i]->setChecked(static_cast<int>(i) + 2 == modulus_);
+    }
+    heat->setChecked(lesson.heat);
+    bottleneck->setChecked(lesson.bottleneck);
+    hideAnswer->setChecked(lesson.answerHidden);
+    squareCells->setChecked(lesson.squareCells);
+}
+
 void MainActions::ShowLanguage(const QString &language) {
     (language == u"de" ? german_ : english_)->setChecked(true);
 }

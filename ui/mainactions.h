@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gridfileformat.h"
 #include "viewscene.h"
 
 #include <QObject>
@@ -31,6 +32,10 @@ public:
     void Retranslate();
     // The teaching views as the View menu has them.
     scene::ViewOptions Views() const;
+    // The views as a grid file's lesson keeps them (without a path), and set from one
+    // without raising viewsChanged().
+    trassola::gridfile::Lesson Lesson() const;
+    void SetLesson(const trassola::gridfile::Lesson &lesson);
     // Checks the language's action, without raising languageChosen().
     void ShowLanguage(const QString &language);
 

@@ -15,6 +15,7 @@
 #include "legend.h"
 #include "mainactions.h"
 #include "outputcommands.h"
+#include "pathrank.h"
 #include "pathwindow.h"
 #include "presentationview.h"
 #include "randompath.h"
@@ -96,6 +97,23 @@ TForm1::TForm1(QWidget *parent)
 
     connect(&model_, &model::GridModel::changed, this, &TForm1::ModelChanged);
     connect(&document_, &model::Document::changed, this, &TForm1::UpdateTitle);
+    // A grid file keeps the lesson: the views, the path on show, the hidden answer.
+    document_.SetLessonSource([this] {
+        trassola::gridfile::Lesson lesson = actions_->Lesson();
+        if (const auto steps = trassola::StepsOf(randomPath_);
+            steps &&
+            trassola::CheckWord(model_.Lattice(), *steps).problem == trassola::WordCheck::None) {
+            lesson.path = *steps;
+        }
+        return lesson;
+    });
+    connect(&document_, &model::Document::lessonOpened, this,
+            [this](const trassola::gridfile::Lesson &lesson) {
+                actions_->SetLesson(lesson);
+                randomPath_ = lesson.path.empty() ? std::vector<trassola::CrossingIndex>{}
+                                                  : trassola::CrossingsOf(lesson.path);
+                PaintBox1Paint();
+            });
     connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

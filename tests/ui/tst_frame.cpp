@@ -136,6 +136,43 @@ private slots:
         QVERIFY(!f.form.isWindowModified());
     }
 
+    // The file keeps the lesson: the views that are on, k, the kind of numbers, the path on
+    // show, the hidden answer and square cells come back in another window.
+    void aLessonComesBackFromItsFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stunde.trassola"));
+        trassola::GridState made;
+        std::vector<trassola::CrossingIndex> path_;
+        QImage picture;
+        {
+            ShownForm f;
+            ShownForm::Type(f.spinX, QStringLiteral("5"));
+            Action(f.form, QStringLiteral("Wege zum &Ziel"))->trigger();
+            Action(f.form, QStringLiteral("&5"))->trigger(); // remainders mod 5
+            QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier);
+            Action(f.form, QStringLiteral("&Quadratische Zellen"))->trigger();
+            QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
+                              Qt::LeftButton); // a random path
+            QTest::keyClick(&f.form, Qt::Key_L, Qt::ControlModifier);
+            made = f.form.Model().State();
+            path_ = f.form.RandomPathShown();
+            QVERIFY(path_.size() > 1);
+            picture = Shown(f.area);
+            QVERIFY(f.form.SaveFile(path));
+        }
+        ShownForm f;
+        QVERIFY(f.form.OpenFile(path));
+        QVERIFY(f.form.Model().State() == made);
+        QVERIFY(f.form.RandomPathShown() == path_);
+        QCOMPARE(f.count->text(), QStringLiteral("?"));
+        for (const char *on : {"&Zahlen anzeigen", "Wege zum &Ziel", "&Reste modulo k", "&5",
+                               "En&gpass zeigen", "&Quadratische Zellen", "&Lösung verbergen"}) {
+            QVERIFY2(Action(f.form, QString::fromUtf8(on))->isChecked(), on);
+        }
+        QVERIFY(!Action(f.form, QStringLiteral("&Wärmebild"))->isChecked());
+        QVERIFY(Shown(f.area) == picture);
+    }
+
     void aBrokenFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reasonHas");

@@ -5,6 +5,7 @@
 
 #include "gridfile.h"
 #include "layers.h"
+#include "pathrank.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -66,11 +67,56 @@ private slots:
         state.blocked[25][0] = true;
         const QJsonObject root = QJsonDocument::fromJson(GridFile::Write(state)).object();
         QCOMPARE(root.value(u"format").toString(), QStringLiteral("trassola-grid"));
-        QCOMPARE(root.value(u"version").toInt(), 2);
+        QCOMPARE(root.value(u"version").toInt(), 3);
         QCOMPARE(root.value(u"size").toArray(), (QJsonArray{5, 4}));
         QCOMPARE(root.value(u"family").toString(), QStringLiteral("dyck"));
         QCOMPARE(root.value(u"blocked").toArray(),
                  (QJsonArray{QJsonArray{2, 2}, QJsonArray{25, 0}}));
+        QCOMPARE(root.value(u"view").toObject().value(u"path").toString(), QString());
+        QCOMPARE(root.value(u"view").toObject().size(), 9);
+    }
+
+    // The lesson (views, k, kind of numbers, path, hidden answer, square cells) reads back
+    // as written, and files of versions 1 and 2 read as the default lesson.
+    void lessonsReadBackTheSame() {
+        std::mt19937 random(11);
+        for (int i = 0; i < 200; ++i) {
+            GridState state = RandomState(random);
+            trassola::gridfile::Lesson lesson;
+            lesson.numbers = random() % 2 == 1;
+            lesson.numberKind = static_cast<scene::NumberKind>(random() % 3);
+            lesson.remainders = random() % 2 == 1;
+            lesson.modulus = 2 + static_cast<int>(random() % 8);
+            lesson.heat = random() % 2 == 1;
+            lesson.bottleneck = random() % 2 == 1;
+            lesson.answerHidden = random() % 2 == 1;
+            lesson.squareCells = random() % 2 == 1;
+            trassola::Lattice lattice;
+            trassola::Apply(state, lattice);
+            lattice.Count();
+            lattice.CountToGoal();
+            if (lattice.GoalPaths() > 0) {
+                const auto path = trassola::Unrank(
+                    lattice, static_cast<std::int64_t>(random() % 1000) % lattice.GoalPaths());
+                QVERIFY(path);
+                lesson.path = *path;
+            }
+            const QByteArray bytes =
+                QByteArray::fromStdString(trassola::gridfile::Write(state, lesson));
+            QString reason;
+            trassola::gridfile::Lesson read;
+            const auto again = GridFile::Read(bytes, &reason, &read);
+            QVERIFY2(again, qPrintable(reason));
+            QVERIFY(*again == state);
+            QVERIFY2(read == lesson, bytes.constData());
+        }
+        trassola::gridfile::Lesson read;
+        read.heat = true;
+        QString reason;
+        QVERIFY(GridFile::Read(
+            R"({"format": "trassola-grid", "version": 2, "size": [3, 3], "family": "grid", "blocked": []})",
+            &reason, &read));
+        QVERIFY(read == trassola::gridfile::Lesson{});
     }
 
     void malformedFilesAreRefusedWithAReason_data() {
@@ -109,8 +155,55 @@ private slots:
         QTest::newRow("version 2, lattice paths") << version2(R"("grid")") << QString();
         QTest::newRow("version 2, Schröder paths") << version2(R"("schroeder")") << QString();
         QTest::newRow("version 2, family unknown") << version2(R"("catalan")") << "„dyck“";
-        QTest::newRow("version 3")
-            << QByteArray(R"({"format": "trassola-grid", "version": 3})") << "Version 3";
+        QTest::newRow("version 4")
+            << QByteArray(R"({"format": "trassola-grid", "version": 4})") << "Version 4";
+        // Version 3 keeps the lesson in "view", which versions 1 and 2 do not know.
+        const auto version3 = [](const char *view, const char *family = R"("delannoy")",
+                                 const char *blocked = "[]") {
+            return QByteArray(R"({"format": "trassola-grid", "version": 3, "size": [2, 2], )") +
+                   R"("family": )" + family + R"(, "blocked": )" + blocked + R"(, "view": )" +
+                   view + "}";
+        };
+        const QByteArray view =
+            R"({"numbers": true, "numberKind": "goal", "remainders": false, "modulus": 5, )"
+            R"("heat": false, "bottleneck": true, "hideAnswer": true, "squareCells": false, )"
+            R"("path": "EDN"})";
+        QTest::newRow("version 3, valid") << version3(view.constData()) << QString();
+        QTest::newRow("version 3 without view")
+            << file("[4, 4]", R"("delannoy")", "[]").replace(R"("version": 1)", R"("version": 3)")
+            << "„view“";
+        QTest::newRow("version 2 with view")
+            << version3(view.constData()).replace(R"("version": 3)", R"("version": 2)")
+            << "unbekannten Eintrag „view“";
+        QTest::newRow("view not an object") << version3("[]") << "„view“";
+        QTest::newRow("view entry unknown")
+            << version3(QByteArray(view).replace(R"("heat")", R"("warmth")").constData())
+            << "„warmth“";
+        QTest::newRow("view entry twice")
+            << version3(QByteArray(view)
+                            .replace(R"("path": "EDN")", R"("path": "EDN", "heat": true)")
+                            .constData())
+            << "„heat“";
+        QTest::newRow("view flag as text")
+            << version3(QByteArray(view)
+                            .replace(R"("numbers": true)", R"("numbers": "true")")
+                            .constData())
+            << "„numbers“";
+        QTest::newRow("view modulus 10")
+            << version3(QByteArray(view).replace(R"("modulus": 5)", R"("modulus": 10)").constData())
+            << "„modulus“";
+        QTest::newRow("view kind unknown")
+            << version3(QByteArray(view).replace(R"("goal")", R"("middle")").constData())
+            << "„numberKind“";
+        QTest::newRow("path with another letter")
+            << version3(QByteArray(view).replace(R"("EDN")", R"("EON")").constData())
+            << "E, N und D";
+        QTest::newRow("path short of the goal")
+            << version3(QByteArray(view).replace(R"("EDN")", R"("ED")").constData()) << "Schritt 2";
+        QTest::newRow("path through a block")
+            << version3(view.constData(), R"("delannoy")", "[[2, 1]]") << "Schritt 2";
+        QTest::newRow("path diagonal among lattice paths")
+            << version3(view.constData(), R"("grid")") << "Schritt 2";
         QTest::newRow("crossing outside")
             << file("[4, 4]", R"("delannoy")", "[[1, 1], [26, 0]]") << "Nr. 2";
         QTest::newRow("crossing negative")

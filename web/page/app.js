@@ -313,7 +313,11 @@ function fileRefusalText(reason, details) {
         : qsTranslate("GridFile", "Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.");
     case 12: return qsTranslate("GridFile", "Die gesperrten Kreuzungen müssen eine Liste sein.");
     case 13: return arg(qsTranslate("GridFile", "Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25)."), details.first);
-    default: return arg(qsTranslate("GridFile", "Die Kreuzung (%1, %2) ist doppelt aufgeführt."), details.first, details.second);
+    case 14: return arg(qsTranslate("GridFile", "Die Kreuzung (%1, %2) ist doppelt aufgeführt."), details.first, details.second);
+    case 15: return arg(qsTranslate("GridFile", "Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“."), details.name);
+    default: return details.first === 0
+        ? qsTranslate("GridFile", "Der Weg in der Datei hat andere Buchstaben als E, N und D.")
+        : arg(qsTranslate("GridFile", "Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1)."), details.first);
     }
 }
 

@@ -327,8 +327,9 @@ describe("grid files", () => {
             text: await window.saved.blob.text() }));
         assert.equal(saved.name, "Schroeder-Wege_5x3.trassola");
         assert.equal(saved.type, "application/x-trassola-grid");
-        assert.deepEqual(JSON.parse(saved.text), { format: "trassola-grid", version: 2, size: [5, 3],
-            family: "schroeder", blocked: [[1, 0], [3, 1]] });
+        const file = JSON.parse(saved.text);
+        assert.deepEqual({ ...file, view: undefined }, { format: "trassola-grid", version: 3, size: [5, 3],
+            family: "schroeder", blocked: [[1, 0], [3, 1]], view: undefined });
         const savedCount = await count(page);
 
         await page.evaluate(() => { location.hash = "#grid=2x2&family=grid"; });
@@ -346,7 +347,7 @@ describe("grid files", () => {
         await clickCrossing(page, 2, 1);
         const before = { count: await count(page), hash: await hash(page) };
         const rows = [
-            ["later.trassola", '{"format": "trassola-grid", "version": 3}', /^Die Datei „later\.trassola“ lässt sich nicht öffnen\. Die Datei hat Version 3; dieses Programm kennt Version 2\.$/],
+            ["later.trassola", '{"format": "trassola-grid", "version": 4}', /^Die Datei „later\.trassola“ lässt sich nicht öffnen\. Die Datei hat Version 4; dieses Programm kennt Version 3\.$/],
             ["notes.txt", "Einkaufsliste", /„notes\.txt“.*beschädigt oder unvollständig \(bei Zeichen \d+\)/],
             ["big.trassola", " ".repeat(1024 * 1024 + 1), /„big\.trassola“.*größer als 1 MB/],
             ["twice.trassola", '{"format": "trassola-grid", "version": 2, "size": [4, 4], "family": "grid", "blocked": [[1, 1], [1, 1]]}',
