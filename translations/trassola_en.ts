@@ -502,7 +502,7 @@ of the mouse</translation>
 <context>
     <name>exporter</name>
     <message>
-        <location filename="../render/exporter.cpp" line="29"/>
+        <location filename="../render/exporter.cpp" line="30"/>
         <source>Das Bild lässt sich nicht erzeugen.</source>
         <translation>The picture cannot be made.</translation>
     </message>
@@ -657,290 +657,310 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="154"/>
+        <location filename="../ui/mainactions.cpp" line="160"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="155"/>
+        <location filename="../ui/mainactions.cpp" line="161"/>
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="156"/>
+        <location filename="../ui/mainactions.cpp" line="162"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="157"/>
+        <location filename="../ui/mainactions.cpp" line="163"/>
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="158"/>
+        <location filename="../ui/mainactions.cpp" line="164"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="159"/>
+        <location filename="../ui/mainactions.cpp" line="165"/>
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="160"/>
+        <location filename="../ui/mainactions.cpp" line="166"/>
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="161"/>
+        <location filename="../ui/mainactions.cpp" line="167"/>
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="162"/>
+        <location filename="../ui/mainactions.cpp" line="168"/>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="163"/>
+        <location filename="../ui/mainactions.cpp" line="169"/>
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="164"/>
+        <location filename="../ui/mainactions.cpp" line="170"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="165"/>
+        <location filename="../ui/mainactions.cpp" line="171"/>
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="166"/>
+        <location filename="../ui/mainactions.cpp" line="172"/>
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="167"/>
+        <location filename="../ui/mainactions.cpp" line="173"/>
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="168"/>
+        <location filename="../ui/mainactions.cpp" line="174"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="169"/>
+        <location filename="../ui/mainactions.cpp" line="175"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="170"/>
+        <location filename="../ui/mainactions.cpp" line="176"/>
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="171"/>
+        <location filename="../ui/mainactions.cpp" line="177"/>
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="172"/>
+        <location filename="../ui/mainactions.cpp" line="178"/>
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="173"/>
+        <location filename="../ui/mainactions.cpp" line="179"/>
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="174"/>
+        <location filename="../ui/mainactions.cpp" line="180"/>
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="175"/>
+        <location filename="../ui/mainactions.cpp" line="181"/>
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="466"/>
-        <location filename="../ui/mainactions.cpp" line="176"/>
+        <location filename="../ui/mainactions.cpp" line="182"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="177"/>
+        <location filename="../ui/mainactions.cpp" line="183"/>
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="178"/>
+        <location filename="../ui/mainactions.cpp" line="184"/>
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="179"/>
+        <location filename="../ui/mainactions.cpp" line="185"/>
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="180"/>
+        <location filename="../ui/mainactions.cpp" line="186"/>
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="181"/>
+        <location filename="../ui/mainactions.cpp" line="187"/>
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="182"/>
+        <location filename="../ui/mainactions.cpp" line="188"/>
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="183"/>
+        <location filename="../ui/mainactions.cpp" line="189"/>
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="184"/>
+        <location filename="../ui/mainactions.cpp" line="190"/>
         <source>&amp;Quadratische Zellen</source>
         <translation>S&amp;quare cells</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="185"/>
+        <location filename="../ui/mainactions.cpp" line="191"/>
+        <source>Zei&amp;chen in den Markierungen</source>
+        <translation>&amp;Signs in the markers</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="192"/>
         <source>&amp;Lösung verbergen</source>
         <translation>Hi&amp;de the answer</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="186"/>
+        <location filename="../ui/mainactions.cpp" line="193"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="187"/>
+        <location filename="../ui/mainactions.cpp" line="194"/>
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="188"/>
+        <location filename="../ui/mainactions.cpp" line="195"/>
         <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="193"/>
+        <location filename="../ui/mainactions.cpp" line="200"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="194"/>
+        <location filename="../ui/mainactions.cpp" line="201"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="195"/>
+        <location filename="../ui/mainactions.cpp" line="202"/>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="196"/>
+        <location filename="../ui/mainactions.cpp" line="203"/>
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
 </context>
 <context>
+    <name>trassola::ui::MarkerLetters</name>
+    <message>
+        <location filename="../ui/markerletters.cpp" line="9"/>
+        <source>S</source>
+        <comment>the letter in the start's marker: Start</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location filename="../ui/markerletters.cpp" line="12"/>
+        <source>Z</source>
+        <comment>the letter in the goal's marker: Ziel</comment>
+        <translation>G</translation>
+    </message>
+</context>
+<context>
     <name>trassola::ui::OutputCommands</name>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="30"/>
+        <location filename="../ui/outputcommands.cpp" line="31"/>
         <source>Die Datei „%1“ lässt sich nicht schreiben.
 %2</source>
         <translation>The file “%1” cannot be written.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="42"/>
+        <location filename="../ui/outputcommands.cpp" line="43"/>
         <source>%1, %2 × %3: %4 Wege</source>
         <translation>%1, %2 × %3: %4 paths</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="63"/>
+        <location filename="../ui/outputcommands.cpp" line="70"/>
         <source>Die Endung muss .png, .svg oder .pdf sein.</source>
         <translation>The extension must be .png, .svg or .pdf.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="72"/>
-        <location filename="../ui/outputcommands.cpp" line="78"/>
+        <location filename="../ui/outputcommands.cpp" line="79"/>
+        <location filename="../ui/outputcommands.cpp" line="85"/>
         <source>Bild exportieren</source>
         <translation>Export picture</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="79"/>
+        <location filename="../ui/outputcommands.cpp" line="86"/>
         <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
         <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="106"/>
+        <location filename="../ui/outputcommands.cpp" line="117"/>
         <source>Wie viele Wege führen vom Start zum Ziel?</source>
         <translation>How many paths lead from start to goal?</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="109"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing.</translation>
+        <location filename="../ui/outputcommands.cpp" line="120"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten, Norden und Nordosten, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east, north and north-east that enter no blocked crossing (red, with a cross).</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="113"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east, north and north-east that enter no red crossing and never rise above the diagonal.</translation>
+        <location filename="../ui/outputcommands.cpp" line="125"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten, Norden und Nordosten, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east, north and north-east that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="118"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing.</translation>
+        <location filename="../ui/outputcommands.cpp" line="130"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east and north that enter no blocked crossing (red, with a cross).</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="122"/>
-        <source>Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten nach Osten und Norden, die keine rote Kreuzung betreten und nie über die Diagonale steigen.</source>
-        <translation>Count the paths from the yellow start to the green goal by steps east and north that enter no red crossing and never rise above the diagonal.</translation>
+        <location filename="../ui/outputcommands.cpp" line="135"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east and north that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="127"/>
+        <location filename="../ui/outputcommands.cpp" line="142"/>
         <source>Lösung: %1 Wege</source>
         <translation>Answer: %1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="128"/>
+        <location filename="../ui/outputcommands.cpp" line="143"/>
         <source>%1 × %2 Quadrate, %3</source>
         <translation>%1 × %2 squares, %3</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="134"/>
+        <location filename="../ui/outputcommands.cpp" line="149"/>
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="141"/>
+        <location filename="../ui/outputcommands.cpp" line="156"/>
         <source>Arbeitsblatt speichern</source>
         <translation>Save worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="142"/>
+        <location filename="../ui/outputcommands.cpp" line="157"/>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="167"/>
-        <location filename="../ui/outputcommands.cpp" line="172"/>
+        <location filename="../ui/outputcommands.cpp" line="182"/>
+        <location filename="../ui/outputcommands.cpp" line="187"/>
         <source>Drucken</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="173"/>
+        <location filename="../ui/outputcommands.cpp" line="188"/>
         <source>Der Drucker nimmt die Seite nicht an. Ist er bereit?</source>
         <translation>The printer does not take the page. Is it ready?</translation>
     </message>
@@ -948,126 +968,126 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::PathWindow</name>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="83"/>
-        <location filename="../ui/widgets/pathwindow.cpp" line="138"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="84"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="140"/>
         <source>Es gibt keinen Weg.</source>
         <translation>There is no path.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="84"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="85"/>
         <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
         <translation>The number must be a whole number from 1 to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="167"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="169"/>
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
         <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="187"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="189"/>
         <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
         <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="190"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="192"/>
         <source>Schritt %1 verlässt das Gitter bei %2.</source>
         <translation>Step %1 leaves the grid at %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="192"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
         <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
         <translation>Step %1 enters the blocked crossing %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
         <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
         <translation>Step %1 rises above the diagonal, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="198"/>
         <source>Der Weg endet bei %1, nicht am Ziel.</source>
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="241"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="243"/>
         <source>Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück.</source>
         <translation>The path is at the goal; Backspace takes back the last step.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="244"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="246"/>
         <source>%1 ist kein Schritt von %2 aus.</source>
         <translation>%1 is not one step from %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="265"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
         <source>O</source>
         <comment>Schritt nach Osten</comment>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="266"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="268"/>
         <source>N</source>
         <comment>Schritt nach Norden</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="269"/>
         <source>D</source>
         <comment>Schritt diagonal</comment>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="291"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="292"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
         <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="301"/>
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="302"/>
         <source>&amp;Weg zeichnen</source>
         <translation>&amp;Draw a path</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="306"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="315"/>
         <source>von %1</source>
         <translation>of %1</translation>
     </message>
