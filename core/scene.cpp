@@ -44,18 +44,20 @@ public:
 
     void Markers() {
         const trassola::GoalPoint goal = lattice_.Goal();
-        scene_.markers.push_back(
-            Marker{{static_cast<int>(goal.x), static_cast<int>(goal.y)}, LatticeColors::Green});
+        scene_.markers.push_back(Marker{{static_cast<int>(goal.x), static_cast<int>(goal.y)},
+                                        LatticeColors::Green,
+                                        MarkerKind::Goal});
         // Row by row: neighbouring markers share the picture's memory lines. (Markers do
         // not overlap at any size of the window's picture, so the order changes no pixel.)
         for (int y = 0; y <= lattice_.SizeY(); ++y) {
             for (int x = 0; x <= lattice_.SizeX(); ++x) {
                 if (!Cell(x, y).Open && lattice_.InFamily(x, y)) {
-                    scene_.markers.push_back(Marker{{x, y}, LatticeColors::Red});
+                    scene_.markers.push_back(
+                        Marker{{x, y}, LatticeColors::Red, MarkerKind::Blocked});
                 }
             }
         }
-        scene_.markers.push_back(Marker{{0, 0}, LatticeColors::Yellow});
+        scene_.markers.push_back(Marker{{0, 0}, LatticeColors::Yellow, MarkerKind::Start});
     }
 
 private:
@@ -81,6 +83,10 @@ private:
 };
 
 } // namespace
+
+Rgb SignColour(MarkerKind kind) {
+    return kind == MarkerKind::Blocked ? LatticeColors::White : LatticeColors::Black;
+}
 
 Scene Build(const trassola::Lattice &lattice, const Overlay &overlay) {
     Scene scene;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace trassola {
@@ -38,10 +39,25 @@ struct Segment {
     Rgb colour;
 };
 
+// What a marker stands for, and so the sign it carries while the scene's signs are on:
+// the start's letter, the goal's letter, or a cross on a blocked crossing.
+enum class MarkerKind : std::uint8_t { Start, Goal, Blocked };
+
 // A round marker on a crossing: outlined black, filled in its colour.
 struct Marker {
     trassola::CrossingIndex at;
     Rgb fill;
+    MarkerKind kind;
+};
+
+// The signs inside the markers, which tell them apart without their colours (for
+// colour-blind eyes and greyscale copies): the start's and the goal's letters, in the
+// user's language as UTF-8 text of a character or two, and a cross (two strokes, white
+// on the red) in every blocked crossing's marker. A marker covered by a later one on the
+// same crossing shows nothing of its sign.
+struct MarkerSigns {
+    std::string start;
+    std::string goal;
 };
 
 // A path through crossings, drawn as a thick line.
@@ -85,6 +101,11 @@ struct Highlight {
     Rgb colour;
 };
 
+// The colour of a marker's sign: black on the start's yellow and the goal's green, white
+// on the blocked crossing's red (dark in greyscale: Rec. 709 luma 54 of 255, so black
+// would all but vanish on a photocopy).
+Rgb SignColour(MarkerKind kind);
+
 // The items by kind, drawn kind after kind in the order of the members below (the
 // tiles first, the numbers last) and within a kind in their order.
 struct Scene {
@@ -96,6 +117,8 @@ struct Scene {
     std::int64_t count = 0;
     // Square cells whatever the area's proportions (a diagonal step at 45°).
     bool squareCells = false;
+    // The markers' signs; plain discs without.
+    std::optional<MarkerSigns> signs;
     std::vector<Tile> tiles;
     std::vector<Segment> segments;
     std::vector<Stroke> strokes;

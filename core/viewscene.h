@@ -22,6 +22,8 @@ struct ViewOptions {
     // without its number (the count).
     bool answerHidden = false;
     bool squareCells = false;
+    // Letters and crosses in the markers; none while they are off.
+    std::optional<MarkerSigns> signs;
 };
 
 // One step of the step-by-step view on show: steps[index].

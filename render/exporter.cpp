@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace trassola::render {
@@ -47,6 +48,8 @@ QString TikZColourName(QRgb colour) {
         return QStringLiteral("trassolaYellow");
     case LatticeColors::Blue:
         return QStringLiteral("trassolaBlue");
+    case LatticeColors::White:
+        return QStringLiteral("trassolaWhite");
     default:
         return QStringLiteral("trassola%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0'));
     }
@@ -247,6 +250,34 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                                "circle[radius=%3];\n")
                     .arg(name, point(m.at))
                     .arg(radius, 0, 'f', 3);
+        // The signs as the other outputs draw them (scenerenderer.cpp), the marker's fill
+        // radius taken as the whole radius: the outline is 0.4 pt. Sans-serif bold capitals
+        // stand about 0.7 em high. The smallest markers (25 × 25) are 3.7 mm across, ample
+        // for a letter.
+        if (!scene.signs) {
+            continue;
+        }
+        const QString sign = use(scene::SignColour(m.kind));
+        if (m.kind == scene::MarkerKind::Blocked) {
+            const double reach = 0.65 * radius / std::sqrt(2.0);
+            body +=
+                QStringLiteral("\\draw[%1, line width=%2cm] (%3,%4)--(%5,%6) (%3,%6)--(%5,%4);\n")
+                    .arg(sign)
+                    .arg(0.28 * radius * unit, 0, 'f', 3)
+                    .arg(m.at.x - reach, 0, 'f', 3)
+                    .arg(m.at.y - reach, 0, 'f', 3)
+                    .arg(m.at.x + reach, 0, 'f', 3)
+                    .arg(m.at.y + reach, 0, 'f', 3);
+            continue;
+        }
+        const std::string &letter =
+            m.kind == scene::MarkerKind::Start ? scene.signs->start : scene.signs->goal;
+        const double letterPt = 1.25 * radius * unit * 28.45 / 0.7;
+        body += QStringLiteral("\\node[text=%1, inner sep=0pt, font=\\sffamily\\bfseries"
+                               "\\fontsize{%2}{%2}\\selectfont] at %3 {%4};\n")
+                    .arg(sign)
+                    .arg(letterPt, 0, 'f', 1)
+                    .arg(point(m.at), QString::fromStdString(letter));
     }
     for (const scene::Highlight &h : scene.highlights) {
         body += QStringLiteral("\\draw[%1, line width=1.2pt] %2 circle[radius=%3];\n")

@@ -5,6 +5,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRawFont>
 
@@ -23,6 +24,10 @@ constexpr int MarkerRadius = 8;
 constexpr int RingRadius = 12;
 // The marker's pixels on its 45° diagonals reach this far from the centre.
 constexpr int MarkerDiagonalReach = 6;
+// The smallest outer radius of a marker, in the painter's units (pixels on the screen and
+// in images), that holds a legible sign: a letter about 4 pixels high. Smaller markers (a
+// PNG under about 280 pixels square) stay plain discs.
+constexpr qreal MinimumSignRadius = 4;
 // The smallest numbers the window sets, in logical pixels.
 constexpr qreal WindowMinimumNumberPixels = 9;
 
@@ -53,6 +58,48 @@ void PaintStrokes(const scene::Scene &scene, QPainter &painter, const PainterSty
         painter.setPen(QPen(QColor::fromRgb(s.colour), std::max(style.lineWidth, s.width * unit),
                             Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(style.position(s.a.x, s.a.y), style.position(s.b.x, s.b.y));
+    }
+    painter.restore();
+}
+
+// A marker's sign: its letter as an outline of DejaVu Sans Bold, its ink fitted into a
+// square of 1.25 times the fill's radius about the centre (so its corners stay inside the
+// disc), or a cross of two strokes 0.28 of that radius wide, reaching 0.65 of it from the
+// centre. Nothing where the marker's outer radius is below MinimumSignRadius, or where
+// the scene's signs are off.
+void PaintSign(QPainter &painter, const scene::Scene &scene, const scene::Marker &marker,
+               QPointF centre, qreal radius, qreal lineWidth) {
+    const qreal inner = radius - lineWidth;
+    if (!scene.signs || radius < MinimumSignRadius || inner <= 0) {
+        return;
+    }
+    const QColor colour = QColor::fromRgb(scene::SignColour(marker.kind));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (marker.kind == scene::MarkerKind::Blocked) {
+        const qreal reach = 0.65 * inner / std::sqrt(2.0);
+        painter.setPen(QPen(colour, std::max(lineWidth, 0.28 * inner), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(centre + QPointF(-reach, -reach), centre + QPointF(reach, reach));
+        painter.drawLine(centre + QPointF(-reach, reach), centre + QPointF(reach, -reach));
+    } else {
+        const std::string &letter =
+            marker.kind == scene::MarkerKind::Start ? scene.signs->start : scene.signs->goal;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(100);
+        QPainterPath path;
+        path.addText(QPointF(0, 0), font, QString::fromStdString(letter));
+        const QRectF ink = path.boundingRect();
+        if (!ink.isEmpty()) {
+            const qreal scale = 1.25 * inner / std::max(ink.width(), ink.height());
+            QTransform fit;
+            fit.translate(centre.x(), centre.y());
+            fit.scale(scale, scale);
+            fit.translate(-ink.center().x(), -ink.center().y());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawPath(fit.map(path));
+        }
     }
     painter.restore();
 }
@@ -177,6 +224,8 @@ void Raster(const scene::Scene &scene, QImage &image) {
     struct Node {
         trassola::PixelPoint pixel;
         bool marked = false;
+        // The last marker drawn there, whose sign shows.
+        const scene::Marker *shown = nullptr;
     };
     constexpr int Side = trassola::TableSize + 1;
     std::array<Node, Side * Side> nodes{};
@@ -200,6 +249,7 @@ void Raster(const scene::Scene &scene, QImage &image) {
     for (const scene::Marker &m : scene.markers) {
         if (inTable(m.at)) {
             node(m.at).marked = true;
+            node(m.at).shown = &m;
         }
     }
     for (const scene::Segment &s : scene.segments) {
@@ -263,6 +313,16 @@ void Raster(const scene::Scene &scene, QImage &image) {
         canvas.BrushColor = m.fill;
         canvas.Ellipse(p.x - MarkerRadius, p.y - MarkerRadius, p.x + MarkerRadius + 1,
                        p.y + MarkerRadius + 1);
+    }
+    if (scene.signs) {
+        // The disc of pixels p.x - 8 .. p.x + 8 has its centre in the middle of pixel p.
+        QPainter painter(&image);
+        for (const scene::Marker &m : scene.markers) {
+            if (!inTable(m.at) || node(m.at).shown == &m) {
+                const trassola::PixelPoint p = at(m.at);
+                PaintSign(painter, scene, m, QPointF(p.x + 0.5, p.y + 0.5), MarkerRadius + 0.5, 1);
+            }
+        }
     }
     if (!scene.highlights.empty()) {
         QPainter painter(&image);
@@ -505,6 +565,7 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.setPen(QPen(QColor::fromRgb(LatticeColors::Black), style.lineWidth));
         painter.setBrush(QColor::fromRgb(m.fill));
         painter.drawEllipse(at(m.at), radius, radius);
+        PaintSign(painter, scene, m, at(m.at), style.markerRadius, style.lineWidth);
     }
     PaintHighlights(scene, painter, style);
     for (const scene::Ring &ring : scene.rings) {

@@ -20,7 +20,8 @@ namespace trassola::render {
 // Pixel-exact, for the window at a device pixel ratio of 1: into an RGB32 image that
 // starts white, with the picture's own rules (Canvas): segments one pixel wide from
 // MoveTo/LineTo leaving out the end pixel, markers as 17-pixel circles from (px − 8,
-// py − 8) to (px + 9, py + 9), the path a blue line 3 pixels wide, the ring of radius 12.
+// py − 8) to (px + 9, py + 9) (their signs, where the scene has them, set over them
+// anti-aliased), the path a blue line 3 pixels wide, the ring of radius 12.
 // The crossings lie where Geometry puts them for the image's size.
 void Raster(const scene::Scene &scene, QImage &image);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainactions.h"
 
+#include "markerletters.h"
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,8 +100,9 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     bottleneck = Checkable(view_, "bottleneckAction", QKeySequence(Qt::CTRL | Qt::Key_B));
     view_->addSeparator();
     squareCells = Checkable(view_, "squareCellsAction", QKeySequence());
+    signs = Checkable(view_, "signsAction", QKeySequence());
     hideAnswer = Checkable(view_, "hideAnswerAction", QKeySequence(Qt::CTRL | Qt::Key_L));
-    for (QAction *view : {numbers, remainders, heat, bottleneck, squareCells, hideAnswer}) {
+    for (QAction *view : {numbers, remainders, heat, bottleneck, squareCells, signs, hideAnswer}) {
         connect(view, &QAction::triggered, this, &MainActions::viewsChanged);
     }
     view_->addSeparator();
@@ -143,6 +146,9 @@ scene::ViewOptions MainActions::Views() const {
     views.heat = heat->isChecked();
     views.answerHidden = hideAnswer->isChecked();
     views.squareCells = squareCells->isChecked();
+    if (signs->isChecked()) {
+        views.signs = MarkerLetters();
+    }
     return views;
 }
 
@@ -213,6 +219,7 @@ void MainActions::Retranslate() {
     bottleneck->setText(tr("En&gpass zeigen"));
     blockBottleneck->setText(tr("Eng&pass sperren"));
     squareCells->setText(tr("&Quadratische Zellen"));
+    signs->setText(tr("Zei&chen in den Markierungen"));
     hideAnswer->setText(tr("&Lösung verbergen"));
     help_->setTitle(tr("&Hilfe"));
     howTo->setText(tr("&Bedienung"));

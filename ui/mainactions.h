@@ -66,6 +66,9 @@ public:
     QAction *bottleneck = nullptr;
     // Cells as wide as high, whatever the grid's and the area's proportions.
     QAction *squareCells = nullptr;
+    // Letters in the start's and the goal's markers and a cross in the blocked ones, in the
+    // window, the presentation and the exports (print and the worksheet always have them).
+    QAction *signs = nullptr;
     // The count, the numbers and every figure that gives the count away show "?".
     QAction *hideAnswer = nullptr;
     QAction *howTo = nullptr;

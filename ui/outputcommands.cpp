@@ -5,6 +5,7 @@
 #include "filenames.h"
 #include "gridmodel.h"
 #include "latticepicture.h"
+#include "markerletters.h"
 #include "pngsizedialog.h"
 
 #include <QClipboard>
@@ -44,6 +45,12 @@ QString OutputCommands::Caption() const {
         .arg(lattice.SizeX())
         .arg(lattice.SizeY())
         .arg(sources_.answerHidden() ? QStringLiteral("?") : QString::number(lattice.GoalPaths()));
+}
+
+scene::Scene OutputCommands::PrintedScene() const {
+    scene::Scene scene = sources_.scene();
+    scene.signs = MarkerLetters();
+    return scene;
 }
 
 QString OutputCommands::DefaultFileName() const {
@@ -100,30 +107,38 @@ bool OutputCommands::ExportWorksheet(const QString &path) {
     const trassola::Lattice &lattice = model_.Lattice();
     scene::Scene task = scene::Build(lattice);
     task.squareCells = sources_.scene().squareCells;
+    // Paper is copied in greyscale and read by colour-blind eyes: the markers carry their
+    // signs, and the rule names them.
+    const scene::MarkerSigns letters = MarkerLetters();
+    task.signs = letters;
     scene::Scene answer = task;
     scene::AddCounts(lattice, answer);
     render::exporter::WorksheetTexts texts;
     texts.heading = tr("Wie viele Wege führen vom Start zum Ziel?");
     switch (lattice.family) {
     case trassola::Family::Delannoy:
-        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
-                        "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten.");
+        texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
+                        "Schritten nach Osten, Norden und Nordosten, die keine gesperrte "
+                        "Kreuzung (rot, mit Kreuz) betreten.");
         break;
     case trassola::Family::Schroeder:
-        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
-                        "nach Osten, Norden und Nordosten, die keine rote Kreuzung betreten und "
-                        "nie über die Diagonale steigen.");
+        texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
+                        "Schritten nach Osten, Norden und Nordosten, die keine gesperrte "
+                        "Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.");
         break;
     case trassola::Family::Grid:
-        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
-                        "nach Osten und Norden, die keine rote Kreuzung betreten.");
+        texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
+                        "Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit "
+                        "Kreuz) betreten.");
         break;
     case trassola::Family::Dyck:
-        texts.rule = tr("Gezählt werden die Wege vom gelben Start zum grünen Ziel in Schritten "
-                        "nach Osten und Norden, die keine rote Kreuzung betreten und nie über "
-                        "die Diagonale steigen.");
+        texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
+                        "Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit "
+                        "Kreuz) betreten und nie über die Diagonale steigen.");
         break;
     }
+    texts.rule =
+        texts.rule.arg(QString::fromStdString(letters.start), QString::fromStdString(letters.goal));
     texts.answer = tr("Lösung: %1 Wege").arg(lattice.GoalPaths());
     texts.caption = tr("%1 × %2 Quadrate, %3")
                         .arg(lattice.SizeX())
@@ -162,7 +177,7 @@ void OutputCommands::PrintAccepted(QPrinter &printer) {
     if (const QString path = printer.outputFileName();
         printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
         QString reason;
-        if (!render::exporter::WritePdf(sources_.scene(), path, Caption(), printer.pageLayout(),
+        if (!render::exporter::WritePdf(PrintedScene(), path, Caption(), printer.pageLayout(),
                                         printer.resolution(), &reason)) {
             SayNotWritten(tr("Drucken"), path, reason);
         }
@@ -180,7 +195,7 @@ bool OutputCommands::PrintTo(QPrinter &printer) {
         return false;
     }
     render::exporter::PaintPage(
-        sources_.scene(), painter,
+        PrintedScene(), painter,
         QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), Caption());
     return painter.end();
 }

@@ -22,9 +22,10 @@ namespace trassola::ui {
 // or as TikZ, and the worksheet. Every file is written atomically; a failure is said in a
 // message over the window and loses nothing.
 //
-// The picture is always the one the window shows, without the keyboard's ring; the window
-// hands it in through scene, with the numbers' language through locale and the drawing
-// area's size (for the clipboard's image) through pictureSize.
+// The picture is always the one the window shows, without the keyboard's ring (on paper,
+// printed or as the worksheet, always with the markers' signs); the window hands it in
+// through scene, with the numbers' language through locale and the drawing area's size
+// (for the clipboard's image) through pictureSize.
 class OutputCommands : public QObject {
     Q_OBJECT
 
@@ -62,6 +63,8 @@ public:
     QString DefaultFileName() const;
 
 private:
+    // The window's picture with the markers' signs, for paper.
+    scene::Scene PrintedScene() const;
     // A save dialog for the picture's files, offering DefaultFileName() with suffix.
     void OfferDefaultName(QFileDialog &dialog, const QString &suffix) const;
     void SayNotWritten(const QString &title, const QString &path, const QString &reason);

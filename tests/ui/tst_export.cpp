@@ -6,13 +6,12 @@
 #include "exporter.h"
 #include "formfixture.h"
 #include "layers.h"
+#include "readback.h"
 #include "scene.h"
 #include "scenerenderer.h"
 
 #include <QClipboard>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -150,24 +149,6 @@ Mapping ByStartAndGoal(const QImage &image, const scene::Scene &scene) {
         return QPointF(start.x() + (goal.x() - start.x()) * x / scene.sizeX,
                        start.y() + (goal.y() - start.y()) * y / scene.sizeY);
     };
-}
-
-// A program the test reads an output back with; `make test` installs them all.
-#define REQUIRE_TOOL(name)                                                                         \
-    if (QStandardPaths::findExecutable(QStringLiteral(name)).isEmpty()) {                          \
-        QSKIP("needs " name " (scripts/install-deps.sh installs it)");                             \
-    }
-
-bool Run(const QString &program, const QStringList &arguments, const QString &folder) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError()
-                   << process.readAllStandardOutput().right(2000);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
