@@ -26,7 +26,8 @@ inline constexpr std::size_t MaxBytes = 1024 * 1024;
 
 // What a lesson shows besides the grid (version 3's "view"): the teaching views that are
 // on, the remainders' modulus k, the kind of numbers, the path on show, the hidden answer
-// and square cells. A file of version 1 or 2 reads as the default lesson: all off.
+// and square cells, the signs in the markers. A file of version 1 or 2 reads as the default lesson:
+// all off.
 struct Lesson {
     bool numbers = false;
     scene::NumberKind numberKind = scene::NumberKind::FromStart;
@@ -36,6 +37,7 @@ struct Lesson {
     bool bottleneck = false;
     bool answerHidden = false;
     bool squareCells = false;
+    bool signs = false; // letters and crosses in the markers
     // A whole path from the start to the goal of the file's grid; empty for none.
     std::vector<Step> path;
 

@@ -163,6 +163,7 @@ trassola::gridfile::Lesson MainActions::Lesson() const {
     lesson.bottleneck = bottleneck->isChecked();
     lesson.answerHidden = views.answerHidden;
     lesson.squareCells = views.squareCells;
+    lesson.signs = signs->isChecked();
     return lesson;
 }
 
@@ -181,6 +182,7 @@ void MainActions::SetLesson(const trassola::gridfile::Lesson &lesson) {
     bottleneck->setChecked(lesson.bottleneck);
     hideAnswer->setChecked(lesson.answerHidden);
     squareCells->setChecked(lesson.squareCells);
+    signs->setChecked(lesson.signs);
 }
 
 void MainActions::ShowLanguage(const QString &language) {

@@ -151,6 +151,7 @@ private slots:
             Action(f.form, QStringLiteral("&5"))->trigger(); // remainders mod 5
             QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier);
             Action(f.form, QStringLiteral("&Quadratische Zellen"))->trigger();
+            Action(f.form, QStringLiteral("Zei&chen in den Markierungen"))->trigger();
             QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
                               Qt::LeftButton); // a random path
             QTest::keyClick(&f.form, Qt::Key_L, Qt::ControlModifier);
@@ -165,8 +166,9 @@ private slots:
         QVERIFY(f.form.Model().State() == made);
         QVERIFY(f.form.RandomPathShown() == path_);
         QCOMPARE(f.count->text(), QStringLiteral("?"));
-        for (const char *on : {"&Zahlen anzeigen", "Wege zum &Ziel", "&Reste modulo k", "&5",
-                               "En&gpass zeigen", "&Quadratische Zellen", "&Lösung verbergen"}) {
+        for (const char *on :
+             {"&Zahlen anzeigen", "Wege zum &Ziel", "&Reste modulo k", "&5", "En&gpass zeigen",
+              "&Quadratische Zellen", "Zei&chen in den Markierungen", "&Lösung verbergen"}) {
             QVERIFY2(Action(f.form, QString::fromUtf8(on))->isChecked(), on);
         }
         QVERIFY(!Action(f.form, QStringLiteral("&Wärmebild"))->isChecked());
