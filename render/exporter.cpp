@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -156,35 +157,46 @@ bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
             return false;
         }
         const QRectF page(QPointF(0, 0), pdf.pageLayout().paintRectPixels(Dpi).size());
-        const auto pageWith = [&](const scene::Scene &scene, const QString &title,
-                                  const QString &text) {
-            QFont heading(QStringLiteral("DejaVu Sans"));
-            heading.setPixelSize(Dpi * 16 / 72); // 16 pt
-            heading.setBold(true);
-            QFont body(QStringLiteral("DejaVu Sans"));
-            body.setPixelSize(Dpi * 11 / 72);
-            painter.setPen(Qt::black);
-            painter.setFont(heading);
+        QFont heading(QStringLiteral("DejaVu Sans"));
+        heading.setPixelSize(Dpi * 16 / 72); // 16 pt
+        heading.setBold(true);
+        QFont body(QStringLiteral("DejaVu Sans"));
+        body.setPixelSize(Dpi * 11 / 72);
+        const qreal gap = Dpi / 6.0;
+        // Text set from the top of room down; the rectangle below it.
+        const auto write = [&](const QRectF &room, const QFont &font, const QString &text) {
+            painter.setFont(font);
             QRectF used;
-            painter.drawText(page, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title, &used);
-            painter.setFont(body);
-            QRectF more;
-            const QRectF below(page.left(), used.bottom() + Dpi / 10, page.width(),
-                               page.height() - used.height());
-            painter.drawText(below, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             text + u'\n' + texts.caption, &more);
-            const QRectF rest(page.left(), more.bottom() + Dpi / 6, page.width(),
-                              page.bottom() - more.bottom() - Dpi / 6);
-            const qreal side = std::min(rest.width(), rest.height());
-            const QRectF square(rest.left() + (rest.width() - side) / 2, rest.top(), side, side);
-            render::PainterStyle style = render::AreaStyle(scene, square);
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+            return QRectF(room.left(), used.bottom() + gap, room.width(),
+                          room.bottom() - used.bottom() - gap);
+        };
+        const auto pageWith = [&](const scene::Scene &scene, const QString &top,
+                                  const QString &title, const QString &bottom) {
+            painter.setPen(Qt::black);
+            QRectF rest = page;
+            if (!top.isEmpty()) {
+                rest = write(rest, body, top);
+            }
+            rest = write(rest, heading, title);
+            rest = write(rest, body, texts.rule + u'\n' + texts.caption);
+            if (!bottom.isEmpty()) {
+                // The answer's line at the foot of the page, the grid above it.
+                painter.setFont(body);
+                const qreal line = QFontMetricsF(body, &pdf).height() + gap;
+                painter.drawText(QRectF(rest.left(), rest.bottom() - line, rest.width(), line),
+                                 Qt::AlignLeft | Qt::AlignBottom, bottom);
+                rest.setBottom(rest.bottom() - line - gap);
+            }
+            // Square cells, as large as the room allows, the grid in its middle.
+            render::PainterStyle style = render::AreaStyle(scene, rest);
             style.minimumNumberPixels = Dpi * 5.0 / 72; // 5 pt
             painter.setFont(body);
             render::Paint(scene, painter, style);
         };
-        pageWith(task, texts.heading, texts.rule);
+        pageWith(task, texts.nameLine, texts.heading, texts.answerLine);
         pdf.newPage();
-        pageWith(answer, texts.answer, texts.rule);
+        pageWith(answer, QString(), texts.answer, QString());
         return painter.end();
     });
 }

@@ -44,15 +44,18 @@ void PaintPage(const scene::Scene &scene, QPainter &painter, QRectF page, const 
 
 // The texts of a worksheet, in the user's language.
 struct WorksheetTexts {
-    QString heading; // the question, on the task page
-    QString rule;    // the family's rule in one sentence
-    QString answer;  // the answer page's heading, with the count
-    QString caption; // size and family, on both pages
+    QString nameLine;   // the line for the student's name and the date, atop the task page
+    QString heading;    // the question, on the task page
+    QString rule;       // the family's rule in one sentence, in the students' words
+    QString answerLine; // the line to write the answer on, below the task's grid
+    QString answer;     // the answer page's heading, with the count
+    QString caption;    // size and family, on both pages
 };
 
-// Two A4 pages: the task (the grid with its blocks, start and goal, the question and the
-// rule) and the answer key (the same grid with the count at every crossing, the goal's
-// count highlighted). task is the picture; answer the same with its numbers.
+// Two A4 pages: the task (a line for name and date, the question and the rule, the grid with
+// its blocks, start and goal as large as the page allows, and a line for the answer) and
+// the answer key (the same grid with the count at every crossing, the goal's count
+// highlighted). task is the picture; answer the same with its numbers.
 bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
                     const WorksheetTexts &texts, const QString &path, QString *reason);
 

@@ -520,7 +520,7 @@ of the mouse</translation>
 <context>
     <name>exporter</name>
     <message>
-        <location filename="../render/exporter.cpp" line="30"/>
+        <location filename="../render/exporter.cpp" line="31"/>
         <source>Das Bild lässt sich nicht erzeugen.</source>
         <translation>The picture cannot be made.</translation>
     </message>
@@ -675,203 +675,203 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="191"/>
+        <location filename="../ui/mainactions.cpp" line="193"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="192"/>
+        <location filename="../ui/mainactions.cpp" line="194"/>
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="193"/>
+        <location filename="../ui/mainactions.cpp" line="195"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="194"/>
+        <location filename="../ui/mainactions.cpp" line="196"/>
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="195"/>
+        <location filename="../ui/mainactions.cpp" line="197"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="196"/>
+        <location filename="../ui/mainactions.cpp" line="198"/>
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="197"/>
+        <location filename="../ui/mainactions.cpp" line="199"/>
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="198"/>
+        <location filename="../ui/mainactions.cpp" line="200"/>
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="199"/>
+        <location filename="../ui/mainactions.cpp" line="201"/>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="200"/>
+        <location filename="../ui/mainactions.cpp" line="202"/>
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="201"/>
+        <location filename="../ui/mainactions.cpp" line="203"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="202"/>
+        <location filename="../ui/mainactions.cpp" line="204"/>
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="203"/>
+        <location filename="../ui/mainactions.cpp" line="205"/>
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="204"/>
+        <location filename="../ui/mainactions.cpp" line="206"/>
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="205"/>
+        <location filename="../ui/mainactions.cpp" line="207"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="206"/>
+        <location filename="../ui/mainactions.cpp" line="208"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="207"/>
+        <location filename="../ui/mainactions.cpp" line="209"/>
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="208"/>
+        <location filename="../ui/mainactions.cpp" line="210"/>
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="209"/>
+        <location filename="../ui/mainactions.cpp" line="211"/>
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="210"/>
+        <location filename="../ui/mainactions.cpp" line="212"/>
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="211"/>
+        <location filename="../ui/mainactions.cpp" line="213"/>
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="212"/>
+        <location filename="../ui/mainactions.cpp" line="214"/>
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="470"/>
-        <location filename="../ui/mainactions.cpp" line="213"/>
+        <location filename="../ui/mainactions.cpp" line="215"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="214"/>
+        <location filename="../ui/mainactions.cpp" line="216"/>
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="215"/>
+        <location filename="../ui/mainactions.cpp" line="217"/>
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="216"/>
+        <location filename="../ui/mainactions.cpp" line="218"/>
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="217"/>
+        <location filename="../ui/mainactions.cpp" line="219"/>
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="218"/>
+        <location filename="../ui/mainactions.cpp" line="220"/>
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="219"/>
+        <location filename="../ui/mainactions.cpp" line="221"/>
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="220"/>
+        <location filename="../ui/mainactions.cpp" line="222"/>
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="221"/>
+        <location filename="../ui/mainactions.cpp" line="223"/>
         <source>&amp;Quadratische Zellen</source>
         <translation>S&amp;quare cells</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="222"/>
+        <location filename="../ui/mainactions.cpp" line="224"/>
         <source>Zei&amp;chen in den Markierungen</source>
         <translation>&amp;Signs in the markers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="223"/>
+        <location filename="../ui/mainactions.cpp" line="225"/>
         <source>&amp;Lösung verbergen</source>
         <translation>Hi&amp;de the answer</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="224"/>
+        <location filename="../ui/mainactions.cpp" line="226"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="225"/>
+        <location filename="../ui/mainactions.cpp" line="227"/>
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="226"/>
+        <location filename="../ui/mainactions.cpp" line="228"/>
         <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="231"/>
+        <location filename="../ui/mainactions.cpp" line="233"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="232"/>
+        <location filename="../ui/mainactions.cpp" line="234"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="233"/>
+        <location filename="../ui/mainactions.cpp" line="235"/>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="234"/>
+        <location filename="../ui/mainactions.cpp" line="236"/>
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
@@ -922,63 +922,73 @@ The grid is not saved.</translation>
         <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="117"/>
+        <location filename="../ui/outputcommands.cpp" line="118"/>
         <source>Wie viele Wege führen vom Start zum Ziel?</source>
         <translation>How many paths lead from start to goal?</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="120"/>
-        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten, Norden und Nordosten, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
-        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east, north and north-east that enter no blocked crossing (red, with a cross).</translation>
+        <location filename="../ui/outputcommands.cpp" line="121"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts, nach oben und schräg nach rechts oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right, up and diagonally up to the right that enter no blocked crossing (red, with a cross).</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="125"/>
-        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten, Norden und Nordosten, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
-        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east, north and north-east that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
+        <location filename="../ui/outputcommands.cpp" line="127"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts, nach oben und schräg nach rechts oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right, up and diagonally up to the right that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="130"/>
-        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
-        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east and north that enter no blocked crossing (red, with a cross).</translation>
+        <location filename="../ui/outputcommands.cpp" line="134"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts und nach oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right and up that enter no blocked crossing (red, with a cross).</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="135"/>
-        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
-        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps east and north that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
+        <location filename="../ui/outputcommands.cpp" line="140"/>
+        <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts und nach oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
+        <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right and up that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="142"/>
+        <location filename="../ui/outputcommands.cpp" line="147"/>
         <source>Lösung: %1 Wege</source>
         <translation>Answer: %1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="143"/>
+        <location filename="../ui/outputcommands.cpp" line="148"/>
+        <source>Name: ____________________    Datum: ____________</source>
+        <translation>Name: ____________________    Date: ____________</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="149"/>
+        <source>Anzahl der Wege: ____________</source>
+        <translation>Number of paths: ____________</translation>
+    </message>
+    <message>
+        <location filename="../ui/outputcommands.cpp" line="150"/>
         <source>%1 × %2 Quadrate, %3</source>
         <translation>%1 × %2 squares, %3</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="149"/>
+        <location filename="../ui/outputcommands.cpp" line="156"/>
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="156"/>
+        <location filename="../ui/outputcommands.cpp" line="163"/>
         <source>Arbeitsblatt speichern</source>
         <translation>Save worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="157"/>
+        <location filename="../ui/outputcommands.cpp" line="164"/>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="182"/>
-        <location filename="../ui/outputcommands.cpp" line="187"/>
+        <location filename="../ui/outputcommands.cpp" line="189"/>
+        <location filename="../ui/outputcommands.cpp" line="194"/>
         <source>Drucken</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="188"/>
+        <location filename="../ui/outputcommands.cpp" line="195"/>
         <source>Der Drucker nimmt die Seite nicht an. Ist er bereit?</source>
         <translation>The printer does not take the page. Is it ready?</translation>
     </message>

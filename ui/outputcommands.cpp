@@ -106,7 +106,8 @@ void OutputCommands::ExportWithDialog() {
 bool OutputCommands::ExportWorksheet(const QString &path) {
     const trassola::Lattice &lattice = model_.Lattice();
     scene::Scene task = scene::Build(lattice);
-    task.squareCells = sources_.scene().squareCells;
+    // On paper a step is a step: square cells, as large as the page allows.
+    task.squareCells = true;
     // Paper is copied in greyscale and read by colour-blind eyes: the markers carry their
     // signs, and the rule names them.
     const scene::MarkerSigns letters = MarkerLetters();
@@ -118,28 +119,34 @@ bool OutputCommands::ExportWorksheet(const QString &path) {
     switch (lattice.family) {
     case trassola::Family::Delannoy:
         texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
-                        "Schritten nach Osten, Norden und Nordosten, die keine gesperrte "
+                        "Schritten nach rechts, nach oben und schräg nach rechts oben, die keine "
+                        "gesperrte "
                         "Kreuzung (rot, mit Kreuz) betreten.");
         break;
     case trassola::Family::Schroeder:
         texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
-                        "Schritten nach Osten, Norden und Nordosten, die keine gesperrte "
+                        "Schritten nach rechts, nach oben und schräg nach rechts oben, die keine "
+                        "gesperrte "
                         "Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.");
         break;
     case trassola::Family::Grid:
-        texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
-                        "Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit "
-                        "Kreuz) betreten.");
+        texts.rule =
+            tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
+               "Schritten nach rechts und nach oben, die keine gesperrte Kreuzung (rot, mit "
+               "Kreuz) betreten.");
         break;
     case trassola::Family::Dyck:
-        texts.rule = tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
-                        "Schritten nach Osten und Norden, die keine gesperrte Kreuzung (rot, mit "
-                        "Kreuz) betreten und nie über die Diagonale steigen.");
+        texts.rule =
+            tr("Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in "
+               "Schritten nach rechts und nach oben, die keine gesperrte Kreuzung (rot, mit "
+               "Kreuz) betreten und nie über die Diagonale steigen.");
         break;
     }
     texts.rule =
         texts.rule.arg(QString::fromStdString(letters.start), QString::fromStdString(letters.goal));
     texts.answer = tr("Lösung: %1 Wege").arg(lattice.GoalPaths());
+    texts.nameLine = tr("Name: ____________________    Datum: ____________");
+    texts.answerLine = tr("Anzahl der Wege: ____________");
     texts.caption = tr("%1 × %2 Quadrate, %3")
                         .arg(lattice.SizeX())
                         .arg(lattice.SizeY())

@@ -374,7 +374,10 @@ private slots:
         const QString task = pageText(1);
         QVERIFY2(task.contains(QStringLiteral("Wie viele Wege führen vom Start zum Ziel?")),
                  qPrintable(task));
-        QVERIFY(task.contains(QStringLiteral("Nordosten")));
+        // In the students' words, with a line for name and date and one for the answer.
+        QVERIFY2(task.contains(QStringLiteral("schräg nach rechts oben")), qPrintable(task));
+        QVERIFY(task.contains(QStringLiteral("Name:")) && task.contains(QStringLiteral("Datum:")));
+        QVERIFY(task.contains(QStringLiteral("Anzahl der Wege:")));
         QVERIFY(!task.contains(QStringLiteral("152")));
         const QString answer = pageText(2).simplified();
         QVERIFY2(answer.contains(QStringLiteral("Lösung: 152 Wege")), qPrintable(answer));
@@ -394,6 +397,31 @@ private slots:
         const QImage page = QImage(dir.filePath(QStringLiteral("blatt-2.png")))
                                 .convertToFormat(QImage::Format_RGB32);
         QVERIFY(Centroid(page, qRgb(255, 230, 120)).has_value());
+    }
+
+    // The task's grid as large as the page allows, in square cells: a tall 3 × 9 grid
+    // reaches down most of the page, with the answer's line below it.
+    void worksheetGridFillsThePage() {
+        REQUIRE_TOOL("pdftoppm");
+        ShownForm f;
+        ShownForm::Type(f.spinX, QStringLiteral("3"));
+        ShownForm::Type(f.spinY, QStringLiteral("9"));
+        const QString file = dir.filePath(QStringLiteral("hoch.pdf"));
+        QVERIFY(f.form.ExportWorksheet(file));
+        QVERIFY(Run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                     QStringLiteral("-png"), file, QStringLiteral("hoch")},
+                    dir.path()));
+        const QImage page = QImage(dir.filePath(QStringLiteral("hoch-1.png")))
+                                .convertToFormat(QImage::Format_RGB32);
+        const auto start = Centroid(page, qRgb(255, 255, 0));
+        const auto goal = Centroid(page, qRgb(0, 255, 0));
+        QVERIFY(start && goal);
+        const qreal high = start->y() - goal->y();
+        const qreal wide = goal->x() - start->x();
+        QVERIFY2(high > 0.55 * page.height(), qPrintable(QString::number(high / page.height())));
+        QVERIFY2(std::abs(high / 9 - wide / 3) < 2, "square cells");
     }
 
     // At every size in both families and for every kind of number, no two numbers' boxes
