@@ -5,6 +5,7 @@
 #include "filenames.h"
 #include "gridmodel.h"
 #include "latticepicture.h"
+#include "numbertexts.h"
 #include "pngsizedialog.h"
 
 #include <QClipboard>
@@ -43,7 +44,8 @@ QString OutputCommands::Caption() const {
         .arg(model::FamilyName(lattice.family))
         .arg(lattice.SizeX())
         .arg(lattice.SizeY())
-        .arg(sources_.answerHidden() ? QStringLiteral("?") : QString::number(lattice.GoalPaths()));
+        .arg(sources_.answerHidden() ? QStringLiteral("?")
+                                     : model::GroupedText(lattice.GoalPaths(), sources_.numbers()));
 }
 
 QString OutputCommands::DefaultFileName() const {
@@ -100,6 +102,7 @@ bool OutputCommands::ExportWorksheet(const QString &path) {
     const trassola::Lattice &lattice = model_.Lattice();
     scene::Scene task = scene::Build(lattice);
     task.squareCells = sources_.scene().squareCells;
+    task.numberStyle = sources_.numbers();
     scene::Scene answer = task;
     scene::AddCounts(lattice, answer);
     render::exporter::WorksheetTexts texts;
@@ -124,7 +127,8 @@ bool OutputCommands::ExportWorksheet(const QString &path) {
                         "die Diagonale steigen.");
         break;
     }
-    texts.answer = tr("Lösung: %1 Wege").arg(lattice.GoalPaths());
+    texts.answer =
+        tr("Lösung: %1 Wege").arg(model::GroupedText(lattice.GoalPaths(), sources_.numbers()));
     texts.caption = tr("%1 × %2 Quadrate, %3")
                         .arg(lattice.SizeX())
                         .arg(lattice.SizeY())

@@ -67,10 +67,14 @@ void PresentationView::paintEvent(QPaintEvent *) {
     QFont font = painter.font();
     font.setPixelSize(std::max(24, height() / 10));
     font.setBold(true);
+    const int margin = height() / 40;
+    const qreal across = QFontMetricsF(font).horizontalAdvance(count_);
+    if (const int room = width() - 2 * margin; across > room && room > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / across)));
+    }
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(rect().adjusted(height() / 40, height() / 40, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop, count_);
+    painter.drawText(rect().adjusted(margin, margin, 0, 0), Qt::AlignLeft | Qt::AlignTop, count_);
 }
 
 void PresentationView::mousePressEvent(QMouseEvent *event) {

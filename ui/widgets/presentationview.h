@@ -13,18 +13,20 @@ namespace trassola::ui {
 
 // The lattice alone, full screen, for the classroom: drawn as vectors scaled to the
 // screen with thick lines and large markers, and the count in large type in the top left
-// corner. A click (any button) or Space/Enter on the keyboard's ring hands a crossing to
-// the window through crossingPicked(), which toggles it or adds it to the path being
-// drawn; Backspace asks through takeBackRequested() to take back that path's last point;
-// the arrows move the ring; Esc closes the view. It shows whatever scene it is given and
-// changes nothing itself.
+// corner (smaller where a long one would not fit across the screen). A click (any button) or
+// Space/Enter on the keyboard's ring hands a crossing to the window through crossingPicked(), which
+// toggles it or adds it to the path being drawn; Backspace asks through takeBackRequested() to take
+// back that path's last point; the arrows move the ring; Esc closes the view. It shows whatever
+// scene it is given and changes nothing itself.
 class PresentationView : public QWidget {
     Q_OBJECT
 
 public:
     explicit PresentationView(QWidget *parent = nullptr);
 
+    // The scene and the count as the window has it written (grouped, or "?").
     void SetScene(scene::Scene scene, const QString &count);
+    QString CountText() const { return count_; }
     // The crossing nearest to a point of the view, within half a cell; none outside
     // the 26 × 26 table.
     std::optional<trassola::CrossingIndex> CrossingAt(QPointF point) const;
