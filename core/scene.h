@@ -3,6 +3,7 @@
 
 #include "geometry.h"
 #include "lattice.h"
+#include "numberstyle.h"
 #include "teaching.h"
 
 #include <cstdint>
@@ -115,6 +116,8 @@ struct Scene {
     bool Bounded() const { return trassola::StaysBelowDiagonal(family); }
     // The count shown, for captions.
     std::int64_t count = 0;
+    // How the numbers are written: the interface language's, German unless set.
+    trassola::NumberStyle numberStyle = trassola::NumberStyle::German();
     // Square cells whatever the area's proportions (a diagonal step at 45°).
     bool squareCells = false;
     // The markers' signs; plain discs without.

@@ -2,6 +2,7 @@
 #include "latticetexts.h"
 
 #include "gridmodel.h"
+#include "numbertexts.h"
 #include "teaching.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 namespace trassola::model {
 
 QString LatticeTexts::CrossingFigures(const trassola::Lattice &lattice,
-                                      trassola::CrossingIndex crossing, const QLocale &locale,
-                                      bool answerHidden) {
+                                      trassola::CrossingIndex crossing,
+                                      const trassola::NumberStyle &numbers, bool answerHidden) {
     const int x = crossing.x;
     const int y = crossing.y;
     if (!lattice.InFamily(x, y)) {
@@ -20,7 +21,7 @@ QString LatticeTexts::CrossingFigures(const trassola::Lattice &lattice,
     QString info = tr("Kreuzung (%1, %2)").arg(x).arg(y) + u'\n';
     if (!lattice.At(x, y).Open && !(x == 0 && y == 0)) {
         return info + tr("gesperrt") + u'\n' +
-               tr("Freigeben: +%1 Wege").arg(lattice.GainIfFreed(x, y));
+               tr("Freigeben: +%1 Wege").arg(GroupedText(lattice.GainIfFreed(x, y), numbers));
     }
     const qint64 through = lattice.PathsThrough(x, y);
     const qint64 total = lattice.GoalPaths();
@@ -29,14 +30,16 @@ QString LatticeTexts::CrossingFigures(const trassola::Lattice &lattice,
         const QString hidden = QStringLiteral("?");
         return info +
                tr("Wege bis hierher: %1")
-                   .arg(goal ? hidden : QString::number(lattice.At(x, y).Paths)) +
+                   .arg(goal ? hidden : GroupedText(lattice.At(x, y).Paths, numbers)) +
                u'\n' + tr("Wege hindurch: %1 von %2").arg(hidden, hidden);
     }
-    info += tr("Wege bis hierher: %1").arg(lattice.At(x, y).Paths) + u'\n' +
-            tr("Wege hindurch: %1 von %2").arg(through).arg(total);
+    info += tr("Wege bis hierher: %1").arg(GroupedText(lattice.At(x, y).Paths, numbers)) + u'\n' +
+            tr("Wege hindurch: %1 von %2")
+                .arg(GroupedText(through, numbers), GroupedText(total, numbers));
     if (total > 0) {
-        const QString share = locale.toString(
+        QString share = QString::number(
             100.0 * static_cast<double>(through) / static_cast<double>(total), 'f', 1);
+        share.replace(u'.', QString::fromStdString(numbers.decimalMark));
         info += QStringLiteral(" (%1 %)").arg(share);
     }
     return info;
@@ -85,23 +88,23 @@ LatticeTexts::SegmentNear(const trassola::Lattice &lattice, const trassola::Plac
 }
 
 QString LatticeTexts::SegmentFigures(const trassola::Lattice &lattice, trassola::CrossingIndex a,
-                                     trassola::CrossingIndex b, const QLocale &locale,
-                                     bool answerHidden) {
+                                     trassola::CrossingIndex b,
+                                     const trassola::NumberStyle &numbers, bool answerHidden) {
     return tr("Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen")
         .arg(a.x)
         .arg(a.y)
         .arg(b.x)
         .arg(b.y)
-        .arg(locale.toString(static_cast<qlonglong>(trassola::PathsAlong(lattice, a, b))),
-             answerHidden ? QStringLiteral("?")
-                          : locale.toString(static_cast<qlonglong>(lattice.GoalPaths())));
+        .arg(GroupedText(trassola::PathsAlong(lattice, a, b), numbers),
+             answerHidden ? QStringLiteral("?") : GroupedText(lattice.GoalPaths(), numbers));
 }
 
-QString LatticeTexts::CountDescription(const trassola::Lattice &lattice, bool answerHidden) {
+QString LatticeTexts::CountDescription(const trassola::Lattice &lattice,
+                                       const trassola::NumberStyle &numbers, bool answerHidden) {
     if (answerHidden) {
         return tr("Mögliche Wege: %1").arg(QStringLiteral("?"));
     }
-    return tr("Mögliche Wege: %1").arg(lattice.GoalPaths());
+    return tr("Mögliche Wege: %1").arg(GroupedText(lattice.GoalPaths(), numbers));
 }
 
 QString LatticeTexts::AreaDescription(const trassola::Lattice &lattice,

@@ -2,6 +2,7 @@
 #include "exporter.h"
 
 #include "atomicfile.h"
+#include "numbertexts.h"
 #include "scenerenderer.h"
 
 #include <QBuffer>
@@ -54,6 +55,31 @@ QString TikZColourName(QRgb colour) {
     default:
         return QStringLiteral("trassola%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0'));
     }
+}
+
+// A count for TikZ in the scene's number style, in LaTeX that needs no package: grouped in
+// text mode, or shortened as "$1{,}6 \cdot 10^{18}$" (the decimal comma braced, so that
+// math mode sets no space after it).
+QString TikZNumber(std::int64_t value, const NumberStyle &style, bool shortened) {
+    if (!shortened) {
+        return model::GroupedText(value, style);
+    }
+    const trassola::ShortForm form = trassola::ShortFormOf(value, style);
+    QString mantissa = QString::fromStdString(form.mantissa);
+    mantissa.replace(u',', QStringLiteral("{,}"));
+    return QStringLiteral("$%1%2 %3 10^{%4}$")
+        .arg(form.negative ? QStringLiteral("-") : QString(), mantissa,
+             style.timesSign == "·" ? QStringLiteral("\\cdot") : QStringLiteral("\\times"))
+        .arg(form.exponent);
+}
+
+// About how wide TikZ sets a count in full, in em of its font (Computer Modern): a digit
+// half an em, a separator 0.28.
+double TikZWidth(std::int64_t value, const NumberStyle &style) {
+    const std::string text = trassola::Grouped(value, style);
+    const auto digits = static_cast<double>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    return 0.5 * digits + 0.28 * (static_cast<double>(text.size()) - digits);
 }
 
 } // namespace
@@ -296,16 +322,20 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(use(h.colour), point(h.at))
                     .arg(radius * 1.25, 0, 'f', 3);
     }
-    // Numbers to the lower right of their crossings, in the free triangle.
+    // Numbers to the lower right of their crossings, in the free triangle: with their
+    // digits' height (about 0.7 em) within 0.78 of a cell, as on screen; a number from 1000
+    // on that does not fit in full is shortened.
     const double numberPt = std::clamp(unit * 28.45 * 0.18, 3.0, 10.0);
+    const double roomEm = 0.78 * unit * 28.45 / numberPt - 0.7;
     for (const scene::Number &n : scene.numbers) {
+        const bool shortened = n.value >= 1000 && TikZWidth(n.value, scene.numberStyle) > roomEm;
         body += QStringLiteral("\\node[anchor=north west, inner sep=0pt, font=\\fontsize{%1}{%1}"
                                "\\selectfont%2] at (%3,%4) {%5};\n")
                     .arg(numberPt, 0, 'f', 1)
                     .arg(n.emphasized ? QStringLiteral("\\bfseries") : QString())
                     .arg(n.at.x + 0.1, 0, 'f', 2)
                     .arg(n.at.y - 0.1, 0, 'f', 2)
-                    .arg(n.value);
+                    .arg(TikZNumber(n.value, scene.numberStyle, shortened));
     }
     colours[QStringLiteral("trassolaBlack")] = LatticeColors::Black;
     for (const auto &[name, rgb] : colours) {

@@ -2,6 +2,7 @@
 #include "scenerenderer.h"
 
 #include "canvas.h"
+#include "numbertexts.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -117,52 +118,84 @@ void PaintHighlights(const scene::Scene &scene, QPainter &painter, const Painter
     painter.restore();
 }
 
-// Numbers are set glyph by glyph from one table of the digits, the point and the 'e': a
-// few hundred numbers per refresh would otherwise each be measured and shaped (about 8 µs
-// apiece). Digits stand side by side without kerning, so a number's width is the sum of
-// its glyphs' advances, the same as the text measured whole.
+// Numbers are set glyph by glyph from one table of the characters they are written in
+// (digits, separators, the decimal mark, the sign and superscript digits of the shortened
+// form): a few hundred numbers per refresh would otherwise each be measured and shaped
+// (about 8 µs apiece). They stand side by side without kerning, so a number's width is the
+// sum of its glyphs' advances, the same as the text measured whole. A text with a
+// character the font has no glyph for is left to QPainter's text, which falls back on
+// another font.
 class DigitFont {
 public:
     explicit DigitFont(const QFont &font)
         : raw_(QRawFont::fromFont(font)) {
-        const QString characters = QStringLiteral("0123456789.e");
-        QList<quint32> glyphs = raw_.glyphIndexesForString(characters);
-        QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
-        valid_ = raw_.isValid() && glyphs.size() == characters.size();
-        for (qsizetype i = 0; valid_ && i < characters.size(); ++i) {
-            valid_ = glyphs[i] != 0;
-            const auto c = static_cast<std::size_t>(characters[i].unicode());
-            glyph_[c] = glyphs[i];
-            advance_[c] = advances[i].x();
+        if (!raw_.isValid()) {
+            return;
         }
+        QString characters = QStringLiteral("0123456789.,- ");
+        for (const char16_t c : Others) {
+            characters += QChar(c);
+        }
+        const QList<quint32> glyphs = raw_.glyphIndexesForString(characters);
+        if (glyphs.size() != characters.size()) {
+            return;
+        }
+        const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+        for (qsizetype i = 0; i < characters.size(); ++i) {
+            const std::size_t slot = Slot(characters[i]);
+            glyph_[slot] = glyphs[i];
+            advance_[slot] = advances[i].x();
+        }
+        const QString essential = QStringLiteral("0123456789.,");
+        valid_ = std::all_of(essential.begin(), essential.end(),
+                             [this](QChar c) { return glyph_[Slot(c)] != 0; });
     }
 
+    // The font has the digits and the separators.
     bool Valid() const { return valid_; }
+    // Every character of text is in the table, with a glyph.
+    bool Covers(const QString &text) const {
+        return valid_ && std::all_of(text.begin(), text.end(),
+                                     [this](QChar c) { return glyph_[Slot(c)] != 0; });
+    }
     const QRawFont &Raw() const { return raw_; }
+    // For a text the table covers.
     qreal Width(const QString &text) const {
         qreal width = 0;
         for (const QChar c : text) {
-            width += advance_[Index(c)];
+            width += advance_[Slot(c)];
         }
         return width;
     }
-    // Adds the glyphs of text with its baseline starting at origin.
+    // Adds the glyphs of a covered text with its baseline starting at origin.
     void Append(const QString &text, QPointF origin, QList<quint32> &glyphs,
                 QList<QPointF> &positions) const {
         for (const QChar c : text) {
-            glyphs.append(glyph_[Index(c)]);
+            glyphs.append(glyph_[Slot(c)]);
             positions.append(origin);
-            origin.rx() += advance_[Index(c)];
+            origin.rx() += advance_[Slot(c)];
         }
     }
 
 private:
-    static std::size_t Index(QChar c) { return c.unicode() < 128 ? c.unicode() : 0; }
+    // The characters beyond ASCII that numbers use.
+    static constexpr std::array<char16_t, 13> Others{u'·', u'×', u'⁰', u'¹', u'²', u'³', u'⁴',
+                                                     u'⁵', u'⁶', u'⁷', u'⁸', u'⁹', u'⁻'};
+    static constexpr std::size_t Slots = 128 + Others.size();
+    // ASCII by its code, the others after it; slot 0 (NUL, no glyph) for any other.
+    static std::size_t Slot(QChar c) {
+        const char16_t code = c.unicode();
+        if (code < 128) {
+            return code;
+        }
+        const auto found = std::find(Others.begin(), Others.end(), code);
+        return found == Others.end() ? 0 : 128 + static_cast<std::size_t>(found - Others.begin());
+    }
 
     QRawFont raw_;
     bool valid_ = false;
-    std::array<quint32, 128> glyph_{};
-    std::array<qreal, 128> advance_{};
+    std::array<quint32, Slots> glyph_{};
+    std::array<qreal, Slots> advance_{};
 };
 
 void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
@@ -174,11 +207,14 @@ void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterSty
     // number as text (an SVG's <text>, a PDF's searchable words).
     const DigitFont digits(layout.font);
     const bool asGlyphs = painter.device()->devType() == QInternal::Image && digits.Valid();
+    const auto inRun = [&](const NumberLayout::Entry &entry) {
+        return asGlyphs && !entry.emphasized && digits.Covers(entry.text);
+    };
     if (asGlyphs) {
         QList<quint32> glyphs;
         QList<QPointF> positions;
         for (const NumberLayout::Entry &entry : layout.entries) {
-            if (!entry.emphasized) {
+            if (inRun(entry)) {
                 digits.Append(entry.text, entry.box.bottomLeft(), glyphs, positions);
             }
         }
@@ -190,7 +226,7 @@ void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterSty
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
     for (const NumberLayout::Entry &entry : layout.entries) {
-        if (asGlyphs && !entry.emphasized) {
+        if (inRun(entry)) {
             continue;
         }
         QFont font = layout.font;
@@ -396,16 +432,6 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale) 
     return style;
 }
 
-namespace {
-
-QString Shortened(std::int64_t value) {
-    QString text = QString::number(static_cast<double>(value), 'e', 1); // 1.6e+18
-    text.replace(QStringLiteral("e+"), QStringLiteral("e"));
-    return text;
-}
-
-} // namespace
-
 NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
                            const QPaintDevice *device) {
     NumberLayout layout;
@@ -433,7 +459,7 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
             if (bold) {
                 return boldMetrics.horizontalAdvance(text);
             }
-            return digits.Valid() ? digits.Width(text) : metrics.horizontalAdvance(text);
+            return digits.Covers(text) ? digits.Width(text) : metrics.horizontalAdvance(text);
         }
     };
     const auto measure = [&](const QFont &font) {
@@ -447,37 +473,61 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     const auto fits = [&](const Measure &m, const QString &text, bool bold) {
         return m.Width(text, bold) / cell.width() + m.ink / cell.height() <= Room;
     };
+    // The shortened texts are made only where they are used: for all numbers when every
+    // one must fit (exports), else for those that do not fit in full.
     std::vector<QString> fullTexts;
-    std::vector<QString> shortTexts;
     std::vector<std::size_t> emphasized;
     for (const scene::Number &n : scene.numbers) {
         if (n.emphasized) {
             emphasized.push_back(fullTexts.size());
         }
-        fullTexts.push_back(QString::number(n.value));
-        shortTexts.push_back(n.value >= 1000 ? Shortened(n.value) : fullTexts.back());
+        fullTexts.push_back(model::GroupedText(n.value, scene.numberStyle));
     }
-    // Digits are all of one width, so the longest texts decide whether all fit.
-    const auto longest = [](const std::vector<QString> &texts) {
+    const auto shortText = [&](std::size_t i) {
+        const std::int64_t value = scene.numbers[i].value;
+        return value >= 1000 ? model::ShortenedText(value, scene.numberStyle) : fullTexts[i];
+    };
+    // Digits are all of one width, so texts that differ only in their digits are as wide:
+    // one of each shape (a grouped number's by its length, a shortened one's also by its
+    // superscript exponent, whose digits may differ in width) decides whether all fit.
+    const auto oneOfEachShape = [](const std::vector<QString> &texts) {
+        const auto shape = [](QString text) {
+            for (QChar &c : text) {
+                if (c >= u'0' && c <= u'9') {
+                    c = u'0';
+                }
+            }
+            return text;
+        };
+        std::vector<QString> shapes;
         std::vector<QString> candidates;
-        qsizetype length = 0;
         for (const QString &t : texts) {
-            length = std::max(length, t.size());
-        }
-        for (const QString &t : texts) {
-            if (t.size() == length &&
-                std::find(candidates.begin(), candidates.end(), t) == candidates.end() &&
-                candidates.size() < 16) {
+            QString s = shape(t);
+            if (std::find(shapes.begin(), shapes.end(), s) == shapes.end()) {
+                shapes.push_back(std::move(s));
                 candidates.push_back(t);
             }
         }
         return candidates;
     };
-    const std::vector<QString> longestFull = longest(fullTexts);
-    const std::vector<QString> longestShort = longest(shortTexts);
+    std::vector<QString> fullShapes;
+    for (std::size_t i = 0; i < fullTexts.size(); ++i) {
+        if (std::none_of(fullShapes.begin(), fullShapes.end(),
+                         [&](const QString &t) { return t.size() == fullTexts[i].size(); })) {
+            fullShapes.push_back(fullTexts[i]);
+        }
+    }
+    std::vector<QString> shortTexts;
+    std::vector<QString> shortShapes;
     const auto allFit = [&](const QFont &font, bool shortened) {
+        if (shortened && shortTexts.empty()) {
+            for (std::size_t i = 0; i < fullTexts.size(); ++i) {
+                shortTexts.push_back(shortText(i));
+            }
+            shortShapes = oneOfEachShape(shortTexts);
+        }
         const Measure m = measure(font);
-        const std::vector<QString> &texts = shortened ? longestShort : longestFull;
+        const std::vector<QString> &texts = shortened ? shortShapes : fullShapes;
         const std::vector<QString> &all = shortened ? shortTexts : fullTexts;
         return std::all_of(texts.begin(), texts.end(),
                            [&](const QString &t) { return fits(m, t, false); }) &&
@@ -508,10 +558,10 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     for (std::size_t i = 0; i < scene.numbers.size(); ++i) {
         const scene::Number &n = scene.numbers[i];
         const QPointF at = style.position(n.at.x, n.at.y);
-        const QString *text = &fullTexts[i];
+        QString text = fullTexts[i];
         const bool total = n.emphasized && ((n.at.x == 0 && n.at.y == 0) ||
                                             (n.at.x == scene.sizeX && n.at.y == scene.sizeY));
-        if (style.omitUnfitting && total && !fits(m, *text, true)) {
+        if (style.omitUnfitting && total && !fits(m, text, true)) {
             // The total in full in the free margin band beside its corner of the grid:
             // above the top row ending a cell right of the goal, or below the bottom
             // row's numbers starting a cell left of the start. Kept inside the margin, at
@@ -521,20 +571,20 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
                 goal ? std::max(at.y() - clearance - m.ink, at.y() - cell.height() + 1)
                      : std::min(at.y() + std::max(clearance, Inset * cell.height() + m.ink + 2),
                                 at.y() + cell.height() - m.ink - 1);
-            const qreal width = m.Width(*text, true);
+            const qreal width = m.Width(text, true);
             const qreal left = goal ? at.x() + cell.width() - 2 - width : at.x() - cell.width() + 2;
-            layout.entries.push_back({QRectF(left, top, width, m.ink), *text, true});
+            layout.entries.push_back({QRectF(left, top, width, m.ink), text, true});
             continue;
         }
-        if (!fits(m, *text, n.emphasized)) {
-            text = &shortTexts[i];
+        if (!fits(m, text, n.emphasized)) {
+            text = shortText(i);
         }
-        if (style.omitUnfitting && !fits(m, *text, n.emphasized)) {
+        if (style.omitUnfitting && !fits(m, text, n.emphasized)) {
             continue; // shown by the figures on hover instead
         }
         const QRectF box(at.x() + Inset * cell.width(), at.y() + Inset * cell.height(),
-                         m.Width(*text, n.emphasized), m.ink);
-        layout.entries.push_back({box, *text, n.emphasized});
+                         m.Width(text, n.emphasized), m.ink);
+        layout.entries.push_back({box, std::move(text), n.emphasized});
     }
     return layout;
 }

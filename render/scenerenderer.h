@@ -56,13 +56,14 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale =
 
 void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &style);
 
-// Where the numbers of a scene go: each in the triangle of the square to its crossing's
-// lower right that the diagonal leaves free (its box from a tenth of a cell right of and
-// below the crossing, its far corner inside the triangle), so no two boxes meet and none
-// covers a crossing. The font is the largest (up to 0.22 of a cell) at which every number
-// fits, the emphasized ones set in bold; where that would be smaller than minimumPixels,
-// the font is set at minimumPixels and a number from 1000 on that does not fit in full is
-// shortened to two digits and a power of ten ("1.6e18"). A number that still does not fit
+// Where the numbers of a scene go, written in the scene's number style: each in the
+// triangle of the square to its crossing's lower right that the diagonal leaves free (its
+// box from a tenth of a cell right of and below the crossing, its far corner inside the
+// triangle), so no two boxes meet and none covers a crossing. The font is the largest (up
+// to 0.22 of a cell) at which every number fits in full, its digits grouped, the
+// emphasized ones set in bold; where that would be smaller than minimumPixels, the font is
+// set at minimumPixels and a number from 1000 on that does not fit in full is shortened
+// to two digits and a power of ten ("1,6 · 10¹⁸"). A number that still does not fit
 // is left out when style.omitUnfitting, except the total (emphasized, at the start or the
 // goal): that one stands in full in the margin beside its corner of the grid, clear of
 // the rings, above the top row or below the bottom row's numbers. Without omitUnfitting

@@ -4,7 +4,7 @@
 <context>
     <name>trassola::ui::InclusionWindow</name>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="84"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="110"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperre, %1 Terme):</numerusform>

@@ -47,110 +47,110 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../web/page/app.js" line="301"/>
+        <location filename="../web/page/app.js" line="307"/>
         <location filename="../model/gridfile.cpp" line="30"/>
         <location filename="../model/gridfile.cpp" line="124"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="302"/>
+        <location filename="../web/page/app.js" line="308"/>
         <location filename="../model/gridfile.cpp" line="32"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="303"/>
+        <location filename="../web/page/app.js" line="309"/>
         <location filename="../model/gridfile.cpp" line="34"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="304"/>
+        <location filename="../web/page/app.js" line="310"/>
         <location filename="../model/gridfile.cpp" line="38"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="305"/>
+        <location filename="../web/page/app.js" line="311"/>
         <location filename="../model/gridfile.cpp" line="40"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="306"/>
+        <location filename="../web/page/app.js" line="312"/>
         <location filename="../model/gridfile.cpp" line="42"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="307"/>
+        <location filename="../web/page/app.js" line="313"/>
         <location filename="../model/gridfile.cpp" line="47"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="308"/>
+        <location filename="../web/page/app.js" line="314"/>
         <location filename="../model/gridfile.cpp" line="51"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="309"/>
+        <location filename="../web/page/app.js" line="315"/>
         <location filename="../model/gridfile.cpp" line="55"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="310"/>
+        <location filename="../web/page/app.js" line="316"/>
         <location filename="../model/gridfile.cpp" line="58"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="312"/>
+        <location filename="../web/page/app.js" line="318"/>
         <location filename="../model/gridfile.cpp" line="62"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="313"/>
+        <location filename="../web/page/app.js" line="319"/>
         <location filename="../model/gridfile.cpp" line="64"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="314"/>
+        <location filename="../web/page/app.js" line="320"/>
         <location filename="../model/gridfile.cpp" line="68"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="315"/>
+        <location filename="../web/page/app.js" line="321"/>
         <location filename="../model/gridfile.cpp" line="71"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="316"/>
+        <location filename="../web/page/app.js" line="322"/>
         <location filename="../model/gridfile.cpp" line="88"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="317"/>
+        <location filename="../web/page/app.js" line="323"/>
         <location filename="../model/gridfile.cpp" line="76"/>
         <source>Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.</source>
         <translation>The view in the file is invalid, at the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="319"/>
+        <location filename="../web/page/app.js" line="325"/>
         <location filename="../model/gridfile.cpp" line="81"/>
         <source>Der Weg in der Datei hat andere Buchstaben als E, N und D.</source>
         <translation>The path in the file has letters other than E, N and D.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="320"/>
+        <location filename="../web/page/app.js" line="326"/>
         <location filename="../model/gridfile.cpp" line="83"/>
         <source>Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).</source>
         <translation>The path in the file is no path of this grid (step %1).</translation>
@@ -189,15 +189,15 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="339"/>
-        <location filename="../web/page/app.js" line="433"/>
+        <location filename="../web/page/app.js" line="345"/>
+        <location filename="../web/page/app.js" line="439"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="340"/>
-        <location filename="../web/page/app.js" line="435"/>
+        <location filename="../web/page/app.js" line="346"/>
+        <location filename="../web/page/app.js" line="441"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -213,13 +213,13 @@
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="338"/>
+        <location filename="../web/page/app.js" line="344"/>
         <location filename="../model/gridmodel.cpp" line="18"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="341"/>
+        <location filename="../web/page/app.js" line="347"/>
         <location filename="../model/gridmodel.cpp" line="26"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
@@ -246,50 +246,50 @@
 <context>
     <name>LatticeTexts</name>
     <message>
-        <location filename="../model/latticetexts.cpp" line="20"/>
+        <location filename="../model/latticetexts.cpp" line="21"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="22"/>
+        <location filename="../model/latticetexts.cpp" line="23"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="23"/>
+        <location filename="../model/latticetexts.cpp" line="24"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="31"/>
-        <location filename="../model/latticetexts.cpp" line="35"/>
+        <location filename="../model/latticetexts.cpp" line="32"/>
+        <location filename="../model/latticetexts.cpp" line="36"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="33"/>
-        <location filename="../model/latticetexts.cpp" line="36"/>
+        <location filename="../model/latticetexts.cpp" line="34"/>
+        <location filename="../model/latticetexts.cpp" line="37"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="90"/>
+        <location filename="../model/latticetexts.cpp" line="93"/>
         <source>Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen</source>
         <translation>Segment (%1, %2)–(%3, %4): %5 of %6 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="102"/>
-        <location filename="../model/latticetexts.cpp" line="104"/>
+        <location filename="../model/latticetexts.cpp" line="105"/>
+        <location filename="../model/latticetexts.cpp" line="107"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="109"/>
+        <location filename="../model/latticetexts.cpp" line="112"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="115"/>
+        <location filename="../model/latticetexts.cpp" line="118"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
@@ -298,26 +298,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="452"/>
-        <location filename="../web/page/app.js" line="454"/>
+        <location filename="../web/page/app.js" line="460"/>
+        <location filename="../web/page/app.js" line="462"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="455"/>
+        <location filename="../web/page/app.js" line="463"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="456"/>
+        <location filename="../web/page/app.js" line="464"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="465"/>
+        <location filename="../web/page/app.js" line="473"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -334,31 +334,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="459"/>
+        <location filename="../web/page/app.js" line="467"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="433"/>
+        <location filename="../web/page/app.js" line="439"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="435"/>
+        <location filename="../web/page/app.js" line="441"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="462"/>
+        <location filename="../web/page/app.js" line="470"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="485"/>
+        <location filename="../web/page/app.js" line="493"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -366,153 +366,153 @@ of the mouse</translation>
 <context>
     <name>Web</name>
     <message>
-        <location filename="../web/page/app.js" line="289"/>
+        <location filename="../web/page/app.js" line="295"/>
         <source>Der Link ist unlesbar.</source>
         <translation>The link cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="290"/>
+        <location filename="../web/page/app.js" line="296"/>
         <source>Die Größe im Link ist ungültig.</source>
         <translation>The size in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="291"/>
+        <location filename="../web/page/app.js" line="297"/>
         <source>Die Wegart im Link ist unbekannt.</source>
         <translation>The kind of paths in the link is unknown.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="292"/>
+        <location filename="../web/page/app.js" line="298"/>
         <source>Eine gesperrte Kreuzung im Link ist ungültig.</source>
         <translation>A blocked crossing in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="293"/>
+        <location filename="../web/page/app.js" line="299"/>
         <source>Der Link ist zu lang.</source>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="351"/>
+        <location filename="../web/page/app.js" line="357"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="355"/>
-        <location filename="../web/page/app.js" line="358"/>
+        <location filename="../web/page/app.js" line="361"/>
+        <location filename="../web/page/app.js" line="364"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="358"/>
+        <location filename="../web/page/app.js" line="364"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="367"/>
+        <location filename="../web/page/app.js" line="373"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="360"/>
+        <location filename="../web/page/app.js" line="366"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="439"/>
+        <location filename="../web/page/app.js" line="445"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="442"/>
+        <location filename="../web/page/app.js" line="448"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="444"/>
+        <location filename="../web/page/app.js" line="450"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="457"/>
+        <location filename="../web/page/app.js" line="465"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="458"/>
+        <location filename="../web/page/app.js" line="466"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="460"/>
+        <location filename="../web/page/app.js" line="468"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="461"/>
+        <location filename="../web/page/app.js" line="469"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="463"/>
+        <location filename="../web/page/app.js" line="471"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="464"/>
+        <location filename="../web/page/app.js" line="472"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="466"/>
+        <location filename="../web/page/app.js" line="474"/>
         <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap on a crossing blocks or frees it; by keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="467"/>
+        <location filename="../web/page/app.js" line="475"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="468"/>
+        <location filename="../web/page/app.js" line="476"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="469"/>
+        <location filename="../web/page/app.js" line="477"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="477"/>
+        <location filename="../web/page/app.js" line="485"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="482"/>
+        <location filename="../web/page/app.js" line="490"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="507"/>
+        <location filename="../web/page/app.js" line="515"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="754"/>
+        <location filename="../web/page/app.js" line="762"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="771"/>
+        <location filename="../web/page/app.js" line="779"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="795"/>
+        <location filename="../web/page/app.js" line="803"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="894"/>
+        <location filename="../web/page/app.js" line="902"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -520,7 +520,7 @@ of the mouse</translation>
 <context>
     <name>exporter</name>
     <message>
-        <location filename="../render/exporter.cpp" line="31"/>
+        <location filename="../render/exporter.cpp" line="32"/>
         <source>Das Bild lässt sich nicht erzeugen.</source>
         <translation>The picture cannot be made.</translation>
     </message>
@@ -621,22 +621,22 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::InclusionWindow</name>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="66"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="91"/>
         <source>Ein- und Ausschluss</source>
         <translation>Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="75"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="101"/>
         <source>%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.</source>
         <translation>%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="83"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="109"/>
         <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
         <translation>No block: the paths of the open grid are all the paths.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="84"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="110"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
@@ -644,17 +644,17 @@ The grid is not saved.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="92"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="119"/>
         <source>offenes Gitter: %1</source>
         <translation>open grid: %1</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="100"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="127"/>
         <source>%1 durch %2: %3</source>
         <translation>%1 through %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="108"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="134"/>
         <source>= %1 Wege</source>
         <translation>= %1 paths</translation>
     </message>
@@ -662,12 +662,12 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::Legend</name>
     <message>
-        <location filename="../ui/widgets/legend.cpp" line="46"/>
+        <location filename="../ui/widgets/legend.cpp" line="74"/>
         <source>Reste modulo %1</source>
         <translation>Remainders modulo %1</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/legend.cpp" line="49"/>
+        <location filename="../ui/widgets/legend.cpp" line="77"/>
         <source>Wärmebild: 0 bis %1 Wege je Strecke</source>
         <translation>Heat map: 0 to %1 paths per segment</translation>
     </message>
@@ -785,7 +785,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="470"/>
+        <location filename="../web/page/app.js" line="478"/>
         <location filename="../ui/mainactions.cpp" line="215"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -894,101 +894,101 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::OutputCommands</name>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="31"/>
+        <location filename="../ui/outputcommands.cpp" line="32"/>
         <source>Die Datei „%1“ lässt sich nicht schreiben.
 %2</source>
         <translation>The file “%1” cannot be written.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="43"/>
+        <location filename="../ui/outputcommands.cpp" line="44"/>
         <source>%1, %2 × %3: %4 Wege</source>
         <translation>%1, %2 × %3: %4 paths</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="70"/>
+        <location filename="../ui/outputcommands.cpp" line="72"/>
         <source>Die Endung muss .png, .svg oder .pdf sein.</source>
         <translation>The extension must be .png, .svg or .pdf.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="79"/>
-        <location filename="../ui/outputcommands.cpp" line="85"/>
+        <location filename="../ui/outputcommands.cpp" line="81"/>
+        <location filename="../ui/outputcommands.cpp" line="87"/>
         <source>Bild exportieren</source>
         <translation>Export picture</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="86"/>
+        <location filename="../ui/outputcommands.cpp" line="88"/>
         <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
         <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="118"/>
+        <location filename="../ui/outputcommands.cpp" line="121"/>
         <source>Wie viele Wege führen vom Start zum Ziel?</source>
         <translation>How many paths lead from start to goal?</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="121"/>
+        <location filename="../ui/outputcommands.cpp" line="124"/>
         <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts, nach oben und schräg nach rechts oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
         <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right, up and diagonally up to the right that enter no blocked crossing (red, with a cross).</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="127"/>
+        <location filename="../ui/outputcommands.cpp" line="130"/>
         <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts, nach oben und schräg nach rechts oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right, up and diagonally up to the right that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="134"/>
+        <location filename="../ui/outputcommands.cpp" line="137"/>
         <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts und nach oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten.</source>
         <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right and up that enter no blocked crossing (red, with a cross).</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="140"/>
+        <location filename="../ui/outputcommands.cpp" line="143"/>
         <source>Gezählt werden die Wege vom Start %1 (gelb) zum Ziel %2 (grün) in Schritten nach rechts und nach oben, die keine gesperrte Kreuzung (rot, mit Kreuz) betreten und nie über die Diagonale steigen.</source>
         <translation>Count the paths from the start %1 (yellow) to the goal %2 (green) by steps to the right and up that enter no blocked crossing (red, with a cross) and never rise above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="147"/>
+        <location filename="../ui/outputcommands.cpp" line="151"/>
         <source>Lösung: %1 Wege</source>
         <translation>Answer: %1 paths</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="148"/>
+        <location filename="../ui/outputcommands.cpp" line="152"/>
         <source>Name: ____________________    Datum: ____________</source>
         <translation>Name: ____________________    Date: ____________</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="149"/>
+        <location filename="../ui/outputcommands.cpp" line="153"/>
         <source>Anzahl der Wege: ____________</source>
         <translation>Number of paths: ____________</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="150"/>
+        <location filename="../ui/outputcommands.cpp" line="154"/>
         <source>%1 × %2 Quadrate, %3</source>
         <translation>%1 × %2 squares, %3</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="156"/>
+        <location filename="../ui/outputcommands.cpp" line="160"/>
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="163"/>
+        <location filename="../ui/outputcommands.cpp" line="167"/>
         <source>Arbeitsblatt speichern</source>
         <translation>Save worksheet</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="164"/>
+        <location filename="../ui/outputcommands.cpp" line="168"/>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="189"/>
-        <location filename="../ui/outputcommands.cpp" line="194"/>
+        <location filename="../ui/outputcommands.cpp" line="193"/>
+        <location filename="../ui/outputcommands.cpp" line="198"/>
         <source>Drucken</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../ui/outputcommands.cpp" line="195"/>
+        <location filename="../ui/outputcommands.cpp" line="199"/>
         <source>Der Drucker nimmt die Seite nicht an. Ist er bereit?</source>
         <translation>The printer does not take the page. Is it ready?</translation>
     </message>
@@ -996,126 +996,126 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::PathWindow</name>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="84"/>
-        <location filename="../ui/widgets/pathwindow.cpp" line="140"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="85"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="142"/>
         <source>Es gibt keinen Weg.</source>
         <translation>There is no path.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="85"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="86"/>
         <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
         <translation>The number must be a whole number from 1 to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="169"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="171"/>
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
         <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="189"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="191"/>
         <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
         <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="192"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
         <source>Schritt %1 verlässt das Gitter bei %2.</source>
         <translation>Step %1 leaves the grid at %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
         <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
         <translation>Step %1 enters the blocked crossing %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="198"/>
         <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
         <translation>Step %1 rises above the diagonal, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="198"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="200"/>
         <source>Der Weg endet bei %1, nicht am Ziel.</source>
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="243"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="245"/>
         <source>Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück.</source>
         <translation>The path is at the goal; Backspace takes back the last step.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="246"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="248"/>
         <source>%1 ist kein Schritt von %2 aus.</source>
         <translation>%1 is not one step from %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="269"/>
         <source>O</source>
         <comment>Schritt nach Osten</comment>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="268"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="270"/>
         <source>N</source>
         <comment>Schritt nach Norden</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="269"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="271"/>
         <source>D</source>
         <comment>Schritt diagonal</comment>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="301"/>
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
         <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="302"/>
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="301"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="303"/>
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="302"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="304"/>
         <source>&amp;Weg zeichnen</source>
         <translation>&amp;Draw a path</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="315"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="325"/>
         <source>von %1</source>
         <translation>of %1</translation>
     </message>
@@ -1141,93 +1141,93 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="678"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="149"/>
+        <location filename="../web/page/app.js" line="686"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="158"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="680"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="152"/>
+        <location filename="../web/page/app.js" line="688"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="161"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="164"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="173"/>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="471"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="165"/>
+        <location filename="../web/page/app.js" line="479"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="174"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="472"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="166"/>
+        <location filename="../web/page/app.js" line="480"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="175"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="473"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="167"/>
+        <location filename="../web/page/app.js" line="481"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="176"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="474"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="168"/>
+        <location filename="../web/page/app.js" line="482"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="177"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="475"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="169"/>
+        <location filename="../web/page/app.js" line="483"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="178"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="476"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="170"/>
+        <location filename="../web/page/app.js" line="484"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="179"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="171"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="180"/>
         <source>Pos1</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="173"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="182"/>
         <source>→ oder Leertaste</source>
         <translation>→ or Space</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="175"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="184"/>
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="176"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="185"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="689"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="181"/>
+        <location filename="../web/page/app.js" line="697"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="689"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="181"/>
+        <location filename="../web/page/app.js" line="697"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="687"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="184"/>
+        <location filename="../web/page/app.js" line="695"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="193"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -1235,7 +1235,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::TForm1</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="428"/>
+        <location filename="../ui/uwege2.cpp" line="432"/>
         <source>Ein Klick zeigt die Lösung.</source>
         <translation>A click shows the answer.</translation>
     </message>

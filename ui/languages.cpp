@@ -31,6 +31,10 @@ QLocale Languages::Locale() const {
     return QLocale(language_ == u"de" ? QLocale::German : QLocale::English);
 }
 
+trassola::NumberStyle Languages::Numbers() const {
+    return language_ == u"de" ? trassola::NumberStyle::German() : trassola::NumberStyle::English();
+}
+
 void Languages::Install(const QString &language) {
     language_ = language;
     const auto install = [this](const QString &file, const QString &folder) {

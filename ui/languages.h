@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numberstyle.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -26,8 +28,10 @@ public:
     // LanguageChange before this returns. False, changing nothing, for the current language.
     bool Set(const QString &language);
     QString Current() const { return language_; }
-    // Numbers as the interface language writes them.
+    // Numbers as the interface language writes them: Qt's locale for the dialogs, and the
+    // style of the counts (grouped, shortened) for every text and picture.
     QLocale Locale() const;
+    trassola::NumberStyle Numbers() const;
 
 private:
     void Install(const QString &language);

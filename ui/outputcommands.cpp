@@ -6,6 +6,7 @@
 #include "gridmodel.h"
 #include "latticepicture.h"
 #include "markerletters.h"
+#include "numbertexts.h"
 #include "pngsizedialog.h"
 
 #include <QClipboard>
@@ -44,7 +45,8 @@ QString OutputCommands::Caption() const {
         .arg(model::FamilyName(lattice.family))
         .arg(lattice.SizeX())
         .arg(lattice.SizeY())
-        .arg(sources_.answerHidden() ? QStringLiteral("?") : QString::number(lattice.GoalPaths()));
+        .arg(sources_.answerHidden() ? QStringLiteral("?")
+                                     : model::GroupedText(lattice.GoalPaths(), sources_.numbers()));
 }
 
 scene::Scene OutputCommands::PrintedScene() const {
@@ -112,6 +114,7 @@ bool OutputCommands::ExportWorksheet(const QString &path) {
     // signs, and the rule names them.
     const scene::MarkerSigns letters = MarkerLetters();
     task.signs = letters;
+    task.numberStyle = sources_.numbers();
     scene::Scene answer = task;
     scene::AddCounts(lattice, answer);
     render::exporter::WorksheetTexts texts;
@@ -144,7 +147,8 @@ bool OutputCommands::ExportWorksheet(const QString &path) {
     }
     texts.rule =
         texts.rule.arg(QString::fromStdString(letters.start), QString::fromStdString(letters.goal));
-    texts.answer = tr("Lösung: %1 Wege").arg(lattice.GoalPaths());
+    texts.answer =
+        tr("Lösung: %1 Wege").arg(model::GroupedText(lattice.GoalPaths(), sources_.numbers()));
     texts.nameLine = tr("Name: ____________________    Datum: ____________");
     texts.answerLine = tr("Anzahl der Wege: ____________");
     texts.caption = tr("%1 × %2 Quadrate, %3")

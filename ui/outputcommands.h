@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numberstyle.h"
 #include "scene.h"
 
 #include <QLocale>
@@ -24,7 +25,8 @@ namespace trassola::ui {
 //
 // The picture is always the one the window shows, without the keyboard's ring (on paper,
 // printed or as the worksheet, always with the markers' signs); the window hands it in
-// through scene, with the numbers' language through locale and the drawing area's size
+// through scene, with the language's locale for the dialogs through locale, the counts'
+// style for the captions and the worksheet through numbers, and the drawing area's size
 // (for the clipboard's image) through pictureSize.
 class OutputCommands : public QObject {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
     struct Sources {
         std::function<scene::Scene()> scene;
         std::function<QLocale()> locale;
+        std::function<trassola::NumberStyle()> numbers;
         std::function<QSize()> pictureSize;
         // While the answer is hidden, captions write "?" for the count.
         std::function<bool()> answerHidden;
@@ -56,7 +59,8 @@ public:
     void CopyPicture();
     void CopyTikZ();
 
-    // "Delannoy-Wege, 4 × 4: 321 Wege" ("? Wege" while the answer is hidden), for captions.
+    // "Delannoy-Wege, 4 × 4: 321 Wege" ("? Wege" while the answer is hidden), for captions;
+    // the count grouped ("25 × 25: 1.569.245.074.591.690.083 Wege").
     QString Caption() const;
     // The name offered for files of the picture: family and size, in characters that every
     // file system takes ("Delannoy-Wege_4x4"), without an extension.

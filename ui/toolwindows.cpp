@@ -27,6 +27,7 @@ void ToolWindows::ShowSteps(const trassola::Lattice &lattice) {
         connect(steps_, &QDialog::finished, this, &ToolWindows::changed);
         WindowPlacement::Beside(steps_, window_);
     }
+    steps_->SetNumberStyle(numbers_);
     steps_->SetSteps(trassola::CountingSteps(lattice));
     Present(steps_);
 }
@@ -38,6 +39,7 @@ void ToolWindows::ShowInclusion() {
         connect(inclusion_, &QDialog::finished, this, &ToolWindows::changed);
         WindowPlacement::Beside(inclusion_, window_);
     }
+    inclusion_->SetNumberStyle(numbers_);
     Present(inclusion_);
 }
 
@@ -47,6 +49,7 @@ void ToolWindows::ShowPaths() {
         connect(paths_, &PathWindow::pathChosen, this, &ToolWindows::pathChosen);
         WindowPlacement::Beside(paths_, window_);
     }
+    paths_->SetNumberStyle(numbers_);
     Present(paths_);
 }
 
@@ -56,6 +59,7 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
         steps_->SetSteps(trassola::CountingSteps(lattice));
     }
     if (steps_ != nullptr) {
+        steps_->SetNumberStyle(numbers_);
         steps_->SetHiddenAt(
             answerHidden_ ? std::optional(trassola::CrossingIndex{lattice.SizeX(), lattice.SizeY()})
                           : std::nullopt);
@@ -64,9 +68,11 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
         inclusion_->SetExpansion(trassola::ExpandBlocks(lattice), lattice.GoalPaths());
     }
     if (inclusion_ != nullptr) {
+        inclusion_->SetNumberStyle(numbers_);
         inclusion_->SetAnswerHidden(answerHidden_);
     }
     if (paths_ != nullptr) {
+        paths_->SetNumberStyle(numbers_);
         paths_->SetAnswerHidden(answerHidden_);
     }
     if (paths_ != nullptr && paths_->isVisible()) {

@@ -3,6 +3,7 @@
 
 #include "geometry.h"
 #include "lattice.h"
+#include "numberstyle.h"
 #include "viewscene.h"
 
 #include <QObject>
@@ -44,6 +45,8 @@ public:
     void CloseAll();
     // While the answer is hidden, the views write "?" for the count (from the next Follow).
     void SetAnswerHidden(bool hidden) { answerHidden_ = hidden; }
+    // The views write their numbers in this style (from the next Follow).
+    void SetNumberStyle(const trassola::NumberStyle &numbers) { numbers_ = numbers; }
 
     // What the open views add to the picture: the step on show, the crossings of the term
     // chosen.
@@ -69,6 +72,7 @@ private:
     InclusionWindow *inclusion_ = nullptr;
     PathWindow *paths_ = nullptr;
     bool answerHidden_ = false;
+    trassola::NumberStyle numbers_ = trassola::NumberStyle::German();
 };
 
 } // namespace trassola::ui

@@ -14,6 +14,7 @@
 #include "latticetexts.h"
 #include "legend.h"
 #include "mainactions.h"
+#include "numbertexts.h"
 #include "outputcommands.h"
 #include "pathrank.h"
 #include "pathwindow.h"
@@ -73,11 +74,11 @@ TForm1::TForm1(QWidget *parent)
 
     actions_ = new MainActions(menuBar(), model_.UndoStack(), this);
     files_ = new FileCommands(this, document_);
-    outputs_ = new OutputCommands(this, model_,
-                                  {[this] { return ExportScene(); },
-                                   [this] { return languages_.Locale(); },
-                                   [this] { return ui->PaintBox1->size(); },
-                                   [this] { return actions_->hideAnswer->isChecked(); }});
+    outputs_ = new OutputCommands(
+        this, model_,
+        {[this] { return ExportScene(); }, [this] { return languages_.Locale(); },
+         [this] { return languages_.Numbers(); }, [this] { return ui->PaintBox1->size(); },
+         [this] { return actions_->hideAnswer->isChecked(); }});
     tools_ = new ToolWindows(this);
     WireActions();
     // The views' key sits in the panel's free strip below the figures.
@@ -392,6 +393,7 @@ void TForm1::Button2Click() {
 void TForm1::PaintBox1Paint() {
     Button1Click();
     tools_->SetAnswerHidden(actions_->hideAnswer->isChecked());
+    tools_->SetNumberStyle(languages_.Numbers());
     tools_->Follow(model_.Lattice(), randomPath_, stepsStale_);
     stepsStale_ = false;
     const bool cutShown = actions_->bottleneck->isChecked();
@@ -401,6 +403,7 @@ void TForm1::PaintBox1Paint() {
     legend_->SetModulus(views.modulus);
     legend_->SetHeatTotal(views.heat ? model_.Lattice().GoalPaths() : -1);
     legend_->SetTotalHidden(views.answerHidden);
+    legend_->SetNumberStyle(languages_.Numbers());
     DrawLattice();
     ShowCrossingInfo();
     DescribeForAccessibility();
@@ -409,7 +412,8 @@ void TForm1::PaintBox1Paint() {
 
 void TForm1::Button1Click() {
     // The model has counted already: it counts after every change. A hidden answer shows
-    // "?", which a click reveals.
+    // "?", which a click reveals. The count stands in plain digits, ungrouped: the one
+    // count the program writes so.
     if (const QString count = actions_->hideAnswer->isChecked()
                                   ? QStringLiteral("?")
                                   : QString::number(model_.Lattice().GoalPaths());
@@ -497,9 +501,12 @@ void TForm1::UpdatePresentation() {
         if (tools_->StepOnShow()) {
             sum = tools_->Stepping()->SumText();
         }
-        presentation_->SetScene(
-            ExportScene(), QStringLiteral("%1: %2").arg(ui->Label4->text(), ui->Label1->text()),
-            sum);
+        const QString count =
+            actions_->hideAnswer->isChecked()
+                ? QStringLiteral("?")
+                : model::GroupedText(model_.Lattice().GoalPaths(), languages_.Numbers());
+        presentation_->SetScene(ExportScene(),
+                                QStringLiteral("%1: %2").arg(ui->Label4->text(), count), sum);
     }
 }
 
@@ -513,8 +520,11 @@ void TForm1::DrawLattice() {
 }
 
 scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
-    return scene::ViewOf(model_.Lattice(), scene::Overlay{randomPath_, ring}, actions_->Views(),
-                         tools_->TermShown(), bottleneck_->Cut(), tools_->StepOnShow());
+    scene::Scene scene =
+        scene::ViewOf(model_.Lattice(), scene::Overlay{randomPath_, ring}, actions_->Views(),
+                      tools_->TermShown(), bottleneck_->Cut(), tools_->StepOnShow());
+    scene.numberStyle = languages_.Numbers();
+    return scene;
 }
 
 scene::Scene TForm1::ExportScene() const {
@@ -614,7 +624,7 @@ void TForm1::ShowCrossingInfo() {
     }
     QString info;
     if (shown) {
-        info = model::LatticeTexts::CrossingFigures(lattice, *shown, languages_.Locale(),
+        info = model::LatticeTexts::CrossingFigures(lattice, *shown, languages_.Numbers(),
                                                     actions_->hideAnswer->isChecked());
     }
     // With the heat map, a pointer near a segment (not near a crossing) names its figure.
@@ -622,7 +632,7 @@ void TForm1::ShowCrossingInfo() {
         if (const auto segment =
                 model::LatticeTexts::SegmentNear(lattice, cells, pointer->x(), pointer->y())) {
             info = model::LatticeTexts::SegmentFigures(lattice, segment->first, segment->second,
-                                                       languages_.Locale(),
+                                                       languages_.Numbers(),
                                                        actions_->hideAnswer->isChecked());
         }
     }
@@ -631,8 +641,8 @@ void TForm1::ShowCrossingInfo() {
 
 void TForm1::DescribeForAccessibility() {
     // Qt tells assistive technology of every change, even to the same text.
-    const QString name =
-        model::LatticeTexts::CountDescription(model_.Lattice(), actions_->hideAnswer->isChecked());
+    const QString name = model::LatticeTexts::CountDescription(
+        model_.Lattice(), languages_.Numbers(), actions_->hideAnswer->isChecked());
     if (name != ui->Label1->accessibleName()) {
         ui->Label1->setAccessibleName(name);
     }

@@ -279,11 +279,15 @@ class RealWindowTest(unittest.TestCase):
 
     @classmethod
     def find_count_label(cls):
-        """The count, named for screen readers as "Mögliche Wege: <count>"."""
+        """The count, named for screen readers as "Mögliche Wege: <count>", its digits
+        grouped by threes ("Mögliche Wege: 1.683")."""
         return cls.find_accessible(pyatspi.ROLE_LABEL, "Mögliche Wege: ")
 
     def shown_count(self):
-        return self.count_label.name.removeprefix("Mögliche Wege: ")
+        """The count named, in plain digits."""
+        named = self.count_label.name.removeprefix("Mögliche Wege: ")
+        self.assertRegex(named, r"^(\?|\d{1,3}(\.\d{3})*)$")
+        return named.replace(".", "")
 
     def wait_for_count(self, expected):
         deadline = time.monotonic() + 10
@@ -558,12 +562,14 @@ class RealWindowTest(unittest.TestCase):
 
         with self.subTest("English and back"):
             self.xdotool("key", "alt+a", "s", "Down", "Return")  # Ansicht, Sprache, English
-            self.wait_for(lambda: self.count_label.name == f"Possible paths: {blocked}",
+            # Named with the language's grouping: 1,234,567 in English, 1.234.567 in German.
+            self.wait_for(lambda: self.count_label.name == f"Possible paths: {int(blocked):,}",
                           "the count in English")
             self.find_accessible(pyatspi.ROLE_SPIN_BUTTON, "Size X =")
             self.find_accessible(pyatspi.ROLE_PUSH_BUTTON, "Reset")
             self.xdotool("key", "alt+v", "l", "Return")  # View, Language, Deutsch
-            self.wait_for(lambda: self.count_label.name == f"Mögliche Wege: {blocked}",
+            self.wait_for(lambda: self.count_label.name ==
+                          f"Mögliche Wege: {int(blocked):,}".replace(",", "."),
                           "the count in German")
             self.find_accessible(pyatspi.ROLE_PUSH_BUTTON, "Zurücksetzen")
 
@@ -611,7 +617,7 @@ class RealWindowTest(unittest.TestCase):
             self.find_accessible(pyatspi.ROLE_LABEL, "(3, 0): 1 = 1")
             self.xdotool("key", "End")
             goal = self.find_accessible(pyatspi.ROLE_LABEL, "(25, 19): ")
-            self.assertTrue(goal.name.endswith(f" = {blocked}"), goal.name)
+            self.assertTrue(goal.name.endswith(f" = {int(blocked):,}".replace(",", ".")), goal.name)
             # The crossing being filled is ringed orange on the grid.
             time.sleep(0.3)
             px, py = self.crossing((25, 19), 25, 19)

@@ -11,6 +11,8 @@
 #include "scenerenderer.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -149,6 +151,36 @@ Mapping ByStartAndGoal(const QImage &image, const scene::Scene &scene) {
         return QPointF(start.x() + (goal.x() - start.x()) * x / scene.sizeX,
                        start.y() + (goal.y() - start.y()) * y / scene.sizeY);
     };
+}
+
+// Writes name.tex, an article with the picture alone (packages: its \\usepackage lines
+// before TikZ's), and compiles it with pdflatex into name.pdf in folder.
+bool CompileTikZ(const QString &folder, const QString &name, const QString &tikz,
+                 const char *packages = "") {
+    QFile tex(QDir(folder).filePath(name + QStringLiteral(".tex")));
+    if (!tex.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    tex.write("\\documentclass{article}\n");
+    tex.write(packages);
+    tex.write("\\usepackage{tikz}\n\\pagestyle{empty}\n\\begin{document}\n");
+    tex.write(tikz.toUtf8());
+    tex.write("\\end{document}\n");
+    tex.close();
+    return Run(QStringLiteral("pdflatex"),
+               {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                name + QStringLiteral(".tex")},
+               folder);
+}
+
+// The words pdftotext reads in name.pdf in folder; empty when it cannot.
+QString PdfWords(const QString &folder, const QString &name) {
+    if (!Run(QStringLiteral("pdftotext"),
+             {name + QStringLiteral(".pdf"), name + QStringLiteral(".txt")}, folder)) {
+        return {};
+    }
+    QFile text(QDir(folder).filePath(name + QStringLiteral(".txt")));
+    return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
 }
 
 } // namespace
@@ -294,23 +326,50 @@ private slots:
         QVERIFY(!scene.tiles.empty() && !scene.strokes.empty());
         REQUIRE_TOOL("pdflatex");
         REQUIRE_TOOL("pdftotext");
-        QFile tex(dir.filePath(QStringLiteral("views.tex")));
-        QVERIFY(tex.open(QIODevice::WriteOnly));
-        tex.write("\\documentclass{article}\n\\usepackage{tikz}\n\\pagestyle{empty}\n"
-                  "\\begin{document}\n");
-        tex.write(exporter::TikZ(scene, QStringLiteral("views")).toUtf8());
-        tex.write("\\end{document}\n");
-        tex.close();
-        QVERIFY(Run(QStringLiteral("pdflatex"),
-                    {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
-                     QStringLiteral("views.tex")},
-                    dir.path()));
-        QVERIFY(Run(QStringLiteral("pdftotext"),
-                    {QStringLiteral("views.pdf"), QStringLiteral("views.txt")}, dir.path()));
-        QFile text(dir.filePath(QStringLiteral("views.txt")));
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        const QString words = QString::fromUtf8(text.readAll());
+        QVERIFY(CompileTikZ(dir.path(), QStringLiteral("views"),
+                            exporter::TikZ(scene, QStringLiteral("views"))));
+        const QString words = PdfWords(dir.path(), QStringLiteral("views"));
         QVERIFY2(words.contains(QString::number(lattice.GoalPaths())), qPrintable(words));
+    }
+
+    // Numbers in either language's style compile: grouped where they fit, shortened to
+    // "$1{,}5 \\cdot 10^{6}$" where not. At 9 × 9 a cell takes about 3.6 em beside the
+    // digits' height: D(8, 8) = 265.729 (3.3 em) stands in full, D(9, 9) = 1.462.563 (4.1
+    // em) is shortened.
+    void tikzWritesGroupedAndShortenedNumbers_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("grouped");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("German") << false << "265.729"
+                                << "$1{,}5 \\cdot 10^{6}$";
+        QTest::newRow("English") << true << "265,729"
+                                 << "$1.5 \\times 10^{6}$";
+    }
+    void tikzWritesGroupedAndShortenedNumbers() {
+        QFETCH(bool, english);
+        QFETCH(QString, grouped);
+        QFETCH(QString, shortened);
+        trassola::Lattice lattice;
+        lattice.ResetCrossings();
+        lattice.SetSize(9, 9);
+        lattice.Count();
+        lattice.CountToGoal();
+        scene::Scene scene = scene::Build(lattice);
+        scene.numberStyle =
+            english ? trassola::NumberStyle::English() : trassola::NumberStyle::German();
+        scene::AddNumbers(lattice, scene, scene::NumberKind::FromStart);
+        const QString tikz = exporter::TikZ(scene, QStringLiteral("numbers"));
+        QVERIFY2(tikz.contains(QStringLiteral("{%1};").arg(grouped)), qPrintable(tikz));
+        QVERIFY2(tikz.contains(QStringLiteral("{%1};").arg(shortened)), qPrintable(tikz));
+        REQUIRE_TOOL("pdflatex");
+        REQUIRE_TOOL("pdftotext");
+        QVERIFY(CompileTikZ(dir.path(), QStringLiteral("numbers"), tikz));
+        const QString words = PdfWords(dir.path(), QStringLiteral("numbers"));
+        // The exponent raised but read in line: "1,5 · 106".
+        const QString mantissa = english ? QStringLiteral("1\\.5") : QStringLiteral("1,5");
+        QVERIFY2(words.contains(grouped) &&
+                     words.contains(QRegularExpression(mantissa + QStringLiteral(" . 106"))),
+                 qPrintable(words));
     }
 
     void tikzCompilesAndLooksTheSame_data() { scenes_data(); }
@@ -327,17 +386,8 @@ private slots:
         QVERIFY(tikz.count(QStringLiteral("\\draw[trassolaBlack")) <= 1);
         REQUIRE_TOOL("pdflatex");
         REQUIRE_TOOL("pdftoppm");
-        QFile tex(dir.filePath(QStringLiteral("bild.tex")));
-        QVERIFY(tex.open(QIODevice::WriteOnly));
-        tex.write("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{tikz}\n"
-                  "\\pagestyle{empty}\n\\begin{document}\n");
-        tex.write(tikz.toUtf8());
-        tex.write("\\end{document}\n");
-        tex.close();
-        QVERIFY(Run(QStringLiteral("pdflatex"),
-                    {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
-                     QStringLiteral("bild.tex")},
-                    dir.path()));
+        QVERIFY(CompileTikZ(dir.path(), QStringLiteral("bild"), tikz,
+                            "\\usepackage[utf8]{inputenc}\n"));
         QVERIFY(Run(QStringLiteral("pdftoppm"),
                     {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
                      QStringLiteral("bild.pdf"), QStringLiteral("tikz")},
@@ -431,11 +481,15 @@ private slots:
     void numbersNeverOverlap_data() {
         QTest::addColumn<int>("output");
         QTest::addColumn<int>("kind");
+        // On paper, the smallest font set: at 25 × 25 the total shortened in bold,
+        // "1,6 · 10¹⁸" (5.12 em in DejaVu Sans Bold, with the digits' ink 5.87 em), within
+        // 0.78 of a cell of 2200 / 27: 63.6 units, which the sizes tried from 21 down by
+        // tenths reach at 10 pixels.
         QTest::addColumn<int>("minimumPixels");
         for (const auto &[name, kind] : {std::pair{"from start", scene::NumberKind::FromStart},
                                          std::pair{"to goal", scene::NumberKind::ToGoal},
                                          std::pair{"through", scene::NumberKind::Through}}) {
-            QTest::addRow("A4 answer key, %s", name) << 0 << int(kind) << 12;
+            QTest::addRow("A4 answer key, %s", name) << 0 << int(kind) << 10;
             QTest::addRow("window, %s", name) << 1 << int(kind) << 9;
             QTest::addRow("window at ratio 2, %s", name) << 2 << int(kind) << 18;
         }
@@ -478,8 +532,9 @@ private slots:
                     firstOmitted = size;
                 }
                 if (!schroeder && !firstShortened &&
-                    std::any_of(layout.entries.begin(), layout.entries.end(),
-                                [](const auto &e) { return e.text.contains(u'e'); })) {
+                    std::any_of(layout.entries.begin(), layout.entries.end(), [](const auto &e) {
+                        return e.text.contains(QStringLiteral(" · 10"));
+                    })) {
                     firstShortened = size;
                 }
                 const QFontMetricsF metrics(layout.font, &device);

@@ -89,8 +89,9 @@ private slots:
 
     // The numbers in the window at every size, by one rule: they share one size, never
     // below 9 pixels; at that size a number that does not fit its room (the free triangle
-    // beside its crossing: width and ink height together at most 0.78 of a cell) is
-    // shortened to two digits and a power of ten where that fits, and left out otherwise,
+    // beside its crossing: width and ink height together at most 0.78 of a cell) in full,
+    // its digits grouped ("598.417"), is shortened to two digits and a power of ten
+    // ("6,0 · 10⁵") where that fits, and left out otherwise,
     // but the total never: where it does not fit beside its crossing it stands in full in
     // the margin above the goal (below the start for the paths to the goal). Read from the
     // layout of the scene the window draws and, for the total, from the widget's pixels.
@@ -98,20 +99,27 @@ private slots:
         QTest::addColumn<bool>("diagonals");
         QTest::addColumn<bool>("bounded");
         QTest::addColumn<QString>("kind");
-        // The sizes the help names for Delannoy paths; 0 where it names none.
+        // The sizes the help names for Delannoy paths (none for the other families): where
+        // numbers are shortened, 0 for at no size, and from where they are left out. In
+        // DejaVu Sans at 9 pixels (a digit 0.636 em, a separator, space or "·" 0.318 em, a
+        // superscript digit 0.401 em; the digits' ink 7 pixels) every shortened form
+        // ("6,0 · 10⁵") needs 38 + 7 pixels, more than 0.78 of a cell from 9 × 9 on (54
+        // pixels: 42); up to 8 × 8 every number but the total fits in full (D(7, 8) =
+        // "108.545": 37 + 7 of 47).
+        QTest::addColumn<bool>("named");
         QTest::addColumn<int>("shortenedAt");
         QTest::addColumn<int>("leftOutFrom");
         const char *kinds[] = {"Wege vom &Start", "Wege zum &Ziel", "Wege &hindurch"};
         for (const char *kind : kinds) {
             const QString name = QString::fromUtf8(kind).remove(u'&');
             QTest::addRow("Delannoy, %s", qPrintable(name))
-                << true << false << QString::fromUtf8(kind) << 10 << 11;
+                << true << false << QString::fromUtf8(kind) << true << 0 << 9;
             QTest::addRow("Schröder, %s", qPrintable(name))
-                << true << true << QString::fromUtf8(kind) << 0 << 0;
+                << true << true << QString::fromUtf8(kind) << false << 0 << 0;
             QTest::addRow("lattice, %s", qPrintable(name))
-                << false << false << QString::fromUtf8(kind) << 0 << 0;
+                << false << false << QString::fromUtf8(kind) << false << 0 << 0;
             QTest::addRow("Dyck, %s", qPrintable(name))
-                << false << true << QString::fromUtf8(kind) << 0 << 0;
+                << false << true << QString::fromUtf8(kind) << false << 0 << 0;
         }
     }
 
@@ -119,6 +127,7 @@ private slots:
         QFETCH(bool, diagonals);
         QFETCH(bool, bounded);
         QFETCH(QString, kind);
+        QFETCH(bool, named);
         QFETCH(int, shortenedAt);
         QFETCH(int, leftOutFrom);
         ShownForm f;
@@ -146,12 +155,22 @@ private slots:
             bool leftOut = false;
             std::vector<std::pair<trassola::CrossingIndex, render::NumberLayout::Entry>> totals;
             for (const scene::Number &n : scene.numbers) {
-                const QString full = QString::number(n.value);
+                // The window is in German: grouped by Qt's German locale; shortened as two
+                // digits (cut, not rounded: as wide), the decimal comma, "· 10" and the
+                // exponent in superscript digits.
+                const QString full = QLocale(QLocale::German).toString(qlonglong(n.value));
+                const QString digits = QString::number(n.value);
+                QString exponent;
+                for (const QChar d : QString::number(digits.size() - 1)) {
+                    exponent += QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹")[d.digitValue()];
+                }
+                const QString brief =
+                    digits.left(1) + u',' + digits.mid(1, 1) + QStringLiteral(" · 10") + exponent;
                 const trassola::PixelPoint p = g.CrossingPixel(n.at.x, n.at.y);
                 const auto entry =
                     std::find_if(layout.entries.begin(), layout.entries.end(), [&](const auto &e) {
                         return e.emphasized == n.emphasized &&
-                               (e.text == full || e.text.contains(u'e')) &&
+                               (e.text == full || e.text.contains(QStringLiteral(" · 10"))) &&
                                (e.box.topLeft() - QPointF(p.x, p.y)).manhattanLength() <
                                    0.25 * g.CellWidth();
                     });
@@ -176,8 +195,6 @@ private slots:
                     continue;
                 }
                 if (entry == layout.entries.end()) {
-                    const QString brief = QString::number(double(n.value), 'e', 1)
-                                              .replace(QStringLiteral("e+"), QStringLiteral("e"));
                     QVERIFY2(smallest && !fits(full) && !fits(brief), qPrintable(where + full));
                     leftOut = true;
                 } else if (entry->text != full) {
@@ -190,7 +207,7 @@ private slots:
             }
             QVERIFY2(totals.size() == (kind.contains(QStringLiteral("hindurch")) ? 2u : 1u),
                      qPrintable(where));
-            if (shortenedAt != 0) {
+            if (named) {
                 QCOMPARE(shortened, size == shortenedAt);
                 QCOMPARE(leftOut, size >= leftOutFrom);
             }

@@ -1,18 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inclusionwindow.h"
 
+#include "numbertexts.h"
+
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <string>
 
 namespace trassola::ui {
 
 namespace {
 
 constexpr int MaxBlocks = 8;
+
+// 2^exponent in decimal digits, exactly: the number of terms, for up to 676 blocks.
+std::string PowerOfTwo(int exponent) {
+    std::string digits = "1"; // least significant first while doubling
+    for (int i = 0; i < exponent; ++i) {
+        int carry = 0;
+        for (char &d : digits) {
+            const int twice = (d - '0') * 2 + carry;
+            d = static_cast<char>('0' + twice % 10);
+            carry = twice / 10;
+        }
+        if (carry > 0) {
+            digits += static_cast<char>('0' + carry);
+        }
+    }
+    return {digits.rbegin(), digits.rend()};
+}
 
 } // namespace
 
@@ -62,6 +80,13 @@ QString InclusionWindow::Heading() const {
     return heading_->text();
 }
 
+void InclusionWindow::SetNumberStyle(const trassola::NumberStyle &numbers) {
+    if (numbers != numbers_) {
+        numbers_ = numbers;
+        Fill();
+    }
+}
+
 void InclusionWindow::Retranslate() {
     setWindowTitle(tr("Ein- und Ausschluss"));
     Fill();
@@ -72,11 +97,12 @@ void InclusionWindow::Fill() {
     terms_->clear();
     const int blocks = static_cast<int>(expansion_.blocks.size());
     if (expansion_.tooMany) {
-        heading_->setText(tr("%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie "
-                             "hätte 2^%1 = %3 Terme.")
-                              .arg(blocks)
-                              .arg(MaxBlocks)
-                              .arg(QLocale().toString(std::ldexp(1.0, blocks), 'f', 0)));
+        heading_->setText(
+            tr("%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie "
+               "hätte 2^%1 = %3 Terme.")
+                .arg(blocks)
+                .arg(MaxBlocks)
+                .arg(QString::fromStdString(trassola::GroupDigits(PowerOfTwo(blocks), numbers_))));
         return;
     }
     heading_->setText(blocks == 0
@@ -89,9 +115,10 @@ void InclusionWindow::Fill() {
     for (const trassola::InclusionExclusion::Term &term : expansion_.terms) {
         QString text;
         if (term.through.empty()) {
-            text = tr("offenes Gitter: %1")
-                       .arg(answerHidden_ && blocks == 0 ? QStringLiteral("?")
-                                                         : QString::number(term.paths));
+            text =
+                tr("offenes Gitter: %1")
+                    .arg(answerHidden_ && blocks == 0 ? QStringLiteral("?")
+                                                      : model::GroupedText(term.paths, numbers_));
         } else {
             QStringList at;
             for (const trassola::CrossingIndex c : term.through) {
@@ -100,14 +127,15 @@ void InclusionWindow::Fill() {
             text = tr("%1 durch %2: %3")
                        .arg(term.sign > 0 ? QStringLiteral("+") : QStringLiteral("−"),
                             at.join(QStringLiteral(", ")))
-                       .arg(term.paths);
+                       .arg(model::GroupedText(term.paths, numbers_));
         }
         terms_->addItem(text);
     }
-    auto *sum = new QListWidgetItem(
-        tr("= %1 Wege")
-            .arg(answerHidden_ ? QStringLiteral("?") : QString::number(expansion_.Sum())),
-        terms_);
+    auto *sum = new QListWidgetItem(tr("= %1 Wege")
+                                        .arg(answerHidden_
+                                                 ? QStringLiteral("?")
+                                                 : model::GroupedText(expansion_.Sum(), numbers_)),
+                                    terms_);
     QFont bold = sum->font();
     bold.setBold(true);
     sum->setFont(bold);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numberstyle.h"
 #include "teaching.h"
 
 #include <QDialog>
@@ -26,6 +27,8 @@ public:
     // While the answer is hidden the sum (and, without blocks, the open grid's paths,
     // which are the count) are "?".
     void SetAnswerHidden(bool hidden);
+    // How the terms write their numbers (the interface language's style).
+    void SetNumberStyle(const trassola::NumberStyle &numbers);
     // The blocks of the selected term; empty without one.
     std::vector<trassola::CrossingIndex> SelectedBlocks() const;
     QListWidget *Terms() const { return terms_; }
@@ -40,6 +43,7 @@ private:
 
     trassola::InclusionExclusion expansion_;
     bool answerHidden_ = false;
+    trassola::NumberStyle numbers_ = trassola::NumberStyle::German();
     std::int64_t count_ = 0;
     QLabel *heading_ = nullptr;
     QListWidget *terms_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "legend.h"
 
+#include "numbertexts.h"
 #include "scene.h"
 
 #include <QLinearGradient>
@@ -36,8 +37,35 @@ void Legend::SetTotalHidden(bool hidden) {
     }
 }
 
-QString Legend::TotalText() const {
-    return totalHidden_ ? QStringLiteral("?") : QString::number(heatTotal_);
+void Legend::SetNumberStyle(const trassola::NumberStyle &numbers) {
+    if (numbers != numbers_) {
+        numbers_ = numbers;
+        Follow();
+    }
+}
+
+QString Legend::TotalText(bool shortened) const {
+    if (totalHidden_) {
+        return QStringLiteral("?");
+    }
+    return shortened && heatTotal_ >= 1000 ? model::ShortenedText(heatTotal_, numbers_)
+                                           : model::GroupedText(heatTotal_, numbers_);
+}
+
+QFont Legend::SmallFont() const {
+    QFont small = font();
+    small.setPixelSize(std::max(9, height() / 2 - 6));
+    return small;
+}
+
+int Legend::BarLeft() const {
+    return QFontMetrics(SmallFont()).horizontalAdvance(QStringLiteral("0")) + 4;
+}
+
+QString Legend::TotalShown() const {
+    const QString full = TotalText();
+    const int bar = width() - QFontMetrics(SmallFont()).horizontalAdvance(full) - 4 - BarLeft();
+    return bar < width() / 3 ? TotalText(true) : full;
 }
 
 void Legend::Follow() {
@@ -58,8 +86,7 @@ void Legend::paintEvent(QPaintEvent *) {
     painter.setRenderHint(QPainter::Antialiasing);
     const int rowHeight = height() / 2;
     int top = 0;
-    QFont small = font();
-    small.setPixelSize(std::max(9, rowHeight - 6));
+    const QFont small = SmallFont();
     painter.setFont(small);
     if (modulus_ != 0) {
         // A square per residue with the residue in it; 0 has no tile on the grid.
@@ -83,8 +110,8 @@ void Legend::paintEvent(QPaintEvent *) {
         // Strokes from no path to all of them, as wide and dark as on the grid.
         const QFontMetrics metrics(small);
         const QString from = QStringLiteral("0");
-        const QString to = TotalText();
-        const int left = metrics.horizontalAdvance(from) + 4;
+        const int left = BarLeft();
+        const QString to = TotalShown();
         const int right = width() - metrics.horizontalAdvance(to) - 4;
         painter.setPen(Qt::black);
         painter.drawText(QRect(0, top, left, rowHeight), Qt::AlignVCenter, from);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pathwindow.h"
 
+#include "numbertexts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -74,19 +76,19 @@ PathWindow::PathWindow(QWidget *parent)
     connect(last_, &QPushButton::clicked, this,
             [this] { ShowNumber(lattice_ != nullptr ? lattice_->GoalPaths() - 1 : 0); });
     connect(numberField_, &QLineEdit::returnPressed, this, [this] {
-        // Only the digits 0 to 9, and a number from 1 to N; anything else says why.
-        const QString text = numberField_->text().trimmed();
-        bool ok = !text.isEmpty() && std::all_of(text.begin(), text.end(),
-                                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
-        const qlonglong k = ok ? text.toLongLong(&ok) : 0;
+        // Only the digits 0 to 9, plain or grouped as the window writes them, and a number
+        // from 1 to N; anything else says why.
+        const std::optional<std::int64_t> k =
+            trassola::ReadCount(numberField_->text().trimmed().toStdString(), numbers_);
         const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
-        if (!ok || k < 1 || k > n) {
+        if (!k || *k < 1 || *k > n) {
             Refuse(n == 0 ? tr("Es gibt keinen Weg.")
                           : tr("Die Nummer muss eine ganze Zahl von 1 bis %1 sein.")
-                                .arg(answerHidden_ ? QStringLiteral("?") : QString::number(n)));
+                                .arg(answerHidden_ ? QStringLiteral("?")
+                                                   : model::GroupedText(n, numbers_)));
             return;
         }
-        ShowNumber(k - 1);
+        ShowNumber(*k - 1);
     });
     connect(showWord_, &QPushButton::clicked, this, [this] { ShowWord(word_->toPlainText()); });
     connect(copy_, &QPushButton::clicked, this,
@@ -310,10 +312,18 @@ void PathWindow::SetAnswerHidden(bool hidden) {
     }
 }
 
+void PathWindow::SetNumberStyle(const trassola::NumberStyle &numbers) {
+    if (numbers != numbers_) {
+        numbers_ = numbers;
+        Update();
+    }
+}
+
 void PathWindow::Update() {
     const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
-    total_->setText(tr("von %1").arg(answerHidden_ ? QStringLiteral("?") : QString::number(n)));
-    numberField_->setText(number_ ? QString::number(*number_ + 1) : QString());
+    total_->setText(
+        tr("von %1").arg(answerHidden_ ? QStringLiteral("?") : model::GroupedText(n, numbers_)));
+    numberField_->setText(number_ ? model::GroupedText(*number_ + 1, numbers_) : QString());
     const QSignalBlocker quiet(word_);
     word_->setPlainText(WordText());
     const bool any = n > 0;

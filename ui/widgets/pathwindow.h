@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawnpath.h"
+#include "numberstyle.h"
 #include "pathrank.h"
 
 #include <QDialog>
@@ -60,6 +61,9 @@ public:
     QString Message() const;
     // While the answer is hidden, the number of paths (N) is "?" and Letzter is off.
     void SetAnswerHidden(bool hidden);
+    // How k and N are written (the interface language's style, grouped); k is read in it
+    // too, or as plain digits.
+    void SetNumberStyle(const trassola::NumberStyle &numbers);
     void Retranslate();
 
 signals:
@@ -82,6 +86,7 @@ private:
     const trassola::Lattice *lattice_ = nullptr;
     std::optional<std::int64_t> number_;
     bool answerHidden_ = false;
+    trassola::NumberStyle numbers_ = trassola::NumberStyle::German();
     std::vector<trassola::Step> steps_;
     // The path being drawn, while "Weg zeichnen" is on.
     std::optional<trassola::DrawnPath> drawn_;

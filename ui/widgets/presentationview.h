@@ -49,6 +49,8 @@ public:
     QRectF LatticeBounds() const;
     // The numbers as the view sets them (font and places).
     render::NumberLayout Numbers() const;
+    // The count's text as the band shows it.
+    QString CountText() const { return count_; }
     // The crossing nearest to a point of the view, within half a cell; none outside
     // the 26 × 26 table.
     std::optional<trassola::CrossingIndex> CrossingAt(QPointF point) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stepwindow.h"
 
+#include "numbertexts.h"
+
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -139,6 +141,13 @@ void StepWindow::SetHiddenAt(std::optional<trassola::CrossingIndex> crossing) {
     }
 }
 
+void StepWindow::SetNumberStyle(const trassola::NumberStyle &numbers) {
+    if (numbers != numbers_) {
+        numbers_ = numbers;
+        Update();
+    }
+}
+
 QString StepWindow::SumText() const {
     if (index_ >= steps_.size()) {
         return {};
@@ -153,11 +162,11 @@ QString StepWindow::SumText() const {
     }
     QStringList terms;
     for (int i = 0; i < s.summands; ++i) {
-        terms << QString::number(s.values[static_cast<std::size_t>(i)]);
+        terms << model::GroupedText(s.values[static_cast<std::size_t>(i)], numbers_);
     }
     return QStringLiteral("%1: %2 = %3")
         .arg(at, terms.join(QStringLiteral(" + ")),
-             hiddenAt_ == s.at ? QStringLiteral("?") : QString::number(s.value));
+             hiddenAt_ == s.at ? QStringLiteral("?") : model::GroupedText(s.value, numbers_));
 }
 
 void StepWindow::Retranslate() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numberstyle.h"
 #include "teaching.h"
 
 #include <QDialog>
@@ -38,7 +39,10 @@ public:
     double Speed() const;
     // The crossing whose sum ends in "?" (the goal, while the answer is hidden), or none.
     void SetHiddenAt(std::optional<trassola::CrossingIndex> crossing);
-    // The sum of the step shown: "(3, 2): 25 + 13 + 7 = 45", "(2, 2) gesperrt: 0".
+    // How the sums write their numbers (the interface language's style).
+    void SetNumberStyle(const trassola::NumberStyle &numbers);
+    // The sum of the step shown: "(3, 2): 25 + 13 + 7 = 45", "(2, 2) gesperrt: 0", its
+    // numbers grouped ("(7, 7): 19.825 + 19.825 + 8.989 = 48.639").
     QString SumText() const;
     void Retranslate();
 
@@ -54,6 +58,7 @@ private:
     std::vector<trassola::CountStep> steps_;
     std::size_t index_ = 0;
     std::optional<trassola::CrossingIndex> hiddenAt_;
+    trassola::NumberStyle numbers_ = trassola::NumberStyle::German();
     QTimer timer_;
     QLabel *sum_ = nullptr;
     QLabel *position_ = nullptr;

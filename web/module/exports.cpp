@@ -56,6 +56,11 @@ EXPORT(tr_random_path) int tr_random_path(unsigned low, unsigned high) {
 EXPORT(tr_numbers) void tr_numbers(int shown, int kind) {
     grid.SetNumbers(shown != 0, static_cast<trassola::scene::NumberKind>(std::clamp(kind, 0, 2)));
 }
+// The texts of counts in the page's language: 0 German, 1 English.
+EXPORT(tr_language) void tr_language(int english) {
+    grid.SetNumberStyle(english != 0 ? trassola::NumberStyle::English()
+                                     : trassola::NumberStyle::German());
+}
 EXPORT(tr_ring_step) int tr_ring_step(int dx, int dy) {
     grid.StepRing(dx, dy);
     return Code(grid.Ring());

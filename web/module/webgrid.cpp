@@ -45,6 +45,13 @@ public:
         out_ += '"';
         return *this;
     }
+    // A text without quotes or backslashes in it, as the number texts are.
+    Json &Text(std::string_view text) {
+        out_ += '"';
+        out_ += text;
+        out_ += '"';
+        return *this;
+    }
     Json &Real(double value) {
         char text[32];
         std::snprintf(text, sizeof text, "%.6g", value);
@@ -126,7 +133,13 @@ std::string WebGrid::StepJson() const {
     for (int i = 0; i < s.summands; ++i) {
         json.Raw(i == 0 ? "" : ",").Count(s.values[static_cast<std::size_t>(i)]);
     }
-    json.Raw("],\"value\":").Count(s.value).Raw("}");
+    json.Raw("],\"valueTexts\":[");
+    for (int i = 0; i < s.summands; ++i) {
+        json.Raw(i == 0 ? "" : ",")
+            .Text(Grouped(s.values[static_cast<std::size_t>(i)], numberStyle_));
+    }
+    json.Raw("],\"value\":").Count(s.value);
+    json.Raw(",\"valueText\":").Text(Grouped(s.value, numberStyle_)).Raw("}");
     return json.Take();
 }
 
@@ -241,12 +254,13 @@ std::string WebGrid::SceneJson() const {
     if (stepsShown_ && !steps_.empty()) {
         step = scene::StepShown{steps_, step_};
     }
-    const scene::Scene s =
-        scene::ViewOf(lattice_, scene::Overlay{path_, ring}, views, {}, {}, step);
+    scene::Scene s = scene::ViewOf(lattice_, scene::Overlay{path_, ring}, views, {}, {}, step);
+    s.numberStyle = numberStyle_;
     Json json;
     json.Raw("{\"sizeX\":").Int(s.sizeX).Raw(",\"sizeY\":").Int(s.sizeY);
     json.Raw(",\"family\":\"").Raw(FamilyWord(s.family)).Raw("\"");
     json.Raw(",\"count\":").Count(s.count);
+    json.Raw(",\"countText\":").Text(Grouped(s.count, s.numberStyle));
     // Crossing (x, y) lies at (left + (x + 1) * cellWidth, top + (sizeY + 1 - y) *
     // cellHeight), as the hit test maps it.
     json.Raw(",\"side\":").Real(Side);
@@ -278,8 +292,12 @@ std::string WebGrid::SceneJson() const {
     Members(json, "rings", s.rings, [&json](const scene::Ring &i) {
         json.Raw("\"at\":").At(i.at).Raw(",\"colour\":").Colour(i.colour);
     });
-    Members(json, "numbers", s.numbers, [&json](const scene::Number &i) {
+    Members(json, "numbers", s.numbers, [&json, &s](const scene::Number &i) {
         json.Raw("\"at\":").At(i.at).Raw(",\"value\":").Count(i.value);
+        json.Raw(",\"text\":").Text(Grouped(i.value, s.numberStyle));
+        json.Raw(",\"short\":")
+            .Text(i.value >= 1000 ? Shortened(i.value, s.numberStyle)
+                                  : Grouped(i.value, s.numberStyle));
         json.Raw(",\"emphasized\":").Raw(i.emphasized ? "true" : "false");
     });
     json.Raw("}");
@@ -294,10 +312,14 @@ std::string WebGrid::CrossingJson(CrossingIndex c) const {
     json.Raw("{\"at\":").At(c);
     if (!lattice_.At(c.x, c.y).Open && !(c.x == 0 && c.y == 0)) {
         json.Raw(",\"blocked\":true,\"gain\":").Count(lattice_.GainIfFreed(c.x, c.y));
+        json.Raw(",\"gainText\":").Text(Grouped(lattice_.GainIfFreed(c.x, c.y), numberStyle_));
     } else {
         json.Raw(",\"blocked\":false,\"paths\":").Count(lattice_.At(c.x, c.y).Paths);
         json.Raw(",\"through\":").Count(lattice_.PathsThrough(c.x, c.y));
         json.Raw(",\"total\":").Count(lattice_.GoalPaths());
+        json.Raw(",\"pathsText\":").Text(Grouped(lattice_.At(c.x, c.y).Paths, numberStyle_));
+        json.Raw(",\"throughText\":").Text(Grouped(lattice_.PathsThrough(c.x, c.y), numberStyle_));
+        json.Raw(",\"totalText\":").Text(Grouped(lattice_.GoalPaths(), numberStyle_));
         if (lattice_.GoalPaths() > 0) {
             // The share of all paths that pass, in per cent.
             json.Raw(",\"share\":")

@@ -3,6 +3,7 @@
 
 #include "gridstate.h"
 #include "lattice.h"
+#include "numberstyle.h"
 #include "scene.h"
 #include "teaching.h"
 
@@ -44,6 +45,8 @@ public:
     // A path drawn uniformly among those counted, from a seed; false when there is none.
     bool ShowRandomPath(std::uint64_t seed);
     void SetNumbers(bool shown, scene::NumberKind kind);
+    // How the texts of counts are written: the page's language's style (German at first).
+    void SetNumberStyle(const NumberStyle &numbers) { numberStyle_ = numbers; }
     // Step by step: the count's filling of the crossings, one crossing a step, drawn with
     // its summands in place of the numbers. Every change of the grid starts it again at
     // the first step.
@@ -52,7 +55,8 @@ public:
     // Clamped to the steps there are.
     void StepTo(int index);
     // The step on show as JSON: {"index", "total", "at", "start", "blocked", "values",
-    // "value"} with the counts as strings; {} while steps are not shown.
+    // "value", "valueTexts", "valueText"} with the counts as strings of digits and as texts
+    // in the number style; {} while steps are not shown.
     std::string StepJson() const;
 
     // The ring moves by (dx, dy) where the grid allows (see RingStepped).
@@ -65,11 +69,14 @@ public:
     std::optional<CrossingIndex> CrossingAt(double px, double py) const;
 
     const Lattice &Counted() const { return lattice_; }
-    // The picture as JSON: the placement of the crossings and every item of the scene.
+    // The picture as JSON: the placement of the crossings and every item of the scene; the
+    // count and every number as digits and, in the number style, as "countText", "text"
+    // (grouped) and "short" (shortened from 1000 on, else grouped).
     std::string SceneJson() const;
     // The figures of a crossing as JSON: paths so far, through it and their share of all
     // (in per cent, while there are paths), or for a blocked one what freeing it would
-    // add; {} for one the family excludes.
+    // add, each count also as a text in the number style ("pathsText", ...); {} for one the
+    // family excludes.
     std::string CrossingJson(CrossingIndex crossing) const;
 
     // The grid as the page address's fragment: "grid=4x4&family=delannoy&blocks=2.2,3.1".
@@ -86,6 +93,7 @@ private:
     std::vector<GridState> redo_;
     std::vector<CrossingIndex> path_;
     bool numbers_ = false;
+    NumberStyle numberStyle_ = NumberStyle::German();
     scene::NumberKind numberKind_ = scene::NumberKind::FromStart;
     CrossingIndex ring_{0, 0};
     bool ringShown_ = false;

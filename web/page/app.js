@@ -225,26 +225,32 @@ class LatticePicture {
 
     // Each number to the lower right of its crossing, in the free corner of the cell below
     // the diagonal: its box starts a tenth of a cell from the crossing and, with its
-    // width and height in cells added, stays within 0.78 of a cell. All share one size;
-    // where that would be too small to read, numbers from 1000 on are written short, and
+    // width and height in cells added, stays within 0.78 of a cell. All share one size,
+    // written as the module writes them in the page's language (grouped); where that would
+    // be too small to read, numbers from 1000 on are written short ("1,6 · 10¹⁸"), and
     // those that still do not fit at the smallest size are left out, as on the desktop.
     drawNumbers(scene, place, parent) {
         if (scene.numbers.length === 0) {
             return;
         }
-        const Advance = 0.6; // a digit's width, in font sizes (bold digits too, nearly)
         const Ink = 0.72;    // the digits' height, in font sizes
         const Smallest = 7;  // units of the 600: some 8 pixels on a screen
-        const room = (text, size) => Advance * size * text.length / scene.cellWidth + Ink * size / scene.cellHeight;
+        // A text's width in font sizes: a digit 0.6 (bold digits too, nearly), a separator,
+        // the decimal mark, a space or "·" 0.3, a superscript digit 0.4.
+        const advance = (text) => [...text].reduce((sum, c) =>
+            sum + (/[0-9×]/.test(c) ? 0.6 : /[⁰¹²³⁴⁵⁶⁷⁸⁹]/.test(c) ? 0.4 : 0.3), 0);
+        const room = (text, size) => advance(text) * size / scene.cellWidth + Ink * size / scene.cellHeight;
         const fitting = (texts) => Math.min(14, ...texts.map((t) => 0.78 / room(t, 1)));
-        let texts = scene.numbers.map((n) => n.value);
+        let texts = scene.numbers.map((n) => n.text);
         let fontSize = fitting(texts);
         if (fontSize < Smallest) {
-            texts = texts.map((t) => (t.length > 3 ? Number(t).toExponential(1).replace("e+", "e") : t));
+            texts = scene.numbers.map((n) => n.short);
             fontSize = Math.max(Smallest, fitting(texts));
         }
         scene.numbers.forEach((number, i) => {
-            if (room(texts[i], fontSize) > 0.78) {
+            // (With a little slack: the size was worked out from the widest texts, whose
+            // room is then 0.78 but for rounding.)
+            if (room(texts[i], fontSize) > 0.78 + 1e-9) {
                 return;
             }
             const p = place(number.at);
@@ -253,7 +259,7 @@ class LatticePicture {
             if (number.emphasized) {
                 svgElement("rect", {
                     x: unit(x - 1), y: unit(baseline - Ink * fontSize - 1),
-                    width: unit(Advance * fontSize * texts[i].length + 2), height: unit(Ink * fontSize + 2),
+                    width: unit(advance(texts[i]) * fontSize + 2), height: unit(Ink * fontSize + 2),
                     fill: ANSWER_FIELD,
                 }, parent);
             }
@@ -355,16 +361,16 @@ function figuresText(figures, answerHidden) {
             lines.push(qsTranslate("Web", "gesperrt"));
         }
     } else if (figures.blocked) {
-        lines.push(qsTranslate("Web", "gesperrt"), arg(qsTranslate("Web", "Freigeben: +%1 Wege"), figures.gain));
+        lines.push(qsTranslate("Web", "gesperrt"), arg(qsTranslate("Web", "Freigeben: +%1 Wege"), figures.gainText));
     } else {
-        let through = arg(qsTranslate("Web", "Wege hindurch: %1 von %2"), figures.through, figures.total);
+        let through = arg(qsTranslate("Web", "Wege hindurch: %1 von %2"), figures.throughText, figures.totalText);
         if (figures.share !== undefined) {
             // One decimal, with the page language's decimal mark.
             const share = new Intl.NumberFormat(document.documentElement.lang,
                 { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(figures.share);
             through += ` (${share} %)`;
         }
-        lines.push(arg(qsTranslate("Web", "Wege bis hierher: %1"), figures.paths), through);
+        lines.push(arg(qsTranslate("Web", "Wege bis hierher: %1"), figures.pathsText), through);
     }
     return lines.join(" · ");
 }
@@ -434,7 +440,7 @@ class Page {
         this.element("boundedLabel").textContent = diagonals
             ? qsTranslate("TForm1", "Schröder-Wege") : qsTranslate("GridModel", "Dyck-Wege");
         const count = this.element("count");
-        const shown = this.answerHidden ? "?" : scene.count;
+        const shown = this.answerHidden ? "?" : scene.countText;
         count.textContent = shown;
         count.setAttribute("aria-label", arg(qsTranslate("Web", "Mögliche Wege: %1"), shown));
         const ring = { x: scene.ring[0], y: scene.ring[1] };
@@ -449,6 +455,8 @@ class Page {
     // Every text of the page in the chosen language.
     showTexts() {
         document.documentElement.lang = english ? "en" : "de";
+        // The counts in the language's style, from the module.
+        this.module.call.tr_language(english ? 1 : 0);
         document.title = qsTranslate("TForm1", "Trassola");
         const texts = {
             title: qsTranslate("TForm1", "Trassola"),
@@ -484,7 +492,7 @@ class Page {
         this.element("english").setAttribute("aria-pressed", String(english));
         this.element("lattice").setAttribute("aria-label", qsTranslate("TForm1", "Gitter"));
         if (this.scene) {
-            this.showSceneTexts(this.scene);
+            this.refresh(false);
         }
     }
 
@@ -679,8 +687,8 @@ class Page {
         } else if (step.blocked) {
             sum = arg(qsTranslate("trassola::ui::StepWindow", "%1 gesperrt: 0"), at);
         } else {
-            const value = step.goal && this.answerHidden ? "?" : step.value;
-            sum = `${at}: ${step.values.join(" + ")} = ${value}`;
+            const value = step.goal && this.answerHidden ? "?" : step.valueText;
+            sum = `${at}: ${step.valueTexts.join(" + ")} = ${value}`;
         }
         this.element("stepSum").textContent = sum;
         this.element("stepPosition").textContent =

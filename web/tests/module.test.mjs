@@ -172,6 +172,47 @@ describe("counts", () => {
         }
     });
 
+    // Grouped as the language's Intl.NumberFormat writes them; shortened to two digits
+    // rounded half up and a superscript power of ten from 1000 on.
+    test("the texts of counts in the page's language: grouped, and shortened", () => {
+        const m = loadModule();
+        const superscript = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+        for (const [english, locale, short] of [[0, "de", /^(\d),(\d) · 10([⁰¹²³⁴⁵⁶⁷⁸⁹]+)$/],
+            [1, "en", /^(\d)\.(\d) × 10([⁰¹²³⁴⁵⁶⁷⁸⁹]+)$/]]) {
+            const written = (value) => new Intl.NumberFormat(locale).format(BigInt(value));
+            m.call.tr_language(english);
+            for (const fragment of ["grid=25x25&family=delannoy", "grid=13x9&family=schroeder&blocks=3.1,6.4"]) {
+                assert.equal(m.load(fragment), 0);
+                m.call.tr_numbers(1, 2);
+                const scene = m.scene();
+                assert.equal(scene.countText, written(scene.count));
+                for (const n of scene.numbers) {
+                    assert.equal(n.text, written(n.value));
+                    if (BigInt(n.value) < 1000n) {
+                        assert.equal(n.short, n.text);
+                        continue;
+                    }
+                    const [, first, second, power] = short.exec(n.short) ?? assert.fail(n.short);
+                    const exponent = BigInt([...power].reduce((e, c) => e * 10 + superscript.indexOf(c), 0));
+                    const unit = 10n ** (exponent - 1n);
+                    const leading = BigInt(first + second);
+                    assert.ok(2n * BigInt(n.value) >= (2n * leading - 1n) * unit &&
+                        2n * BigInt(n.value) < (2n * leading + 1n) * unit, `${n.value}: ${n.short}`);
+                }
+                const figures = m.crossing(scene.sizeX, scene.sizeY);
+                assert.deepEqual([figures.pathsText, figures.throughText, figures.totalText],
+                    [figures.paths, figures.through, figures.total].map(written));
+                m.call.tr_steps(1);
+                m.call.tr_step_to(10000);
+                const step = m.step();
+                assert.deepEqual(step.valueTexts, step.values.map(written));
+                assert.equal(step.valueText, written(step.value));
+                m.call.tr_steps(0);
+            }
+        }
+        m.call.tr_language(0);
+    });
+
     test("200 small random grids: the count of paths walked one by one", () => {
         const m = loadModule();
         const draw = random(7);

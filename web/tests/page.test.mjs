@@ -63,8 +63,12 @@ async function countName(page) {
     return node.name;
 }
 
+// The count named, grouped by threes with the page language's separator, as a number.
 async function count(page) {
-    return BigInt((await countName(page)).replace(/^.*: /, ""));
+    const named = (await countName(page)).replace(/^.*: /, "");
+    const separator = (await page.evaluate(() => document.documentElement.lang)) === "en" ? "," : ".";
+    assert.match(named, new RegExp(`^\\d{1,3}(\\${separator}\\d{3})*$`), `grouped by threes: ${named}`);
+    return BigInt(named.split(separator).join(""));
 }
 
 // Where crossing (x, y) of the grid shown lies in the window, by the placement the page
@@ -259,6 +263,65 @@ describe("the lattice", () => {
         assert.equal(await page.$eval("#steps", (e) => e.hidden), true);
         assert.equal(await page.$$eval("#lattice .highlight", (all) => all.length), 0);
     });
+
+    // D(25, 25) = 1569245074591690083 from D(24, 25) = D(25, 24) = 647253432721564081 and
+    // D(24, 24) = 274738209148561921, written by hand in each language.
+    test("the count, the figures and the step sums are grouped in the page's language", async (t) => {
+        const page = await open(t, "#grid=25x25&family=delannoy");
+        const written = {
+            de: {
+                count: "1.569.245.074.591.690.083",
+                figures: "Kreuzung (25, 25) · Wege bis hierher: 1.569.245.074.591.690.083 · " +
+                    "Wege hindurch: 1.569.245.074.591.690.083 von 1.569.245.074.591.690.083 (100,0 %)",
+                sum: "(25, 25): 647.253.432.721.564.081 + 647.253.432.721.564.081 + " +
+                    "274.738.209.148.561.921 = 1.569.245.074.591.690.083",
+            },
+            en: {
+                count: "1,569,245,074,591,690,083",
+                figures: "Crossing (25, 25) · Paths to here: 1,569,245,074,591,690,083 · " +
+                    "Paths through: 1,569,245,074,591,690,083 of 1,569,245,074,591,690,083 (100.0 %)",
+                sum: "(25, 25): 647,253,432,721,564,081 + 647,253,432,721,564,081 + " +
+                    "274,738,209,148,561,921 = 1,569,245,074,591,690,083",
+            },
+        };
+        for (const language of ["de", "en", "de"]) {
+            const w = written[language];
+            await page.click(language === "en" ? "#english" : "#german");
+            assert.equal(await text(page, "#count"), w.count);
+            assert.equal(await count(page), 1569245074591690083n);
+            const goal = await crossingPoint(page, 25, 25);
+            await page.mouse.move(2, 2);
+            await page.mouse.move(goal.x, goal.y);
+            assert.equal(await text(page, "#figures"), w.figures);
+            await page.click("#stepping");
+            await page.focus("#steps");
+            await page.keyboard.press("End");
+            assert.equal(await text(page, "#stepSum"), w.sum);
+            await page.keyboard.press("Escape");
+        }
+    });
+
+    // At 6 × 6 every number fits in full (D(6, 6) = 8989 the largest); at 11 × 11 those from
+    // 1000 on do not (D(11, 11) = 45046719) and are written short.
+    for (const [query, grouped, shortened] of [
+        ["", "8.989", /^\d,\d · 10[⁰¹²³⁴⁵⁶⁷⁸⁹]+$/],
+        ["?lang=en", "8,989", /^\d\.\d × 10[⁰¹²³⁴⁵⁶⁷⁸⁹]+$/],
+    ]) {
+        test(`the numbers at the crossings, grouped and shortened, ${query || "German"}`, async (t) => {
+            const page = await open(t, `${query}#grid=6x6&family=delannoy`);
+            await page.click("#numbers");
+            const numbers = () => page.$$eval("#lattice text.number", (all) => all.map((n) => n.textContent));
+            const full = await numbers();
+            assert.equal(full.length, 49);
+            assert.ok(full.includes(grouped), full.join(" | "));
+            assert.ok(full.includes(grouped.replace("8.989", "3.653").replace("8,989", "3,653")), full.join(" | "));
+            await page.evaluate(() => { location.hash = "grid=11x11&family=delannoy"; });
+            await page.waitForFunction(() => document.getElementById("sizeX").value === "11");
+            const short = await numbers();
+            assert.ok(short.some((n) => shortened.test(n)), short.join(" | "));
+            assert.ok(short.every((n) => /^\d{1,3}$/.test(n) || shortened.test(n)), short.join(" | "));
+        });
+    }
 
     for (const [button, type, side] of [["#download", "image/svg+xml", 600], ["#downloadPng", "image/png", 1200]]) {
         test(`the picture saved as ${type} stands alone on white: start yellow, block red, goal green`, async (t) => {
