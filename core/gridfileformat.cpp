@@ -27,9 +27,9 @@ constexpr std::array<std::string_view, 4> FamilyNames{"delannoy", "schroeder", "
 constexpr std::array<std::string_view, 6> Known{"format", "version", "size",
                                                 "family", "blocked", "view"};
 // The entries of version 3's "view", in the order Write gives them.
-constexpr std::array<std::string_view, 10> ViewNames{
-    "numbers",    "numberKind", "remainders",  "modulus", "heat",
-    "bottleneck", "hideAnswer", "squareCells", "signs",   "path"};
+constexpr std::array<std::string_view, 11> ViewNames{
+    "numbers",    "numberKind",  "remainders",  "modulus", "heat", "bottleneck",
+    "hideAnswer", "squareCells", "coordinates", "signs",   "path"};
 constexpr std::array<std::string_view, 3> NumberKindNames{"start", "goal", "through"};
 // The path's steps, in the order of trassola::Step.
 constexpr std::string_view StepLetters = "END";
@@ -298,7 +298,8 @@ std::string ViewText(const Lesson &lesson) {
            ", \"modulus\": " + std::to_string(lesson.modulus) + ", \"heat\": " + flag(lesson.heat) +
            ", \"bottleneck\": " + flag(lesson.bottleneck) +
            ", \"hideAnswer\": " + flag(lesson.answerHidden) +
-           ", \"squareCells\": " + flag(lesson.squareCells) + ", \"signs\": " + flag(lesson.signs) +
+           ", \"squareCells\": " + flag(lesson.squareCells) +
+           ", \"coordinates\": " + flag(lesson.coordinates) + ", \"signs\": " + flag(lesson.signs) +
            ", \"path\": \"" + path + "\"}";
 }
 
@@ -355,7 +356,8 @@ bool ReadView(const Value &view, const GridState &state, ReadResult &result) {
          {std::pair{"numbers", &lesson.numbers}, std::pair{"remainders", &lesson.remainders},
           std::pair{"heat", &lesson.heat}, std::pair{"bottleneck", &lesson.bottleneck},
           std::pair{"hideAnswer", &lesson.answerHidden},
-          std::pair{"squareCells", &lesson.squareCells}, std::pair{"signs", &lesson.signs}}) {
+          std::pair{"squareCells", &lesson.squareCells},
+          std::pair{"coordinates", &lesson.coordinates}, std::pair{"signs", &lesson.signs}}) {
         const Value *value = member(name);
         if (value == nullptr || value->kind != Value::Kind::Boolean) {
             return refuse(name);

@@ -38,6 +38,7 @@ struct Lesson {
     bool answerHidden = false;
     bool squareCells = false;
     bool signs = false; // letters and crosses in the markers
+    bool coordinates = false;
     // A whole path from the start to the goal of the file's grid; empty for none.
     std::vector<Step> path;
 

@@ -120,6 +120,9 @@ struct Scene {
     trassola::NumberStyle numberStyle = trassola::NumberStyle::German();
     // Square cells whatever the area's proportions (a diagonal step at 45°).
     bool squareCells = false;
+    // The crossings' coordinates written on the axes: 0..sizeX under the bottom row,
+    // 0..sizeY left of the first column, in the margin.
+    bool coordinates = false;
     // The markers' signs; plain discs without.
     std::optional<MarkerSigns> signs;
     std::vector<Tile> tiles;

@@ -115,9 +115,8 @@ InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks) {
     for (unsigned mask = 0; mask < (1u << n); ++mask) {
         subsets.push_back(mask);
     }
-    std::stable_sort(subsets.begin(), subsets.end(), [](unsigned a, unsigned b) {
-        return std::popcount(a) < std::popcount(b);
-    });
+    std::stable_sort(subsets.begin(), subsets.end(),
+                     [](unsigned a, unsigned b) { return std::popcount(a) < std::popcount(b); });
     for (const unsigned mask : subsets) {
         InclusionExclusion::Term term;
         // Points in path order: a path passes them by growing x and y, so sorting by x then

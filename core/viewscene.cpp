@@ -10,6 +10,7 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
              std::span<const trassola::CrossingIndex> cut, std::optional<StepShown> step) {
     Scene scene = Build(lattice, overlay);
     scene.squareCells = options.squareCells;
+    scene.coordinates = options.coordinates;
     scene.signs = options.signs;
     if (options.modulus > 0) {
         AddRemainders(lattice, scene, options.modulus);

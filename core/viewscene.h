@@ -22,6 +22,8 @@ struct ViewOptions {
     // without its number (the count).
     bool answerHidden = false;
     bool squareCells = false;
+    // 0..X under the lattice and 0..Y beside it.
+    bool coordinates = false;
     // Letters and crosses in the markers; none while they are off.
     std::optional<MarkerSigns> signs;
 };

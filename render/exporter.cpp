@@ -337,6 +337,23 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(n.at.y - 0.1, 0, 'f', 2)
                     .arg(TikZNumber(n.value, scene.numberStyle, shortened));
     }
+    if (scene.coordinates) {
+        // The axes' numbers in the margin, as on screen: x under the bottom row, y left of
+        // the first column, a third of a cell high.
+        const double axisPt = std::clamp(unit * 28.45 / 3, 3.0, 12.0);
+        for (int x = 0; x <= scene.sizeX; ++x) {
+            body += QStringLiteral("\\node[anchor=north, inner sep=0pt, font=\\fontsize{%1}{%1}"
+                                   "\\selectfont] at (%2,-0.55) {%2};\n")
+                        .arg(axisPt, 0, 'f', 1)
+                        .arg(x);
+        }
+        for (int y = 0; y <= scene.sizeY; ++y) {
+            body += QStringLiteral("\\node[anchor=east, inner sep=0pt, font=\\fontsize{%1}{%1}"
+                                   "\\selectfont] at (-0.55,%2) {%2};\n")
+                        .arg(axisPt, 0, 'f', 1)
+                        .arg(y);
+        }
+    }
     colours[QStringLiteral("trassolaBlack")] = LatticeColors::Black;
     for (const auto &[name, rgb] : colours) {
         out += QStringLiteral("\\definecolor{%1}{RGB}{%2,%3,%4}\n")

@@ -243,6 +243,42 @@ void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterSty
     painter.restore();
 }
 
+// The axes' numbers in the margin: each column's x centred under the bottom row, each row's
+// y right-aligned left of the first column, in a font of a third of a cell (at least 6
+// pixels of the painter's), clear of the markers and of the bottom row's numbers.
+void PaintCoordinates(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
+    if (!scene.coordinates) {
+        return;
+    }
+    const QPointF origin = style.position(0, 0);
+    const QPointF across = style.position(1, 1) - origin;
+    const qreal cellW = std::abs(across.x());
+    const qreal cellH = std::abs(across.y());
+    const qreal cell = std::min(cellW, cellH);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(6, qRound(cell / 3)));
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(LatticeColors::Black));
+    const QFontMetricsF metrics(font);
+    for (int x = 0; x <= scene.sizeX; ++x) {
+        const QString text = QString::number(x);
+        const QPointF p = style.position(x, 0);
+        const qreal width = metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(p.x() - width / 2, p.y() + 0.55 * cellH + metrics.ascent()), text);
+    }
+    for (int y = 0; y <= scene.sizeY; ++y) {
+        const QString text = QString::number(y);
+        const QPointF p = style.position(0, y);
+        const qreal width = metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(p.x() - 0.55 * cellW - width,
+                                 p.y() + (metrics.ascent() - metrics.descent()) / 2),
+                         text);
+    }
+    painter.restore();
+}
+
 } // namespace
 
 void Raster(const scene::Scene &scene, QImage &image) {
@@ -374,6 +410,10 @@ void Raster(const scene::Scene &scene, QImage &image) {
     if (!scene.numbers.empty()) {
         QPainter painter(&image);
         PaintNumbers(scene, painter, style);
+    }
+    if (scene.coordinates) {
+        QPainter painter(&image);
+        PaintCoordinates(scene, painter, style);
     }
 }
 
@@ -624,6 +664,7 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.drawEllipse(at(ring.at), style.ringRadius, style.ringRadius);
     }
     PaintNumbers(scene, painter, style);
+    PaintCoordinates(scene, painter, style);
     painter.restore();
 }
 

@@ -100,9 +100,11 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     bottleneck = Checkable(view_, "bottleneckAction", QKeySequence(Qt::CTRL | Qt::Key_B));
     view_->addSeparator();
     squareCells = Checkable(view_, "squareCellsAction", QKeySequence());
+    coordinates = Checkable(view_, "coordinatesAction", QKeySequence());
     signs = Checkable(view_, "signsAction", QKeySequence());
     hideAnswer = Checkable(view_, "hideAnswerAction", QKeySequence(Qt::CTRL | Qt::Key_L));
-    for (QAction *view : {numbers, remainders, heat, bottleneck, squareCells, signs, hideAnswer}) {
+    for (QAction *view :
+         {numbers, remainders, heat, bottleneck, squareCells, coordinates, signs, hideAnswer}) {
         connect(view, &QAction::triggered, this, &MainActions::viewsChanged);
     }
     view_->addSeparator();
@@ -146,6 +148,7 @@ scene::ViewOptions MainActions::Views() const {
     views.heat = heat->isChecked();
     views.answerHidden = hideAnswer->isChecked();
     views.squareCells = squareCells->isChecked();
+    views.coordinates = coordinates->isChecked();
     if (signs->isChecked()) {
         views.signs = MarkerLetters();
     }
@@ -163,6 +166,7 @@ trassola::gridfile::Lesson MainActions::Lesson() const {
     lesson.bottleneck = bottleneck->isChecked();
     lesson.answerHidden = views.answerHidden;
     lesson.squareCells = views.squareCells;
+    lesson.coordinates = views.coordinates;
     lesson.signs = signs->isChecked();
     return lesson;
 }
@@ -182,6 +186,7 @@ void MainActions::SetLesson(const trassola::gridfile::Lesson &lesson) {
     bottleneck->setChecked(lesson.bottleneck);
     hideAnswer->setChecked(lesson.answerHidden);
     squareCells->setChecked(lesson.squareCells);
+    coordinates->setChecked(lesson.coordinates);
     signs->setChecked(lesson.signs);
 }
 
@@ -221,6 +226,7 @@ void MainActions::Retranslate() {
     bottleneck->setText(tr("En&gpass zeigen"));
     blockBottleneck->setText(tr("Eng&pass sperren"));
     squareCells->setText(tr("&Quadratische Zellen"));
+    coordinates->setText(tr("&Koordinaten"));
     signs->setText(tr("Zei&chen in den Markierungen"));
     hideAnswer->setText(tr("&Lösung verbergen"));
     help_->setTitle(tr("&Hilfe"));

@@ -66,6 +66,8 @@ public:
     QAction *bottleneck = nullptr;
     // Cells as wide as high, whatever the grid's and the area's proportions.
     QAction *squareCells = nullptr;
+    // 0..X under the lattice and 0..Y beside it, in the window and every output.
+    QAction *coordinates = nullptr;
     // Letters in the start's and the goal's markers and a cross in the blocked ones, in the
     // window, the presentation and the exports (print and the worksheet always have them).
     QAction *signs = nullptr;

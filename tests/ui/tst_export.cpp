@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -323,6 +324,7 @@ private slots:
         scene::AddHeat(lattice, scene);
         scene.highlights.push_back(scene::Highlight{{2, 1}, scene::TermColour});
         scene::AddNumbers(lattice, scene, scene::NumberKind::FromStart);
+        scene.coordinates = true;
         QVERIFY(!scene.tiles.empty() && !scene.strokes.empty());
         REQUIRE_TOOL("pdflatex");
         REQUIRE_TOOL("pdftotext");
@@ -330,6 +332,12 @@ private slots:
                             exporter::TikZ(scene, QStringLiteral("views"))));
         const QString words = PdfWords(dir.path(), QStringLiteral("views"));
         QVERIFY2(words.contains(QString::number(lattice.GoalPaths())), qPrintable(words));
+        // The coordinates 0..4 along and 0..3 up.
+        for (const char *axis : {"0", "1", "2", "3", "4"}) {
+            QVERIFY2(words.split(QRegularExpression(QStringLiteral("\\s+")))
+                         .contains(QLatin1String(axis)),
+                     axis);
+        }
     }
 
     // Numbers in either language's style compile: grouped where they fit, shortened to

@@ -152,6 +152,7 @@ private slots:
             QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier);
             Action(f.form, QStringLiteral("&Quadratische Zellen"))->trigger();
             Action(f.form, QStringLiteral("Zei&chen in den Markierungen"))->trigger();
+            Action(f.form, QStringLiteral("&Koordinaten"))->trigger();
             QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
                               Qt::LeftButton); // a random path
             QTest::keyClick(&f.form, Qt::Key_L, Qt::ControlModifier);

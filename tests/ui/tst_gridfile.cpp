@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(root.value(u"blocked").toArray(),
                  (QJsonArray{QJsonArray{2, 2}, QJsonArray{25, 0}}));
         QCOMPARE(root.value(u"view").toObject().value(u"path").toString(), QString());
-        QCOMPARE(root.value(u"view").toObject().size(), 10);
+        QCOMPARE(root.value(u"view").toObject().size(), 11);
     }
 
     // The lesson (views, k, kind of numbers, path, hidden answer, square cells) reads back
@@ -92,6 +92,7 @@ private slots:
             lesson.answerHidden = random() % 2 == 1;
             lesson.squareCells = random() % 2 == 1;
             lesson.signs = random() % 2 == 1;
+            lesson.coordinates = random() % 2 == 1;
             trassola::Lattice lattice;
             trassola::Apply(state, lattice);
             lattice.Count();
@@ -168,7 +169,7 @@ private slots:
         const QByteArray view =
             R"({"numbers": true, "numberKind": "goal", "remainders": false, "modulus": 5, )"
             R"("heat": false, "bottleneck": true, "hideAnswer": true, "squareCells": false, )"
-            R"("signs": true, "path": "EDN"})";
+            R"("coordinates": false, "signs": true, "path": "EDN"})";
         QTest::newRow("version 3, valid") << version3(view.constData()) << QString();
         QTest::newRow("version 3 without view")
             << file("[4, 4]", R"("delannoy")", "[]").replace(R"("version": 1)", R"("version": 3)")

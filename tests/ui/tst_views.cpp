@@ -12,12 +12,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -639,6 +641,57 @@ private slots:
         QCOMPARE(f.count->accessibleName(), QStringLiteral("Mögliche Wege: %1").arg(count));
         QVERIFY(!f.form.ExportScene().numbers.empty());
         QVERIFY(!ActionNamed(f.form, QStringLiteral("&Lösung verbergen"))->isChecked());
+    }
+
+    // Ansicht → Koordinaten writes 0..X under the lattice and 0..Y beside it: ink in the
+    // margin under each column and left of each row in the window, and the numbers as the
+    // texts of an exported SVG, each axis once.
+    void coordinatesOnTheAxes() {
+        ShownForm f;
+        ShownForm::Type(f.spinX, QStringLiteral("6"));
+        ShownForm::Type(f.spinY, QStringLiteral("3"));
+        const QImage plain = Shown(f.area);
+        ActionNamed(f.form, QStringLiteral("&Koordinaten"))->trigger();
+        const QImage shown = Shown(f.area);
+        const trassola::Geometry g(f.area->width(), f.area->height(), 6, 3);
+        const int cellW = g.CellWidth();
+        const int cellH = g.CellHeight();
+        const auto inkIn = [&](const QImage &image, QRect box) {
+            int ink = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    ink += qGray(image.pixel(x, y)) < 128;
+                }
+            }
+            return ink;
+        };
+        for (int x = 0; x <= 6; ++x) {
+            const QPoint p = PixelOf(f, x, 0);
+            const QRect under(p.x() - cellW / 3, p.y() + cellH / 2, 2 * cellW / 3, cellH / 2 - 1);
+            QVERIFY2(inkIn(shown, under) > 5 && inkIn(plain, under) == 0,
+                     qPrintable(QString::number(x)));
+        }
+        for (int y = 0; y <= 3; ++y) {
+            const QPoint p = PixelOf(f, 0, y);
+            const QRect left(p.x() - cellW + 1, p.y() - cellH / 4, cellW / 2 - 1, cellH / 2);
+            QVERIFY2(inkIn(shown, left) > 5 && inkIn(plain, left) == 0,
+                     qPrintable(QString::number(y)));
+        }
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("axes.svg"));
+        QVERIFY(f.form.ExportPicture(svg, 600));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QMap<QString, int> texts;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+                ++texts[xml.readElementText().trimmed()];
+            }
+        }
+        for (int v = 0; v <= 6; ++v) {
+            QCOMPARE(texts.value(QString::number(v)), v <= 3 ? 2 : 1);
+        }
     }
 
     void inclusionExclusionSumsToTheCount() {

@@ -327,8 +327,8 @@ describe("grid files", () => {
             ['{"format": "trassola-grid", "version": "2"}', 5, {}],
             ['{"format": "trassola-grid", "version": 4}', 6, { first: 4, second: 3 }],
             [FILE(', "view": {}').replace('"version": 2', '"version": 3'), 15, { name: "numbers" }],
-            [FILE(', "view": {"numbers": false, "numberKind": "start", "remainders": false, "modulus": 2, "heat": false, "bottleneck": false, "hideAnswer": false, "squareCells": false, "signs": false, "path": "DDNN"}').replace('"version": 2', '"version": 3'), 16, { first: 4 }],
-            [FILE(', "view": {"numbers": false, "numberKind": "start", "remainders": false, "modulus": 2, "heat": false, "bottleneck": false, "hideAnswer": false, "squareCells": false, "signs": false, "path": "DDNEEN"}').replace('"version": 2', '"version": 3'), 0, {}],
+            [FILE(', "view": {"numbers": false, "numberKind": "start", "remainders": false, "modulus": 2, "heat": false, "bottleneck": false, "hideAnswer": false, "squareCells": false, "coordinates": false, "signs": false, "path": "DDNN"}').replace('"version": 2', '"version": 3'), 16, { first: 4 }],
+            [FILE(', "view": {"numbers": false, "numberKind": "start", "remainders": false, "modulus": 2, "heat": false, "bottleneck": false, "hideAnswer": false, "squareCells": false, "coordinates": false, "signs": false, "path": "DDNEEN"}').replace('"version": 2', '"version": 3'), 0, {}],
             [FILE(', "colour": "red"'), 7, { name: "colour" }],
             [FILE(', "\\ufeffsize": [5, 5]'), 7, { name: "\\uFEFFsize" }],
             [FILE(', "size": [4, 4]'), 8, { name: "size" }],
@@ -363,7 +363,7 @@ describe("grid files", () => {
         assert.equal(m.load("grid=6x3&family=dyck&blocks=2.1,20.20"), 0);
         const written = m.file();
         assert.deepEqual(JSON.parse(written), { format: "trassola-grid", version: 3, size: [6, 3], family: "dyck", blocked: [[2, 1], [20, 20]],
-            view: { numbers: false, numberKind: "start", remainders: false, modulus: 2, heat: false, bottleneck: false, hideAnswer: false, squareCells: false, signs: false, path: "" } });
+            view: { numbers: false, numberKind: "start", remainders: false, modulus: 2, heat: false, bottleneck: false, hideAnswer: false, squareCells: false, coordinates: false, signs: false, path: "" } });
         assert.equal(m.load("grid=4x4&family=delannoy"), 0);
         assert.equal(m.open(written), 0);
         assert.equal(m.fragment(), "grid=6x3&family=dyck&blocks=2.1,20.20");
