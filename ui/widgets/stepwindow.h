@@ -4,9 +4,12 @@
 #include "teaching.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -15,7 +18,7 @@ class QSlider;
 
 namespace trassola::ui {
 
-// The controls of the step-by-step view, in a small tool window beside the main window:
+// The controls of the step-by-step view, in a small tool window (a panel of the main window):
 // the current step's sum, Anfang (Home), Zurück (←), Weiter (→ or Space),
 // Abspielen/Anhalten (P) with a speed, Ende (End), Beenden (Esc). It holds the steps of
 // the last count and which one is shown; stepChanged() asks the window to refresh, and
@@ -46,6 +49,7 @@ signals:
     void stepChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -55,6 +59,8 @@ private:
     std::size_t index_ = 0;
     std::optional<trassola::CrossingIndex> hiddenAt_;
     QTimer timer_;
+    // The view's keys and what each does.
+    std::vector<std::pair<QKeySequence, std::function<void()>>> keys_;
     QLabel *sum_ = nullptr;
     QLabel *position_ = nullptr;
     QLabel *speedLabel_ = nullptr;
