@@ -5,18 +5,19 @@
 #include "pathwindow.h"
 #include "stepwindow.h"
 #include "teaching.h"
-#include "windowplacement.h"
+#include "tooldocks.h"
+
+#include <QMainWindow>
 
 namespace trassola::ui {
 
-ToolWindows::ToolWindows(QWidget *window)
+ToolWindows::ToolWindows(QMainWindow *window)
     : QObject(window)
-    , window_(window) {}
+    , window_(window)
+    , docks_(new ToolDocks(window)) {}
 
 void ToolWindows::Present(QDialog *tool) {
-    tool->show();
-    tool->raise();
-    tool->activateWindow();
+    docks_->Open(tool);
     emit changed();
 }
 
@@ -25,7 +26,6 @@ void ToolWindows::ShowSteps(const trassola::Lattice &lattice) {
         steps_ = new StepWindow(window_);
         connect(steps_, &StepWindow::stepChanged, this, &ToolWindows::changed);
         connect(steps_, &QDialog::finished, this, &ToolWindows::changed);
-        WindowPlacement::Beside(steps_, window_);
     }
     steps_->SetNumberStyle(numbers_);
     steps_->SetSteps(trassola::CountingSteps(lattice));
@@ -37,7 +37,6 @@ void ToolWindows::ShowInclusion() {
         inclusion_ = new InclusionWindow(window_);
         connect(inclusion_, &InclusionWindow::termSelected, this, &ToolWindows::changed);
         connect(inclusion_, &QDialog::finished, this, &ToolWindows::changed);
-        WindowPlacement::Beside(inclusion_, window_);
     }
     inclusion_->SetNumberStyle(numbers_);
     Present(inclusion_);
@@ -47,7 +46,6 @@ void ToolWindows::ShowPaths() {
     if (paths_ == nullptr) {
         paths_ = new PathWindow(window_);
         connect(paths_, &PathWindow::pathChosen, this, &ToolWindows::pathChosen);
-        WindowPlacement::Beside(paths_, window_);
     }
     paths_->SetNumberStyle(numbers_);
     Present(paths_);

@@ -12,17 +12,18 @@
 #include <vector>
 
 class QDialog;
-class QWidget;
+class QMainWindow;
 
 namespace trassola::ui {
 
 class InclusionWindow;
 class PathWindow;
 class StepWindow;
+class ToolDocks;
 
 // The teaching views' tool windows (step by step, inclusion and exclusion, path by number):
-// each made when first asked for, placed beside the window, named anew with it and closed
-// with it.
+// each made when first asked for, shown as a panel at the window's right (ToolDocks), named
+// anew with it and closed with it.
 //
 // changed() asks the window to draw afresh (a step taken, a term chosen, a window closed);
 // pathChosen() hands on the path to show: the one a number or a word names, or the path
@@ -31,7 +32,7 @@ class ToolWindows : public QObject {
     Q_OBJECT
 
 public:
-    explicit ToolWindows(QWidget *window);
+    explicit ToolWindows(QMainWindow *window);
 
     // Opens the step-by-step view at the first step of lattice's count.
     void ShowSteps(const trassola::Lattice &lattice);
@@ -64,10 +65,11 @@ signals:
     void pathChosen(const std::vector<trassola::CrossingIndex> &crossings);
 
 private:
-    // Shows a tool window, gives it the keyboard and asks for a fresh picture.
+    // Shows a tool window's panel, gives it the keyboard and asks for a fresh picture.
     void Present(QDialog *tool);
 
-    QWidget *window_;
+    QMainWindow *window_;
+    ToolDocks *docks_;
     StepWindow *steps_ = nullptr;
     InclusionWindow *inclusion_ = nullptr;
     PathWindow *paths_ = nullptr;

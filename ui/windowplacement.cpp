@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace trassola::ui {
 
@@ -39,16 +40,43 @@ void OnScreen(QWidget *window) {
         QRect(frameTopLeft + QPoint(margins.left(), margins.top()), window->size()));
 }
 
-void Beside(QWidget *tool, const QWidget *window) {
+void Beside(QWidget *tool, const QWidget *window, const std::vector<QRect> &taken) {
     tool->adjustSize();
+    constexpr int Gap = 8;
     const QRect frame = window->frameGeometry();
     const QScreen *screen = window->screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    QPoint at(frame.right() + 8, frame.top());
-    if (available.isValid() && at.x() + tool->width() > available.right()) {
-        at.setX(std::max(available.left(), frame.left() - tool->width() - 8));
+    const QSize size = tool->frameGeometry().size();
+    // Down a column beside the window from its top, below the rectangles taken there.
+    const auto column = [&](int left) {
+        QRect at(QPoint(left, frame.top()), size);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRect &other : taken) {
+                if (at.intersects(other)) {
+                    at.moveTop(other.bottom() + 1 + Gap);
+                    moved = true;
+                }
+            }
+        }
+        return at;
+    };
+    const QRect right = column(frame.right() + 1 + Gap);
+    const QRect left = column(frame.left() - Gap - size.width());
+    QRect at = right;
+    if (available.isValid() && !available.contains(right)) {
+        if (available.contains(left)) {
+            at = left;
+        } else {
+            // No room on either side: on the roomier one, as far out as the screen allows,
+            // over the window but still clear of the others.
+            const bool rightRoomier =
+                available.right() - frame.right() >= frame.left() - available.left();
+            const int x = rightRoomier ? available.right() + 1 - size.width() : available.left();
+            at = column(std::max(available.left(), x));
+        }
     }
-    tool->move(at);
+    tool->move(at.topLeft());
 }
 
 } // namespace WindowPlacement

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
+
+#include <vector>
+
 class QWidget;
 
 namespace trassola::ui {
@@ -14,8 +18,10 @@ namespace WindowPlacement {
 // fits where it is stays there: the user may have moved it.
 void OnScreen(QWidget *window);
 // A tool window opens beside the main window, to its right where the screen has room,
-// else to its left.
-void Beside(QWidget *tool, const QWidget *window);
+// else to its left, from the window's top and below the rectangles (frames, in global
+// coordinates) taken there by other tool windows. Where neither side has room it goes over
+// the window on the roomier side, as far out as the screen allows, still below the others.
+void Beside(QWidget *tool, const QWidget *window, const std::vector<QRect> &taken = {});
 
 } // namespace WindowPlacement
 

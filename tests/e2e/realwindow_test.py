@@ -154,6 +154,8 @@ class RealWindowTest(unittest.TestCase):
     SCREEN = "1024x768x24"
     EXTRA_ENV = {}
     ARGS = []
+    # The drawing area's size; a tool panel docked beside it may narrow it (follow_area).
+    area_width = area_height = AREA_SIZE
 
     @classmethod
     def setUpClass(cls):
@@ -319,8 +321,8 @@ class RealWindowTest(unittest.TestCase):
 
     def crossing(self, size, x, y):
         sx, sy = size
-        cell_w, cell_h = AREA_SIZE // (sx + 2), AREA_SIZE // (sy + 2)
-        return (x + 1) * cell_w, AREA_SIZE - (y + 1) * cell_h
+        cell_w, cell_h = self.area_width // (sx + 2), self.area_height // (sy + 2)
+        return (x + 1) * cell_w, self.area_height - (y + 1) * cell_h
 
     def area_pixel(self, screen, point):
         return screen.pixel(self.left + AREA_LEFT + point[0], self.top + point[1])
@@ -338,8 +340,8 @@ class RealWindowTest(unittest.TestCase):
                          f"segment {a}-{b}")
 
     def area_has(self, screen, color):
-        for y in range(0, AREA_SIZE):
-            for x in range(0, AREA_SIZE):
+        for y in range(0, self.area_height):
+            for x in range(0, self.area_width):
                 if self.area_pixel(screen, (x, y)) == color:
                     return True
         return False
@@ -353,6 +355,21 @@ class RealWindowTest(unittest.TestCase):
 
     def window_name(self):
         return self.xdotool("getwindowname", self.window).strip()
+
+    def follow_area(self):
+        """Where the drawing area lies now: a tool panel docked at the window's right
+        narrows it, and the window, widened for the panel, may have moved left to stay on
+        the screen (unscaled screens only)."""
+        area = self.find_accessible(pyatspi.ROLE_CANVAS, "Gitter")
+        x, y, width, height = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.left, self.top = x - AREA_LEFT, y
+        self.area_width, self.area_height = width, height
+
+    def wait_for_panel(self, label_start):
+        """A tool panel, docked in the window with the keyboard, known by a label of it."""
+        self.find_accessible(pyatspi.ROLE_LABEL, label_start)
+        time.sleep(0.3)
+        self.follow_area()
 
     def wait_for_window_named(self, pattern):
         """A new top-level window of the program; without a window manager nobody gives
@@ -612,7 +629,7 @@ class RealWindowTest(unittest.TestCase):
             self.assertFalse(self.area_has(self.screen(), orange))
 
             self.xdotool("key", "F5")
-            self.wait_for_window_named("^Schritt für Schritt$")
+            self.wait_for_panel("(0, 0): Start = 1")
             self.xdotool("key", "Right", "space", "Right")
             self.find_accessible(pyatspi.ROLE_LABEL, "(3, 0): 1 = 1")
             self.xdotool("key", "End")
@@ -626,6 +643,9 @@ class RealWindowTest(unittest.TestCase):
             self.xdotool("key", "Escape")
             self.back_to_main_window()
             time.sleep(0.3)
+            # The panel gone, the area is as wide as before, where it was.
+            self.follow_area()
+            self.assertEqual((self.area_width, self.area_height), self.area_size)
             self.assertFalse(self.area_has(self.screen(), orange))
             self.assertEqual(self.shown_count(), blocked)
 
@@ -646,7 +666,7 @@ class RealWindowTest(unittest.TestCase):
             self.wait_for_count(str(lattice[25, 19]))
             self.xdotool("key", "ctrl+b")
             self.xdotool("key", "ctrl+g")  # Ansicht → Weg Nr. …
-            self.wait_for_window_named("^Weg Nr.$")
+            self.wait_for_panel("von ")
             self.xdotool("type", "1")
             self.xdotool("key", "Return")
             self.back_to_main_window()

@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -28,6 +29,8 @@ StepWindow::StepWindow(QWidget *parent)
     sum_ = new QLabel(this);
     sum_->setObjectName(QStringLiteral("StepSum"));
     sum_->setMinimumWidth(260);
+    // A long sum (up to 16 digits a term) wraps rather than widening the panel.
+    sum_->setWordWrap(true);
     sum_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     position_ = new QLabel(this);
     first_ = new QPushButton(this);
@@ -48,17 +51,18 @@ StepWindow::StepWindow(QWidget *parent)
         button->setFocusPolicy(Qt::TabFocus);
     }
 
+    // Three buttons a row, narrow enough for a panel beside the lattice.
     auto *layout = new QGridLayout(this);
-    layout->addWidget(sum_, 0, 0, 1, 6);
-    layout->addWidget(position_, 1, 0, 1, 6);
+    layout->addWidget(sum_, 0, 0, 1, 3);
+    layout->addWidget(position_, 1, 0, 1, 3);
     layout->addWidget(first_, 2, 0);
     layout->addWidget(back_, 2, 1);
     layout->addWidget(next_, 2, 2);
-    layout->addWidget(play_, 2, 3);
-    layout->addWidget(last_, 2, 4);
-    layout->addWidget(end_, 2, 5);
-    layout->addWidget(speedLabel_, 3, 0, 1, 2);
-    layout->addWidget(speed_, 3, 2, 1, 4);
+    layout->addWidget(play_, 3, 0);
+    layout->addWidget(last_, 3, 1);
+    layout->addWidget(end_, 3, 2);
+    layout->addWidget(speedLabel_, 4, 0);
+    layout->addWidget(speed_, 4, 1, 1, 2);
 
     connect(first_, &QPushButton::clicked, this, [this] { GoTo(0); });
     connect(back_, &QPushButton::clicked, this, [this] {
@@ -71,21 +75,24 @@ StepWindow::StepWindow(QWidget *parent)
             [this] { GoTo(steps_.empty() ? 0 : steps_.size() - 1); });
     connect(play_, &QPushButton::clicked, this, [this] { SetPlaying(!Playing()); });
     connect(end_, &QPushButton::clicked, this, &QDialog::close);
-    const auto key = [this](QKeySequence sequence, QPushButton *button) {
-        auto *shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-    };
-    key(Qt::Key_Home, first_);
-    key(Qt::Key_Left, back_);
-    key(Qt::Key_Right, next_);
-    key(Qt::Key_Space, next_);
-    key(Qt::Key_P, play_);
-    key(Qt::Key_End, last_);
+    for (const auto &[sequence, button] :
+         {std::pair{Qt::Key_Home, first_}, std::pair{Qt::Key_Left, back_},
+          std::pair{Qt::Key_Right, next_}, std::pair{Qt::Key_Space, next_},
+          std::pair{Qt::Key_P, play_}, std::pair{Qt::Key_End, last_}}) {
+        keys_.push_back({QKeySequence(sequence), [button = button] { button->click(); }});
+    }
     for (const auto &[sequence, delta] :
-         {std::pair{QKeySequence(Qt::Key_Plus), 10}, std::pair{QKeySequence(Qt::Key_Minus), -10}}) {
+         {std::pair{Qt::Key_Plus, 10}, std::pair{Qt::Key_Minus, -10}}) {
+        keys_.push_back({QKeySequence(sequence),
+                         [this, delta = delta] { speed_->setValue(speed_->value() + delta); }});
+    }
+    // While the keyboard is in the view (its panel docked in the main window or floating):
+    // as shortcuts they come before a focused button's own use of the arrows and Space, and
+    // the main window's lattice keeps the same keys while it has the keyboard.
+    for (const auto &[sequence, act] : keys_) {
         auto *shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, delta = delta] { speed_->setValue(speed_->value() + delta); });
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, act);
     }
     // Esc closes the dialog by itself.
 
@@ -191,6 +198,21 @@ void StepWindow::Update() {
     sum_->setText(SumText());
     position_->setText(
         tr("Schritt %1 von %2").arg(steps_.empty() ? 0 : index_ + 1).arg(steps_.size()));
+}
+
+void StepWindow::keyPressEvent(QKeyEvent *event) {
+    // The same keys when they are sent to the view itself; Shift as "+" needs it on many
+    // keyboards, the keypad's keys as the others.
+    const bool plain =
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    for (const auto &[sequence, act] : keys_) {
+        if (plain && sequence == QKeySequence(event->key())) {
+            event->accept();
+            act();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void StepWindow::hideEvent(QHideEvent *event) {

@@ -5,9 +5,12 @@
 #include "teaching.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -16,7 +19,7 @@ class QSlider;
 
 namespace trassola::ui {
 
-// The controls of the step-by-step view, in a small tool window beside the main window:
+// The controls of the step-by-step view, in a small tool window (a panel of the main window):
 // the current step's sum, Anfang (Home), Zurück (←), Weiter (→ or Space),
 // Abspielen/Anhalten (P) with a speed, Ende (End), Beenden (Esc). It holds the steps of
 // the last count and which one is shown; stepChanged() asks the window to refresh, and
@@ -50,6 +53,7 @@ signals:
     void stepChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -60,6 +64,8 @@ private:
     std::optional<trassola::CrossingIndex> hiddenAt_;
     trassola::NumberStyle numbers_ = trassola::NumberStyle::German();
     QTimer timer_;
+    // The view's keys and what each does.
+    std::vector<std::pair<QKeySequence, std::function<void()>>> keys_;
     QLabel *sum_ = nullptr;
     QLabel *position_ = nullptr;
     QLabel *speedLabel_ = nullptr;

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tooldocks.h"
+
+#include "windowplacement.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDockWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace trassola::ui {
+
+ToolDocks::ToolDocks(QMainWindow *window)
+    : QObject(window)
+    , window_(window) {}
+
+QDockWidget *ToolDocks::DockOf(const QDialog *tool) const {
+    const auto found = std::find_if(docks_.begin(), docks_.end(), [tool](const QDockWidget *dock) {
+        return dock->widget() == tool;
+    });
+    return found != docks_.end() ? *found : nullptr;
+}
+
+QDockWidget *ToolDocks::Make(QDialog *tool) {
+    auto *dock = new QDockWidget(tool->windowTitle(), window_);
+    dock->setObjectName(tool->objectName() + QStringLiteral("Dock"));
+    dock->setAllowedAreas(Qt::RightDockWidgetArea);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    dock->hide();
+    // The tool window becomes the panel's content, a widget without a window of its own; it
+    // keeps the place the panel gives it (a dialog shown unmoved would centre itself).
+    dock->setWidget(tool);
+    tool->setAttribute(Qt::WA_Moved);
+    connect(tool, &QWidget::windowTitleChanged, dock, &QWidget::setWindowTitle);
+    connect(tool, &QDialog::finished, dock, &QWidget::close);
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock](bool floating) {
+        // After the window's layout has taken the change. A panel dragged out stays where it
+        // is dropped (a button is still down); one floated by its button goes beside.
+        QTimer::singleShot(0, this, [this, dock, floating] {
+            Fit();
+            if (floating && dock->isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton) {
+                PlaceFloating(dock);
+            }
+        });
+    });
+    // Closed by its button or hidden by the window's menu of panels; hidden alone, as when it
+    // floats or docks again, it goes on.
+    connect(dock->toggleViewAction(), &QAction::triggered, this, [this, dock](bool on) {
+        if (!on) {
+            End(dock);
+        }
+    });
+    dock->installEventFilter(this);
+    docks_.push_back(dock);
+    return dock;
+}
+
+void ToolDocks::Open(QDialog *tool) {
+    QDockWidget *dock = DockOf(tool);
+    if (dock == nullptr) {
+        dock = Make(tool);
+    }
+    docks_.erase(std::find(docks_.begin(), docks_.end(), dock));
+    docks_.push_back(dock);
+    tool->show();
+    if (dock->isHidden()) {
+        if (dock->isFloating()) {
+            dock->show();
+            PlaceFloating(dock);
+        } else {
+            Dock(dock);
+        }
+    }
+    // A panel behind a tab comes to the front.
+    dock->raise();
+    Fit();
+    dock->activateWindow();
+    // The keyboard goes to the control of the tool that last had it, else to its first.
+    QWidget *focus = tool->focusWidget();
+    for (QWidget *next = tool->nextInFocusChain(); focus == nullptr && next != tool;
+         next = next->nextInFocusChain()) {
+        if (tool->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            next->isVisibleTo(tool) && next->isEnabled()) {
+            focus = next;
+        }
+    }
+    (focus != nullptr ? focus : tool)->setFocus(Qt::OtherFocusReason);
+}
+
+void ToolDocks::Dock(QDockWidget *dock) {
+    const std::vector<QDockWidget *> docked = Docked();
+    // Wherever it was before, it goes below the panels open now.
+    window_->removeDockWidget(dock);
+    if (docked.empty()) {
+        window_->addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+    } else {
+        const int separator =
+            window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
+        int height = dock->minimumSizeHint().height();
+        for (const QDockWidget *other : docked) {
+            height += other->minimumSizeHint().height() + separator;
+        }
+        // Stacked, all of them stay readable at once; tabs only where the window is too low
+        // for that, since squeezed below their least heights their controls would overlap.
+        if (height <= window_->centralWidget()->height()) {
+            window_->splitDockWidget(docked.back(), dock, Qt::Vertical);
+        } else {
+            window_->tabifyDockWidget(docked.back(), dock);
+        }
+    }
+    dock->show();
+}
+
+std::vector<QDockWidget *> ToolDocks::Docked() const {
+    std::vector<QDockWidget *> docked;
+    std::copy_if(docks_.begin(), docks_.end(), std::back_inserter(docked),
+                 [](const QDockWidget *dock) { return !dock->isHidden() && !dock->isFloating(); });
+    return docked;
+}
+
+void ToolDocks::Fit() {
+    // A maximised or full-screen window has the size the screen gives it.
+    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    if (QLayout *layout = window_->layout()) {
+        layout->activate();
+    }
+    // The docked panels take from the central widget what the window adds.
+    const int panels = Docked().empty() ? 0 : window_->width() - window_->centralWidget()->width();
+    const int base = window_->width() - grown_;
+    const QRect frame = window_->frameGeometry();
+    const int margins = frame.width() - window_->width();
+    const QScreen *screen = window_->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    int width = base + panels;
+    if (available.isValid()) {
+        width = std::max(base, std::min(width, available.width() - margins));
+    }
+    if (width != window_->width()) {
+        window_->resize(width, window_->height());
+    }
+    grown_ = width - base;
+    // The frame stays on the screen, moved left as far as it must; back when it may.
+    const int home = frame.left() + shifted_;
+    int left = home;
+    if (available.isValid()) {
+        left = std::max(available.left(), std::min(home, available.right() + 1 - width - margins));
+    }
+    if (left != frame.left()) {
+        window_->move(left, frame.top());
+    }
+    shifted_ = home - left;
+}
+
+void ToolDocks::PlaceFloating(QDockWidget *dock) {
+    std::vector<QRect> taken;
+    for (const QDockWidget *other : docks_) {
+        if (other != dock && other->isFloating() && other->isVisible()) {
+            taken.push_back(other->frameGeometry());
+        }
+    }
+    WindowPlacement::Beside(dock, window_, taken);
+}
+
+bool ToolDocks::eventFilter(QObject *watched, QEvent *event) {
+    auto *dock = qobject_cast<QDockWidget *>(watched);
+    if (dock != nullptr && event->type() == QEvent::Close) {
+        // Its close button: the tool ends as by Esc.
+        End(dock);
+    } else if (dock != nullptr && event->type() == QEvent::Hide && dock->isHidden()) {
+        QTimer::singleShot(0, this, &ToolDocks::Fit);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ToolDocks::End(QDockWidget *dock) {
+    if (auto *tool = qobject_cast<QDialog *>(dock->widget());
+        tool != nullptr && !tool->isHidden()) {
+        tool->reject();
+    }
+}
+
+} // namespace trassola::ui

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QDialog;
+class QDockWidget;
+class QMainWindow;
+
+namespace trassola::ui {
+
+// The tool windows as panels at the main window's right, beside its panel and drawing area
+// and never over them: the first docks at the right edge, each further one below the
+// panels docked (as a tab of the last one where the window is too low for all of them at
+// their least heights). The window widens by the panels' width where the screen has room,
+// so that the drawing area keeps its size, and narrows again when they close or float;
+// without room the drawing area gives way (the window keeps its minimum size). A panel
+// floated by its button goes beside the window, clear of it and of the other floating
+// panels where the screen has room.
+//
+// A panel holds its tool window: Esc and the tool's own close end in finished(), which
+// closes the panel; the panel's close button closes the tool (rejecting it), so every way
+// of closing ends in finished().
+class ToolDocks : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ToolDocks(QMainWindow *window);
+
+    // Shows tool in its panel (made the first time) and gives the panel the keyboard.
+    void Open(QDialog *tool);
+    // The panel holding tool, or none before it was first opened.
+    QDockWidget *DockOf(const QDialog *tool) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QDockWidget *Make(QDialog *tool);
+    // Docks a closed panel below those open, or as a tab of the last where they would not
+    // fit the window's height.
+    void Dock(QDockWidget *dock);
+    // The window's width: its own plus that of the docked panels, as far as the screen allows.
+    void Fit();
+    // Rejects the panel's tool, if it is open.
+    void End(QDockWidget *dock);
+    // A floating panel beside the window, clear of the others.
+    void PlaceFloating(QDockWidget *dock);
+    // The docked panels on show, in the order they were opened.
+    std::vector<QDockWidget *> Docked() const;
+
+    QMainWindow *window_;
+    // In the order they were last opened.
+    std::vector<QDockWidget *> docks_;
+    // What Fit added to the window's width, and how far it moved the window left to keep it
+    // on the screen; both go back when the panels leave.
+    int grown_ = 0;
+    int shifted_ = 0;
+};
+
+} // namespace trassola::ui
