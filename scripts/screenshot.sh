@@ -5,7 +5,9 @@
 #   scripts/screenshot.sh [BUILD_DIR] [OUT_DIR]
 # screenshot.png: a 6 x 5 grid with four blocks and a random path; numbers.png: the same
 # with the numbers at the crossings; step.png: step by step at (3, 1) with its window;
-# worksheet.png: the two pages of a worksheet for a 4 x 4 grid with one block, side by side.
+# worksheet.png: the two pages of a worksheet for a 4 x 4 grid with one block, side by side;
+# window-1600.png: the window at 1600 x 1000 with a 12 x 12 grid; presentation.png: its
+# presentation on a 1920 x 1080 screen.
 set -eu
 
 build=${1:-build}
@@ -100,18 +102,44 @@ xdotool key F5
 sleep 0.8
 for _ in $(seq 22); do xdotool key Right; done
 sleep 0.8
-tool=$(xdotool search --onlyvisible --name 'Schritt' 2>/dev/null | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$tool" | sed 's/^/T/')"
-# Both windows, whichever side of the main window the step window took.
-left=$((TX < X ? TX : X)) top=$((TY < Y ? TY : Y))
-right=$((TX + TWIDTH > X + WIDTH ? TX + TWIDTH : X + WIDTH))
-bottom=$((TY + THEIGHT > Y + HEIGHT ? TY + THEIGHT : Y + HEIGHT))
-import -window "$window" "$work/main.png"
-import -window "$tool" "$work/tool.png"
-convert -size "$((right - left))x$((bottom - top))" xc:'#dcdcdc' \
-    "$work/main.png" -geometry "+$((X - left))+$((Y - top))" -composite \
-    "$work/tool.png" -geometry "+$((TX - left))+$((TY - top))" -composite "$out/step.png"
+# The step panel is docked beside the lattice, inside the window, which grew for it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window "$window" "$out/step.png"
 xdotool key Escape
+sleep 0.3
+
+# The window grown to 1600 x 1000, as maximised on a projector's screen of that size, with
+# a 12 x 12 grid, its numbers and the coordinates; then the presentation of the same grid.
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+xdotool windowsize --sync "$window" 1600 1000 2>/dev/null || xdotool windowsize "$window" 1600 1000
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 0.8
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove "$((X + 92))" "$((Y + 311))" click 1 # Zurücksetzen
+type_size x 12
+type_size y 12
+xdotool key ctrl+n
+sleep 0.3
+xdotool key alt+a k # Ansicht → Koordinaten
+sleep 0.5
+xdotool mousemove "$((X + 5))" "$((Y + 600))"
+import -window "$window" "$out/window-1600.png"
+xdotool key F11
+sleep 1
+# Without a window manager, full screen is the screen's size at its corner.
+for view in $(xdotool search --onlyvisible --name '^Trassola$'); do
+    if [ "$view" != "$window" ]; then
+        xdotool windowmove --sync "$view" 0 0 2>/dev/null || xdotool windowmove "$view" 0 0
+        xdotool windowsize --sync "$view" 1920 1080 2>/dev/null || xdotool windowsize "$view" 1920 1080
+    fi
+done
+sleep 1
+import -window root "$out/presentation.png"
+xdotool key Escape
+sleep 0.5
+xdotool windowsize --sync "$window" 784 619 2>/dev/null || xdotool windowsize "$window" 784 619
+xdotool key ctrl+n
+xdotool key alt+a k
 sleep 0.3
 
 # The worksheet of a 4 x 4 grid with the middle crossing blocked, through its menu item.
