@@ -169,4 +169,4 @@ for shot in "web-tablet.png 1024,768" "web-phone.png 360,1000"; do
         --screenshot="$out/$1" "$page" >/dev/null 2>&1
 done
 
-echo "wrote $out/screenshot.png, numbers.png, step.png, worksheet.png, web-tablet.png and web-phone.png"
+echo "wrote $out/screenshot.png, numbers.png, step.png, worksheet.png, window-1600.png, presentation.png, web-tablet.png and web-phone.png"
