@@ -253,6 +253,18 @@ void AppendUtf8(std::string &out, char32_t c) {
 
 } // namespace
 
+std::string_view FamilyName(Family family) {
+    return FamilyNames[static_cast<std::size_t>(family)];
+}
+
+std::optional<Family> FamilyNamed(std::string_view name) {
+    const auto found = std::find(FamilyNames.begin(), FamilyNames.end(), name);
+    if (found == FamilyNames.end()) {
+        return std::nullopt;
+    }
+    return static_cast<Family>(found - FamilyNames.begin());
+}
+
 std::string ShownName(std::string_view name) {
     constexpr int Longest = 40;
     std::vector<std::string> shown; // one readable piece per character

@@ -81,6 +81,11 @@ struct ReadResult {
 std::string Write(const GridState &state, const Lesson &lesson = {});
 ReadResult Read(std::string_view bytes);
 
+// The families' names in files and links: "delannoy", "schroeder", "grid", "dyck".
+std::string_view FamilyName(Family family);
+// The family of such a name; none for another word.
+std::optional<Family> FamilyNamed(std::string_view name);
+
 // name for a message, in UTF-8: what cannot be seen (controls, format characters such as
 // U+FEFF, spaces other than U+0020) as \uXXXX, at most 40 characters (the 40th an ellipsis
 // where it was longer). Precondition: name is UTF-8.

@@ -112,15 +112,8 @@ void PathWindow::Follow(const trassola::Lattice *lattice,
         EndDrawing();
     }
     const std::vector<trassola::Step> before = steps_;
-    steps_.clear();
+    steps_ = trassola::StepsOf(crossings).value_or(std::vector<trassola::Step>{});
     number_.reset();
-    for (std::size_t i = 1; i < crossings.size(); ++i) {
-        const bool east = crossings[i].x > crossings[i - 1].x;
-        const bool north = crossings[i].y > crossings[i - 1].y;
-        steps_.push_back(east && north ? trassola::Step::Diagonal
-                         : east        ? trassola::Step::East
-                                       : trassola::Step::North);
-    }
     const trassola::WordCheck::Problem problem =
         lattice_ != nullptr ? trassola::CheckWord(*lattice_, steps_).problem
                             : trassola::WordCheck::NotAtGoal;

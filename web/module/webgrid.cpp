@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "webgrid.h"
 
+#include "gridfileformat.h"
+
 #include "geometry.h"
 #include "randompath.h"
 #include "viewscene.h"
@@ -12,20 +14,6 @@
 namespace trassola::web {
 
 namespace {
-
-const char *FamilyWord(Family family) {
-    switch (family) {
-    case Family::Delannoy:
-        return "delannoy";
-    case Family::Schroeder:
-        return "schroeder";
-    case Family::Grid:
-        return "grid";
-    case Family::Dyck:
-        return "dyck";
-    }
-    return "delannoy";
-}
 
 // Small JSON writer: numbers as numbers, counts (64 bits, beyond JavaScript's exact
 // integers) as strings.
@@ -258,7 +246,7 @@ std::string WebGrid::SceneJson() const {
     s.numberStyle = numberStyle_;
     Json json;
     json.Raw("{\"sizeX\":").Int(s.sizeX).Raw(",\"sizeY\":").Int(s.sizeY);
-    json.Raw(",\"family\":\"").Raw(FamilyWord(s.family)).Raw("\"");
+    json.Raw(",\"family\":\"").Raw(gridfile::FamilyName(s.family)).Raw("\"");
     json.Raw(",\"count\":").Count(s.count);
     json.Raw(",\"countText\":").Text(Grouped(s.count, s.numberStyle));
     // Crossing (x, y) lies at (left + (x + 1) * cellWidth, top + (sizeY + 1 - y) *
@@ -333,7 +321,8 @@ std::string WebGrid::CrossingJson(CrossingIndex c) const {
 
 std::string WebGrid::Fragment() const {
     std::string text = "grid=" + std::to_string(lattice_.SizeX()) + "x" +
-                       std::to_string(lattice_.SizeY()) + "&family=" + FamilyWord(lattice_.family);
+                       std::to_string(lattice_.SizeY()) +
+                       "&family=" + std::string(gridfile::FamilyName(lattice_.family));
     std::string blocks;
     for (int x = 0; x <= MaxSize; ++x) {
         for (int y = 0; y <= MaxSize; ++y) {
@@ -410,17 +399,11 @@ FragmentError ParseFragment(std::string_view text, GridState *state) {
             read.sizeY = *y;
         } else if (key == "family" && !family) {
             family = true;
-            if (value == "delannoy") {
-                read.family = Family::Delannoy;
-            } else if (value == "schroeder") {
-                read.family = Family::Schroeder;
-            } else if (value == "grid") {
-                read.family = Family::Grid;
-            } else if (value == "dyck") {
-                read.family = Family::Dyck;
-            } else {
+            const std::optional<Family> named = gridfile::FamilyNamed(value);
+            if (!named) {
                 return FragmentError::BadFamily;
             }
+            read.family = *named;
         } else if (key == "blocks" && !blocks) {
             blocks = true;
             for (const std::string_view block : Split(value, ',')) {
