@@ -463,27 +463,28 @@ void TForm1::StartPresentation() {
             }
         });
         // Stepping through the count from the view: its keys drive the step window.
-        connect(presentation_, &PresentationView::stepRequested, this, [this](int by) {
-            if (StepWindow *steps = tools_->Stepping(); steps != nullptr && steps->isVisible()) {
-                const std::size_t at = steps->Index();
-                steps->GoTo(by < 0 ? (at == 0 ? 0 : at - 1) : at + 1);
-            }
-        });
-        connect(presentation_, &PresentationView::stepEndsRequested, this, [this](bool last) {
-            if (StepWindow *steps = tools_->Stepping(); steps != nullptr && steps->isVisible()) {
-                steps->GoTo(last ? steps->Steps().size() - 1 : 0);
-            }
-        });
-        connect(presentation_, &PresentationView::playRequested, this, [this] {
-            if (StepWindow *steps = tools_->Stepping(); steps != nullptr && steps->isVisible()) {
-                steps->SetPlaying(!steps->Playing());
-            }
-        });
-        connect(presentation_, &PresentationView::steppingEnded, this, [this] {
-            if (StepWindow *steps = tools_->Stepping(); steps != nullptr) {
-                steps->close();
-            }
-        });
+        const auto stepping = [this](auto act) {
+            return [this, act](auto... arguments) {
+                if (StepWindow *steps = tools_->Stepping();
+                    steps != nullptr && steps->isVisible()) {
+                    act(*steps, arguments...);
+                }
+            };
+        };
+        connect(presentation_, &PresentationView::stepRequested, this,
+                stepping([](StepWindow &steps, int by) { steps.StepBy(by); }));
+        connect(presentation_, &PresentationView::stepEndsRequested, this,
+                stepping([](StepWindow &steps, bool last) {
+                    if (last) {
+                        steps.GoToLast();
+                    } else {
+                        steps.GoTo(0);
+                    }
+                }));
+        connect(presentation_, &PresentationView::playRequested, this,
+                stepping([](StepWindow &steps) { steps.SetPlaying(!steps.Playing()); }));
+        connect(presentation_, &PresentationView::steppingEnded, this,
+                stepping([](StepWindow &steps) { steps.close(); }));
         connect(presentation_, &PresentationView::closed, this, [this] {
             presentation_ = nullptr;
             activateWindow();

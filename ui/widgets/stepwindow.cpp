@@ -65,14 +65,9 @@ StepWindow::StepWindow(QWidget *parent)
     layout->addWidget(speed_, 4, 1, 1, 2);
 
     connect(first_, &QPushButton::clicked, this, [this] { GoTo(0); });
-    connect(back_, &QPushButton::clicked, this, [this] {
-        if (index_ > 0) {
-            GoTo(index_ - 1);
-        }
-    });
-    connect(next_, &QPushButton::clicked, this, [this] { GoTo(index_ + 1); });
-    connect(last_, &QPushButton::clicked, this,
-            [this] { GoTo(steps_.empty() ? 0 : steps_.size() - 1); });
+    connect(back_, &QPushButton::clicked, this, [this] { StepBy(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { StepBy(+1); });
+    connect(last_, &QPushButton::clicked, this, [this] { GoToLast(); });
     connect(play_, &QPushButton::clicked, this, [this] { SetPlaying(!Playing()); });
     connect(end_, &QPushButton::clicked, this, &QDialog::close);
     for (const auto &[sequence, button] :
@@ -127,6 +122,16 @@ void StepWindow::GoTo(std::size_t index) {
     index_ = std::min(index, steps_.size() - 1);
     Update();
     emit stepChanged();
+}
+
+void StepWindow::StepBy(int by) {
+    if (by >= 0 || index_ > 0) {
+        GoTo(by < 0 ? index_ - 1 : index_ + 1);
+    }
+}
+
+void StepWindow::GoToLast() {
+    GoTo(steps_.empty() ? 0 : steps_.size() - 1);
 }
 
 void StepWindow::SetPlaying(bool playing) {

@@ -35,6 +35,9 @@ public:
     const std::vector<trassola::CountStep> &Steps() const { return steps_; }
     std::size_t Index() const { return index_; }
     void GoTo(std::size_t index);
+    // One step on (+1) or back (-1, none before the first), as Weiter and Zurück step.
+    void StepBy(int by);
+    void GoToLast();
     bool Playing() const { return timer_.isActive(); }
     void SetPlaying(bool playing);
     // Steps per second while playing: from 0.5 (one every 2 s) to 250 (a whole 25 × 25
