@@ -108,7 +108,7 @@ struct Highlight {
 Rgb SignColour(MarkerKind kind);
 
 // The items by kind, drawn kind after kind in the order of the members below (the
-// tiles first, the numbers last) and within a kind in their order.
+// tiles first, the rings last) and within a kind in their order; the coordinates last.
 struct Scene {
     int sizeX = 4;
     int sizeY = 4;
@@ -129,10 +129,10 @@ struct Scene {
     std::vector<Segment> segments;
     std::vector<Stroke> strokes;
     std::vector<Path> paths;
+    std::vector<Number> numbers;
     std::vector<Marker> markers;
     std::vector<Highlight> highlights;
     std::vector<Ring> rings;
-    std::vector<Number> numbers;
 };
 
 // Extras drawn over the lattice: a path (over the segments, under the markers) and the

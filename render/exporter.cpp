@@ -282,6 +282,42 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                                "%2;\n")
                     .arg(name, points.join(QStringLiteral("--")));
     }
+    // Numbers on white fields (yellow for the emphasized) under the markers, as on screen:
+    // beside a crossing to its lower right, the field's corner at the crossing, the digits
+    // (about 0.7 em high) and the field within 0.9 of the way to the diagonal, and short
+    // of the goal's marker; the start's centred below its marker, the goal's above it. A
+    // number from 1000 on that does not fit in full is shortened.
+    const double numberPt = std::clamp(unit * 28.45 * 0.18, 3.0, 10.0);
+    const double cellEm = unit * 28.45 / numberPt;
+    constexpr double SepPt = 0.5;
+    constexpr double Gap = 0.02;
+    for (const scene::Number &n : scene.numbers) {
+        const bool start = n.at.x == 0 && n.at.y == 0;
+        const bool goal = n.at.x == scene.sizeX && n.at.y == scene.sizeY;
+        const double sepEm = 2 * SepPt / numberPt;
+        const bool besideGoal = n.at.y == scene.sizeY && n.at.x == scene.sizeX - 1;
+        double roomEm =
+            start || goal ? 0.9 * cellEm - sepEm : (0.9 - 2 * Gap) * cellEm - 2 * sepEm - 0.7;
+        if (besideGoal) {
+            // Ending before the goal's marker.
+            roomEm = std::min(roomEm, (1 - radius - Gap) * cellEm - sepEm);
+        }
+        const bool shortened = n.value >= 1000 && TikZWidth(n.value, scene.numberStyle) > roomEm;
+        const QString anchor = start  ? QStringLiteral("north")
+                               : goal ? QStringLiteral("south")
+                                      : QStringLiteral("north west");
+        const double x = start || goal ? n.at.x : n.at.x + Gap;
+        const double y = start ? n.at.y - radius : goal ? n.at.y + radius : n.at.y - Gap;
+        body += QStringLiteral("\\node[anchor=%1, fill=%2, inner sep=%3pt, font=\\fontsize{%4}{%4}"
+                               "\\selectfont%5] at (%6,%7) {%8};\n")
+                    .arg(anchor, n.emphasized ? use(qRgb(255, 230, 120)) : use(qRgb(255, 255, 255)))
+                    .arg(SepPt, 0, 'f', 1)
+                    .arg(numberPt, 0, 'f', 1)
+                    .arg(n.emphasized ? QStringLiteral("\\bfseries") : QString())
+                    .arg(x, 0, 'f', 3)
+                    .arg(y, 0, 'f', 3)
+                    .arg(TikZNumber(n.value, scene.numberStyle, shortened));
+    }
     for (const scene::Marker &m : scene.markers) {
         const QString name = use(m.fill);
         body += QStringLiteral("\\filldraw[fill=%1, draw=trassolaBlack, line width=0.4pt] %2 "
@@ -321,21 +357,6 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
         body += QStringLiteral("\\draw[%1, line width=1.2pt] %2 circle[radius=%3];\n")
                     .arg(use(h.colour), point(h.at))
                     .arg(radius * 1.25, 0, 'f', 3);
-    }
-    // Numbers to the lower right of their crossings, in the free triangle: with their
-    // digits' height (about 0.7 em) within 0.78 of a cell, as on screen; a number from 1000
-    // on that does not fit in full is shortened.
-    const double numberPt = std::clamp(unit * 28.45 * 0.18, 3.0, 10.0);
-    const double roomEm = 0.78 * unit * 28.45 / numberPt - 0.7;
-    for (const scene::Number &n : scene.numbers) {
-        const bool shortened = n.value >= 1000 && TikZWidth(n.value, scene.numberStyle) > roomEm;
-        body += QStringLiteral("\\node[anchor=north west, inner sep=0pt, font=\\fontsize{%1}{%1}"
-                               "\\selectfont%2] at (%3,%4) {%5};\n")
-                    .arg(numberPt, 0, 'f', 1)
-                    .arg(n.emphasized ? QStringLiteral("\\bfseries") : QString())
-                    .arg(n.at.x + 0.1, 0, 'f', 2)
-                    .arg(n.at.y - 0.1, 0, 'f', 2)
-                    .arg(TikZNumber(n.value, scene.numberStyle, shortened));
     }
     if (scene.coordinates) {
         // The axes' numbers in the margin, as on screen: x under the bottom row, y left of

@@ -210,6 +210,12 @@ void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterSty
     const auto inRun = [&](const NumberLayout::Entry &entry) {
         return asGlyphs && !entry.emphasized && digits.Covers(entry.text);
     };
+    // Each number on its field, white or, for the emphasized, yellow: clear of the lines
+    // and tiles behind it.
+    for (const NumberLayout::Entry &entry : layout.entries) {
+        painter.fillRect(layout.Field(entry),
+                         entry.emphasized ? QColor(255, 230, 120) : QColor(Qt::white));
+    }
     if (asGlyphs) {
         QList<quint32> glyphs;
         QList<QPointF> positions;
@@ -233,7 +239,6 @@ void PaintNumbers(const scene::Scene &scene, QPainter &painter, const PainterSty
         font.setBold(entry.emphasized);
         painter.setFont(font);
         if (entry.emphasized) {
-            painter.fillRect(entry.box.adjusted(-1, -1, 1, 1), QColor(255, 230, 120));
             painter.setPen(QColor::fromRgb(LatticeColors::Black));
         } else {
             painter.setPen(QColor(0, 0, 160));
@@ -379,6 +384,12 @@ void Raster(const scene::Scene &scene, QImage &image) {
             QPen(QColor::fromRgb(path.colour), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(line);
     }
+    // The numbers under the markers: a marker of a blocked neighbour stays whole where
+    // cells are small.
+    if (!scene.numbers.empty()) {
+        QPainter painter(&image);
+        PaintNumbers(scene, painter, style);
+    }
     canvas.PenColor = LatticeColors::Black;
     for (const scene::Marker &m : scene.markers) {
         const trassola::PixelPoint p = at(m.at);
@@ -406,10 +417,6 @@ void Raster(const scene::Scene &scene, QImage &image) {
         painter.setPen(QPen(QColor::fromRgb(ring.colour), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPoint(p.x, p.y), RingRadius, RingRadius);
-    }
-    if (!scene.numbers.empty()) {
-        QPainter painter(&image);
-        PaintNumbers(scene, painter, style);
     }
     if (scene.coordinates) {
         QPainter painter(&image);
@@ -472,6 +479,52 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale) 
     return style;
 }
 
+bool NumberSeats::Fits(NumberSeat seat, qreal width, qreal ink) const {
+    // With the far corner's margin from the diagonal, a tenth of a cell.
+    constexpr qreal Reach = 0.9;
+    if (seat == NumberSeat::Beside || seat == NumberSeat::BesideGoal) {
+        const qreal across = gap + 2 * padding + width;
+        const qreal along = gap + 2 * padding + ink;
+        return across / cell.width() + along / cell.height() <= Reach &&
+               (seat == NumberSeat::Beside || across <= cell.width() - marker);
+    }
+    // Below the start, clear of the axis' numbers where they are shown.
+    const qreal down = seat == NumberSeat::BelowStart ? below : Reach;
+    return width + 2 * padding <= Reach * cell.width() &&
+           marker + 2 * padding + ink <= down * cell.height();
+}
+
+QPointF NumberSeats::InkCorner(NumberSeat seat, qreal width, qreal ink) const {
+    switch (seat) {
+    case NumberSeat::BelowStart:
+        return {-width / 2, marker + padding};
+    case NumberSeat::AboveGoal:
+        return {-width / 2, -marker - padding - ink};
+    case NumberSeat::Beside:
+    case NumberSeat::BesideGoal:
+        break;
+    }
+    return {gap + padding, gap + padding};
+}
+
+NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style) {
+    NumberSeats seats;
+    seats.cell = CellOf(style);
+    const qreal unit = std::min(seats.cell.width(), seats.cell.height());
+    qreal widest = style.lineWidth;
+    if (!scene.paths.empty()) {
+        widest = 3 * style.lineWidth;
+    }
+    for (const scene::Stroke &s : scene.strokes) {
+        widest = std::max(widest, s.width * unit);
+    }
+    seats.gap = std::min(widest / 2, 0.1 * unit);
+    seats.padding = std::max(style.lineWidth / 2, 1.0);
+    seats.marker = style.markerRadius;
+    seats.below = scene.coordinates ? 0.5 : 0.9;
+    return seats;
+}
+
 NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
                            const QPaintDevice *device) {
     NumberLayout layout;
@@ -480,16 +533,13 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         return layout;
     }
     const QSizeF cell = CellOf(style);
-    // In cells from the crossing, the box spans u in [0.1, 0.1 + w] and v in [0.1, 0.1 + h];
-    // its far corner stays inside the free triangle u + v < 1 with a margin: w + h <= 0.78.
-    constexpr qreal Inset = 0.1;
-    constexpr qreal Room = 0.78;
+    const NumberSeats seats = SeatsOf(scene, style);
     // A number's box is as high as the digits' ink: they stand on its bottom edge.
     const auto inkHeight = [](const QFontMetricsF &metrics) {
         return metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
     };
     // Measures by the digit table where the font has one, else text by text.
-    // The emphasized are set in bold, and their boxes (filled behind them) are as wide.
+    // The emphasized are set in bold, and their fields are as wide.
     struct Measure {
         QFontMetricsF metrics;
         QFontMetricsF boldMetrics;
@@ -510,16 +560,30 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         return Measure{std::move(metrics), QFontMetricsF(bold, const_cast<QPaintDevice *>(device)),
                        DigitFont(font), ink};
     };
+    const auto seatOf = [&scene](const scene::Number &n) {
+        if (n.at.x == 0 && n.at.y == 0) {
+            return NumberSeat::BelowStart;
+        }
+        if (n.at.y == scene.sizeY && n.at.x >= scene.sizeX - 1) {
+            return n.at.x == scene.sizeX ? NumberSeat::AboveGoal : NumberSeat::BesideGoal;
+        }
+        return NumberSeat::Beside;
+    };
+    const auto fitsAt = [&](const Measure &m, const QString &text, bool bold, NumberSeat seat) {
+        return seats.Fits(seat, m.Width(text, bold), m.ink);
+    };
     const auto fits = [&](const Measure &m, const QString &text, bool bold) {
-        return m.Width(text, bold) / cell.width() + m.ink / cell.height() <= Room;
+        return fitsAt(m, text, bold, NumberSeat::Beside);
     };
     // The shortened texts are made only where they are used: for all numbers when every
     // one must fit (exports), else for those that do not fit in full.
+    // Those in bold or at the start or the goal are measured one by one, the others by
+    // their shapes.
     std::vector<QString> fullTexts;
-    std::vector<std::size_t> emphasized;
+    std::vector<std::size_t> special;
     for (const scene::Number &n : scene.numbers) {
-        if (n.emphasized) {
-            emphasized.push_back(fullTexts.size());
+        if (n.emphasized || seatOf(n) != NumberSeat::Beside) {
+            special.push_back(fullTexts.size());
         }
         fullTexts.push_back(model::GroupedText(n.value, scene.numberStyle));
     }
@@ -552,7 +616,8 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     };
     std::vector<QString> fullShapes;
     for (std::size_t i = 0; i < fullTexts.size(); ++i) {
-        if (std::none_of(fullShapes.begin(), fullShapes.end(),
+        if (std::find(special.begin(), special.end(), i) == special.end() &&
+            std::none_of(fullShapes.begin(), fullShapes.end(),
                          [&](const QString &t) { return t.size() == fullTexts[i].size(); })) {
             fullShapes.push_back(fullTexts[i]);
         }
@@ -564,15 +629,23 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
             for (std::size_t i = 0; i < fullTexts.size(); ++i) {
                 shortTexts.push_back(shortText(i));
             }
-            shortShapes = oneOfEachShape(shortTexts);
+            std::vector<QString> plain;
+            for (std::size_t i = 0; i < shortTexts.size(); ++i) {
+                if (std::find(special.begin(), special.end(), i) == special.end()) {
+                    plain.push_back(shortTexts[i]);
+                }
+            }
+            shortShapes = oneOfEachShape(plain);
         }
         const Measure m = measure(font);
         const std::vector<QString> &texts = shortened ? shortShapes : fullShapes;
         const std::vector<QString> &all = shortened ? shortTexts : fullTexts;
         return std::all_of(texts.begin(), texts.end(),
                            [&](const QString &t) { return fits(m, t, false); }) &&
-               std::all_of(emphasized.begin(), emphasized.end(),
-                           [&](std::size_t i) { return fits(m, all[i], true); });
+               std::all_of(special.begin(), special.end(), [&](std::size_t i) {
+                   const scene::Number &n = scene.numbers[i];
+                   return fitsAt(m, all[i], n.emphasized, seatOf(n));
+               });
     };
     const auto withSize = [&base](qreal pixels) {
         QFont font = base;
@@ -592,39 +665,44 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         }
     }
     layout.font = withSize(size);
+    layout.padding = seats.padding;
     const Measure m = measure(layout.font);
     // Beyond the ring's reach, and beyond the bottom row's numbers below the start.
     const qreal clearance = std::max(style.ringRadius, style.markerRadius) + 2;
     for (std::size_t i = 0; i < scene.numbers.size(); ++i) {
         const scene::Number &n = scene.numbers[i];
         const QPointF at = style.position(n.at.x, n.at.y);
+        const NumberSeat seat = seatOf(n);
         QString text = fullTexts[i];
-        const bool total = n.emphasized && ((n.at.x == 0 && n.at.y == 0) ||
-                                            (n.at.x == scene.sizeX && n.at.y == scene.sizeY));
-        if (style.omitUnfitting && total && !fits(m, text, true)) {
+        const bool total =
+            n.emphasized && (seat == NumberSeat::BelowStart || seat == NumberSeat::AboveGoal);
+        if (style.omitUnfitting && total && !fitsAt(m, text, true, seat)) {
             // The total in full in the free margin band beside its corner of the grid:
             // above the top row ending a cell right of the goal, or below the bottom
             // row's numbers starting a cell left of the start. Kept inside the margin, at
             // the cost of the ring's edge where cells are small.
-            const bool goal = n.at.x != 0 || n.at.y != 0;
+            const bool goal = seat == NumberSeat::AboveGoal;
+            const qreal below = seats.gap + 2 * seats.padding + m.ink + 2;
+            const qreal edge = seats.padding + 1;
             const qreal top =
-                goal ? std::max(at.y() - clearance - m.ink, at.y() - cell.height() + 1)
-                     : std::min(at.y() + std::max(clearance, Inset * cell.height() + m.ink + 2),
-                                at.y() + cell.height() - m.ink - 1);
+                goal ? std::max(at.y() - clearance - m.ink, at.y() - cell.height() + edge)
+                     : std::min(at.y() + std::max(clearance, below),
+                                at.y() + cell.height() - m.ink - edge);
             const qreal width = m.Width(text, true);
-            const qreal left = goal ? at.x() + cell.width() - 2 - width : at.x() - cell.width() + 2;
-            layout.entries.push_back({QRectF(left, top, width, m.ink), text, true});
+            const qreal left =
+                goal ? at.x() + cell.width() - edge - width : at.x() - cell.width() + edge;
+            layout.entries.push_back({QRectF(left, top, width, m.ink), text, true, n.at});
             continue;
         }
-        if (!fits(m, text, n.emphasized)) {
+        if (!fitsAt(m, text, n.emphasized, seat)) {
             text = shortText(i);
         }
-        if (style.omitUnfitting && !fits(m, text, n.emphasized)) {
+        if (style.omitUnfitting && !fitsAt(m, text, n.emphasized, seat)) {
             continue; // shown by the figures on hover instead
         }
-        const QRectF box(at.x() + Inset * cell.width(), at.y() + Inset * cell.height(),
-                         m.Width(text, n.emphasized), m.ink);
-        layout.entries.push_back({box, std::move(text), n.emphasized});
+        const QPointF corner = seats.InkCorner(seat, m.Width(text, n.emphasized), m.ink);
+        const QRectF box(at + corner, QSizeF(m.Width(text, n.emphasized), m.ink));
+        layout.entries.push_back({box, std::move(text), n.emphasized, n.at});
     }
     return layout;
 }
@@ -650,6 +728,7 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(line);
     }
+    PaintNumbers(scene, painter, style);
     for (const scene::Marker &m : scene.markers) {
         const qreal radius = style.markerRadius - style.lineWidth / 2;
         painter.setPen(QPen(QColor::fromRgb(LatticeColors::Black), style.lineWidth));
@@ -663,7 +742,6 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at(ring.at), style.ringRadius, style.ringRadius);
     }
-    PaintNumbers(scene, painter, style);
     PaintCoordinates(scene, painter, style);
     painter.restore();
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <functional>
@@ -56,27 +57,63 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale =
 
 void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &style);
 
-// Where the numbers of a scene go, written in the scene's number style: each in the
-// triangle of the square to its crossing's lower right that the diagonal leaves free (its
-// box from a tenth of a cell right of and below the crossing, its far corner inside the
-// triangle), so no two boxes meet and none covers a crossing. The font is the largest (up
-// to 0.22 of a cell) at which every number fits in full, its digits grouped, the
-// emphasized ones set in bold; where that would be smaller than minimumPixels, the font is
-// set at minimumPixels and a number from 1000 on that does not fit in full is shortened
-// to two digits and a power of ten ("1,6 · 10¹⁸"). A number that still does not fit
-// is left out when style.omitUnfitting, except the total (emphasized, at the start or the
-// goal): that one stands in full in the margin beside its corner of the grid, clear of
-// the rings, above the top row or below the bottom row's numbers. Without omitUnfitting
-// the font is set smaller until every number fits (a 25 × 25 answer key on A4: about
-// 4 pt, sharp when zoomed).
+// Where a number stands against its crossing: beside it, in the free triangle of the square
+// to its lower right (left of the goal too, its field ending before the goal's marker); at
+// the start and the goal, whose markers take that corner, centred below the start's marker
+// or above the goal's, in the margin.
+enum class NumberSeat { Beside, BesideGoal, BelowStart, AboveGoal };
+
+// The seats' rooms for a scene drawn in a style, in the style's units. A number stands in a
+// field (white, yellow for the emphasized) that pads its digits' ink by `padding` on every
+// side. Beside a crossing the field's corner touches the crossing, `gap` from it along each
+// axis (half the widest line there: a path, a step's stroke; at most a tenth of a cell), and
+// its far corner stays within 0.9 of the way to the square's diagonal (u + v <= 0.9 in
+// cells from the crossing), so no two fields meet, none covers a crossing or a line, and
+// the field's centre is nearer its own crossing than any other. Below the start and above
+// the goal the field touches the marker's outline and stays within 0.9 of a cell of its
+// crossing across and along, where the margin is free; below the start only within half
+// a cell when the coordinates are shown, whose numbers stand from 0.55 of a cell under
+// the row. A blocked neighbour's marker, drawn after the numbers, may cover a field's far
+// corner where cells are small.
+struct NumberSeats {
+    QSizeF cell;
+    qreal gap = 0;
+    qreal padding = 0;
+    qreal marker = 0;
+    // How far below the start its field may reach, in cells.
+    qreal below = 0.9;
+    bool Fits(NumberSeat seat, qreal width, qreal ink) const;
+    // Where the top left of the ink of a number of this width and ink height lies, from
+    // its crossing.
+    QPointF InkCorner(NumberSeat seat, qreal width, qreal ink) const;
+};
+NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style);
+
+// Where the numbers of a scene go, written in the scene's number style, each at its seat.
+// The font is the largest (up to 0.22 of a cell) at which every number fits in full, its
+// digits grouped, the emphasized ones set in bold; where that would be smaller than
+// minimumPixels, the font is set at minimumPixels and a number from 1000 on that does not
+// fit in full is shortened to two digits and a power of ten ("1,6 · 10¹⁸"). A number that
+// still does not fit is left out when style.omitUnfitting, except the total (emphasized, at
+// the start or the goal): that one stands in full in the margin beside its corner of the
+// grid, clear of the rings, above the top row or below the bottom row's numbers. Without
+// omitUnfitting the font is set smaller until every number fits (a 25 × 25 answer key on
+// A4: about 4 pt, sharp when zoomed).
 struct NumberLayout {
     QFont font;
     struct Entry {
         QRectF box;
         QString text;
         bool emphasized;
+        // Whose number it is.
+        trassola::CrossingIndex at;
     };
     std::vector<Entry> entries;
+    // Between a box (the ink) and the field filled behind it.
+    qreal padding = 0;
+    QRectF Field(const Entry &entry) const {
+        return entry.box.adjusted(-padding, -padding, padding, padding);
+    }
 };
 NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style, const QFont &base,
                            const QPaintDevice *device);

@@ -6,6 +6,7 @@
 #include "exporter.h"
 #include "formfixture.h"
 #include "layers.h"
+#include "numberseats.h"
 #include "readback.h"
 #include "scene.h"
 #include "scenerenderer.h"
@@ -341,17 +342,17 @@ private slots:
     }
 
     // Numbers in either language's style compile: grouped where they fit, shortened to
-    // "$1{,}5 \\cdot 10^{6}$" where not. At 9 × 9 a cell takes about 3.6 em beside the
-    // digits' height: D(8, 8) = 265.729 (3.3 em) stands in full, D(9, 9) = 1.462.563 (4.1
-    // em) is shortened.
+    // "$1{,}3 \\cdot 10^{6}$" where not. At 10 × 10 a field beside a crossing takes about
+    // 3.75 em beside the digits' height: D(8, 8) = 265.729 (3.3 em) stands in full, D(10,
+    // 8) = 1.256.465 (4.1 em) is shortened; the total above the goal has a cell's width.
     void tikzWritesGroupedAndShortenedNumbers_data() {
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("grouped");
         QTest::addColumn<QString>("shortened");
         QTest::newRow("German") << false << "265.729"
-                                << "$1{,}5 \\cdot 10^{6}$";
+                                << "$1{,}3 \\cdot 10^{6}$";
         QTest::newRow("English") << true << "265,729"
-                                 << "$1.5 \\times 10^{6}$";
+                                 << "$1.3 \\times 10^{6}$";
     }
     void tikzWritesGroupedAndShortenedNumbers() {
         QFETCH(bool, english);
@@ -359,7 +360,7 @@ private slots:
         QFETCH(QString, shortened);
         trassola::Lattice lattice;
         lattice.ResetCrossings();
-        lattice.SetSize(9, 9);
+        lattice.SetSize(10, 10);
         lattice.Count();
         lattice.CountToGoal();
         scene::Scene scene = scene::Build(lattice);
@@ -373,8 +374,8 @@ private slots:
         REQUIRE_TOOL("pdftotext");
         QVERIFY(CompileTikZ(dir.path(), QStringLiteral("numbers"), tikz));
         const QString words = PdfWords(dir.path(), QStringLiteral("numbers"));
-        // The exponent raised but read in line: "1,5 · 106".
-        const QString mantissa = english ? QStringLiteral("1\\.5") : QStringLiteral("1,5");
+        // The exponent raised but read in line: "1,3 · 106".
+        const QString mantissa = english ? QStringLiteral("1\\.3") : QStringLiteral("1,3");
         QVERIFY2(words.contains(grouped) &&
                      words.contains(QRegularExpression(mantissa + QStringLiteral(" . 106"))),
                  qPrintable(words));
@@ -482,22 +483,24 @@ private slots:
         QVERIFY2(std::abs(high / 9 - wide / 3) < 2, "square cells");
     }
 
-    // At every size in both families and for every kind of number, no two numbers' boxes
-    // meet, none covers a crossing (a marker's centre), each holds its text, and the font
-    // stays legible: on paper long numbers are shortened; in the window those that do not
-    // fit even shortened are left to the figures on hover.
+    // At every size in every family and for every kind of number, each number stands at its
+    // own crossing (numberseats.h: nearer it than any other, touching it or its marker, no
+    // two fields meeting, none covering a crossing), each field holds its text, and the
+    // font stays legible: on paper long numbers are shortened; in the window those that do
+    // not fit even shortened are left to the figures on hover.
     void numbersNeverOverlap_data() {
         QTest::addColumn<int>("output");
         QTest::addColumn<int>("kind");
-        // On paper, the smallest font set: at 25 × 25 the total shortened in bold,
-        // "1,6 · 10¹⁸" (5.12 em in DejaVu Sans Bold, with the digits' ink 5.87 em), within
-        // 0.78 of a cell of 2200 / 27: 63.6 units, which the sizes tried from 21 down by
-        // tenths reach at 10 pixels.
+        // On paper, the smallest font set: at 25 × 25 the number left of the goal
+        // shortened, "5,9 · 10¹⁷" (4.62 em in DejaVu Sans), its field ending before the
+        // goal's marker: within a cell of 2200 / 27 = 81.5 units less the marker's radius
+        // (31.2), the gap (1.8) and the padding (2 × 1.8), 44.8 units, which the sizes tried
+        // from 21 down by tenths reach at 9 pixels.
         QTest::addColumn<int>("minimumPixels");
         for (const auto &[name, kind] : {std::pair{"from start", scene::NumberKind::FromStart},
                                          std::pair{"to goal", scene::NumberKind::ToGoal},
                                          std::pair{"through", scene::NumberKind::Through}}) {
-            QTest::addRow("A4 answer key, %s", name) << 0 << int(kind) << 10;
+            QTest::addRow("A4 answer key, %s", name) << 0 << int(kind) << 9;
             QTest::addRow("window, %s", name) << 1 << int(kind) << 9;
             QTest::addRow("window at ratio 2, %s", name) << 2 << int(kind) << 18;
         }
@@ -512,12 +515,15 @@ private slots:
         int omitted = 0;
         int firstOmitted = 0;
         int firstShortened = 0;
-        for (const bool schroeder : {false, true}) {
+        for (const trassola::Family family :
+             {trassola::Family::Delannoy, trassola::Family::Schroeder, trassola::Family::Grid,
+              trassola::Family::Dyck}) {
+            const bool schroeder = family != trassola::Family::Delannoy;
             for (int size = 1; size <= 25; ++size) {
                 trassola::Lattice lattice;
                 lattice.ResetCrossings();
                 lattice.SetSize(size, size);
-                lattice.family = trassola::FamilyOf(true, schroeder);
+                lattice.family = family;
                 lattice.Count();
                 lattice.CountToGoal();
                 scene::Scene scene = scene::Build(lattice);
@@ -546,22 +552,20 @@ private slots:
                     firstShortened = size;
                 }
                 const QFontMetricsF metrics(layout.font, &device);
-                for (std::size_t i = 0; i < layout.entries.size(); ++i) {
-                    const auto &a = layout.entries[i];
-                    QVERIFY2(metrics.horizontalAdvance(a.text) <= a.box.width() + 0.5,
+                for (const auto &a : layout.entries) {
+                    QFont font = layout.font;
+                    font.setBold(a.emphasized);
+                    QVERIFY2(QFontMetricsF(font, &device).horizontalAdvance(a.text) <=
+                                 a.box.width() + 0.5,
                              qPrintable(a.text));
-                    for (int x = 0; x <= size; ++x) {
-                        for (int y = 0; y <= size; ++y) {
-                            QVERIFY(!a.box.contains(style.position(x, y)));
-                        }
-                    }
-                    for (std::size_t j = i + 1; j < layout.entries.size(); ++j) {
-                        QVERIFY2(!a.box.intersects(layout.entries[j].box),
-                                 qPrintable(QStringLiteral("%1 and %2 at size %3")
-                                                .arg(a.text, layout.entries[j].text)
-                                                .arg(size)));
-                    }
                 }
+                const qreal side = output == 0 ? 2200 : output == 1 ? 600 : 1200;
+                const QString wrong =
+                    numberseats::Check(scene, style, layout, QRectF(0, 0, side, side));
+                QVERIFY2(
+                    wrong.isEmpty(),
+                    qPrintable(QStringLiteral("%1 × %1, family %2: ").arg(size).arg(int(family)) +
+                               wrong));
             }
         }
         qInfo("Delannoy: shortened from %d x %d, left out from %d x %d; %d left out in all",

@@ -5,6 +5,7 @@
 
 #include "formfixture.h"
 #include "layers.h"
+#include "numberseats.h"
 #include "presentationview.h"
 #include "stepwindow.h"
 
@@ -24,6 +25,23 @@ QAction *PresentationAction(TForm1 &form) {
         }
     }
     return nullptr;
+}
+
+// The form's presentation view, shown at the size of a screen.
+PresentationView *PresentationAt(TForm1 &form, QSize screen) {
+    PresentationAction(form)->trigger();
+    PresentationView *view = form.Presentation();
+    view->showNormal();
+    view->setFixedSize(screen);
+    return QTest::qWaitFor([&] { return view->size() == screen; }) ? view : nullptr;
+}
+
+// The classroom's screens.
+void Screens(std::initializer_list<QSize> sizes) {
+    QTest::addColumn<QSize>("screen");
+    for (const QSize size : sizes) {
+        QTest::addRow("%d × %d", size.width(), size.height()) << size;
+    }
 }
 
 // The one crossing of the table whose block flipped between two states; none when no
@@ -225,20 +243,14 @@ private slots:
     // The count's band (and the step's sum) never meet the lattice, at every size on the
     // classroom's screens, even with the longest count (25 × 25: 19 digits).
     void theCountStandsApartFromTheLattice_data() {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024 × 768") << QSize(1024, 768);
-        QTest::newRow("1600 × 1000") << QSize(1600, 1000);
-        QTest::newRow("1920 × 1080") << QSize(1920, 1080);
+        Screens({QSize(1024, 768), QSize(1600, 1000), QSize(1920, 1080)});
     }
 
     void theCountStandsApartFromTheLattice() {
         QFETCH(QSize, screen);
         ShownForm f;
-        PresentationAction(f.form)->trigger();
-        PresentationView *view = f.form.Presentation();
-        view->showNormal();
-        view->setFixedSize(screen);
-        QTRY_COMPARE(view->size(), screen);
+        PresentationView *view = PresentationAt(f.form, screen);
+        QVERIFY(view);
         for (int size = 1; size <= 25; ++size) {
             f.form.Model().SetSize(size, size);
             for (const bool stepping : {false, true}) {
@@ -282,8 +294,44 @@ private slots:
             }
         }
         QVERIFY(text > 100);
-        if (stray) shown.copy(sum.adjusted(-20, -20, 20, 20)).save(QStringLiteral("/tmp/sum.png"));
         QCOMPARE(stray, 0);
+    }
+
+    // Each number stands at its own crossing (numberseats.h) on the classroom's screens, at
+    // every size, in every family and for every kind of number; a total that does not fit
+    // at its crossing stands in the margin beside its corner, inside the lattice's square.
+    void eachNumberStandsAtItsOwnCrossing_data() { Screens({QSize(1024, 768), QSize(1920, 1080)}); }
+
+    void eachNumberStandsAtItsOwnCrossing() {
+        QFETCH(QSize, screen);
+        ShownForm f;
+        PresentationView *view = PresentationAt(f.form, screen);
+        QVERIFY(view);
+        QTest::keyClick(&f.form, Qt::Key_N, Qt::ControlModifier);
+        int banded = 0;
+        for (const trassola::Family family :
+             {trassola::Family::Delannoy, trassola::Family::Schroeder, trassola::Family::Grid,
+              trassola::Family::Dyck}) {
+            f.form.Model().SetFamily(family);
+            for (const char *kind : {"Wege vom &Start", "Wege zum &Ziel", "Wege &hindurch"}) {
+                ActionNamed(f.form, QString::fromUtf8(kind))->trigger();
+                for (int size = 1; size <= 25; ++size) {
+                    f.form.Model().SetSize(size, size);
+                    const render::NumberLayout numbers = view->Numbers();
+                    const QString where = QStringLiteral("%1 × %1, family %2, %3")
+                                              .arg(size)
+                                              .arg(int(family))
+                                              .arg(QString::fromUtf8(kind));
+                    QVERIFY2(!numbers.entries.empty(), qPrintable(where));
+                    int band = 0;
+                    const QString wrong = numberseats::Check(view->ShownScene(), view->Style(),
+                                                             numbers, view->LatticeBounds(), &band);
+                    QVERIFY2(wrong.isEmpty(), qPrintable(where + u' ' + wrong));
+                    banded += band;
+                }
+            }
+        }
+        qInfo("%d totals set in the margin band", banded);
     }
 
     // Every shortcut of the window works in the view: undo, the views, hiding the answer,

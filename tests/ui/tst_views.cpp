@@ -6,6 +6,7 @@
 #include "formfixture.h"
 #include "inclusionwindow.h"
 #include "layers.h"
+#include "numberseats.h"
 #include "pathwindow.h"
 #include "scenerenderer.h"
 #include "stepwindow.h"
@@ -90,13 +91,14 @@ private slots:
     }
 
     // The numbers in the window at every size, by one rule: they share one size, never
-    // below 9 pixels; at that size a number that does not fit its room (the free triangle
-    // beside its crossing: width and ink height together at most 0.78 of a cell) in full,
-    // its digits grouped ("598.417"), is shortened to two digits and a power of ten
-    // ("6,0 · 10⁵") where that fits, and left out otherwise,
-    // but the total never: where it does not fit beside its crossing it stands in full in
-    // the margin above the goal (below the start for the paths to the goal). Read from the
-    // layout of the scene the window draws and, for the total, from the widget's pixels.
+    // below 9 pixels; at that size a number that does not fit its seat (beside its
+    // crossing: the free triangle to its lower right; at the start and the goal: below and
+    // above the marker) in full, its digits grouped ("598.417"), is shortened to two digits
+    // and a power of ten ("6,0 · 10⁵") where that fits, and left out otherwise,
+    // but the total never: where it does not fit at its crossing it stands in full in
+    // the margin above the goal (below the start for the paths to the goal). Every number
+    // drawn stands at its own crossing. Read from the layout of the scene the window draws
+    // and, for the total, from the widget's pixels.
     void numbersFollowOneRuleAtEverySize_data() {
         QTest::addColumn<bool>("diagonals");
         QTest::addColumn<bool>("bounded");
@@ -105,9 +107,10 @@ private slots:
         // numbers are shortened, 0 for at no size, and from where they are left out. In
         // DejaVu Sans at 9 pixels (a digit 0.636 em, a separator, space or "·" 0.318 em, a
         // superscript digit 0.401 em; the digits' ink 7 pixels) every shortened form
-        // ("6,0 · 10⁵") needs 38 + 7 pixels, more than 0.78 of a cell from 9 × 9 on (54
-        // pixels: 42); up to 8 × 8 every number but the total fits in full (D(7, 8) =
-        // "108.545": 37 + 7 of 47).
+        // ("6,0 · 10⁵") needs 38 + 7 pixels and, beside its crossing, a field 1 pixel
+        // beyond the ink and half a pixel from the crossing: 50 pixels, more than 0.9 of a
+        // cell from 9 × 9 on (54 pixels: 49); up to 8 × 8 every number but the total fits
+        // in full (D(7, 8) = "108.545": 37 + 7 + 5 of 54).
         QTest::addColumn<bool>("named");
         QTest::addColumn<int>("shortenedAt");
         QTest::addColumn<int>("leftOutFrom");
@@ -147,10 +150,23 @@ private slots:
             const QFontMetricsF metrics(layout.font, &device);
             const qreal ink = metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
             const trassola::Geometry g(f.area->width(), f.area->height(), size, size);
-            const auto fits = [&](const QString &text) {
-                return metrics.horizontalAdvance(text) / g.CellWidth() + ink / g.CellHeight() <=
-                       0.78;
+            const render::NumberSeats seats = render::SeatsOf(scene, style);
+            const auto seatOf = [&](trassola::CrossingIndex at) {
+                return at == trassola::CrossingIndex{0, 0}         ? render::NumberSeat::BelowStart
+                       : at == trassola::CrossingIndex{size, size} ? render::NumberSeat::AboveGoal
+                                                                   : render::NumberSeat::Beside;
             };
+            QVERIFY2(seats.gap == 0.5 && seats.padding == 1 && seats.marker == 8.5,
+                     qPrintable(where));
+            trassola::CrossingIndex current{};
+            const auto fits = [&](const QString &text) {
+                return seats.Fits(seatOf(current), metrics.horizontalAdvance(text), ink);
+            };
+            QVERIFY2(numberseats::Check(scene, style, layout, QRectF(QPointF(0, 0), f.area->size()))
+                         .isEmpty(),
+                     qPrintable(where + u' ' +
+                                numberseats::Check(scene, style, layout,
+                                                   QRectF(QPointF(0, 0), f.area->size()))));
             const bool smallest = layout.font.pixelSize() == 9;
             QVERIFY2(layout.font.pixelSize() >= 9, qPrintable(where));
             bool shortened = false;
@@ -168,32 +184,17 @@ private slots:
                 }
                 const QString brief =
                     digits.left(1) + u',' + digits.mid(1, 1) + QStringLiteral(" · 10") + exponent;
-                const trassola::PixelPoint p = g.CrossingPixel(n.at.x, n.at.y);
-                const auto entry =
-                    std::find_if(layout.entries.begin(), layout.entries.end(), [&](const auto &e) {
-                        return e.emphasized == n.emphasized &&
-                               (e.text == full || e.text.contains(QStringLiteral(" · 10"))) &&
-                               (e.box.topLeft() - QPointF(p.x, p.y)).manhattanLength() <
-                                   0.25 * g.CellWidth();
-                    });
+                current = n.at;
+                const auto entry = std::find_if(layout.entries.begin(), layout.entries.end(),
+                                                [&](const auto &e) { return e.at == n.at; });
                 const bool isTotal = n.emphasized && n.value == f.form.LatticeState().GoalPaths() &&
                                      (n.at == trassola::CrossingIndex{0, 0} ||
                                       n.at == trassola::CrossingIndex{size, size});
                 if (isTotal) {
-                    // Its own entry, the one nearest to its crossing.
-                    std::optional<render::NumberLayout::Entry> nearest;
-                    for (const auto &e : layout.entries) {
-                        const qreal distance =
-                            (e.box.center() - QPointF(p.x, p.y)).manhattanLength();
-                        if (e.emphasized && e.text == full &&
-                            (!nearest ||
-                             distance <
-                                 (nearest->box.center() - QPointF(p.x, p.y)).manhattanLength())) {
-                            nearest = e;
-                        }
-                    }
-                    QVERIFY2(nearest.has_value(), qPrintable(where));
-                    totals.push_back({n.at, *nearest});
+                    QVERIFY2(entry != layout.entries.end() && entry->text == full &&
+                                 entry->emphasized,
+                             qPrintable(where));
+                    totals.push_back({n.at, *entry});
                     continue;
                 }
                 if (entry == layout.entries.end()) {
@@ -224,12 +225,11 @@ private slots:
                     where + QStringLiteral(" at (%1, %2)").arg(at.x).arg(at.y);
                 QVERIFY2(QRect(QPoint(0, 0), f.area->size()).contains(box.adjusted(-1, -1, 1, 1)),
                          qPrintable(whereTotal));
-                const QPointF beside =
-                    QPointF(corner.x, corner.y) + 0.1 * QPointF(g.CellWidth(), g.CellHeight());
-                if ((total.box.topLeft() - beside).manhattanLength() < 1) {
-                    QVERIFY2(total.box.width() / g.CellWidth() +
-                                     total.box.height() / g.CellHeight() <=
-                                 0.78,
+                const render::NumberSeat seat = seatOf(at);
+                const QPointF seated = QPointF(corner.x, corner.y) +
+                                       seats.InkCorner(seat, total.box.width(), total.box.height());
+                if ((total.box.topLeft() - seated).manhattanLength() < 0.01) {
+                    QVERIFY2(seats.Fits(seat, total.box.width(), total.box.height()),
                              qPrintable(whereTotal));
                 } else {
                     QVERIFY2(smallest, qPrintable(whereTotal));

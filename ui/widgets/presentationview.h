@@ -47,8 +47,11 @@ public:
     QRectF CountBounds() const;
     QRectF SumBounds() const;
     QRectF LatticeBounds() const;
-    // The numbers as the view sets them (font and places).
+    // The numbers as the view sets them (font and places), the scene and the style they
+    // are laid out from.
     render::NumberLayout Numbers() const;
+    const scene::Scene &ShownScene() const { return scene_; }
+    render::PainterStyle Style() const;
     // The count's text as the band shows it.
     QString CountText() const { return count_; }
     // The crossing nearest to a point of the view, within half a cell; none outside
@@ -91,7 +94,6 @@ private:
     QFont CountFont() const;
     trassola::Placement Cells() const;
     LatticeInput::Grid Grid() const { return {scene_.sizeX, scene_.sizeY, scene_.Bounded()}; }
-    render::PainterStyle Style() const;
 
     scene::Scene scene_;
     QString count_;

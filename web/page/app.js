@@ -181,6 +181,7 @@ class LatticePicture {
                 "stroke-linecap": "round", "stroke-linejoin": "round",
             }, picture);
         }
+        this.drawNumbers(scene, place, picture);
         const radius = unit(Math.min(MARKER_RADIUS, 0.45 * cell));
         for (const marker of scene.markers) {
             const p = place(marker.at);
@@ -203,7 +204,6 @@ class LatticePicture {
                 fill: "none", stroke: ring.colour, "stroke-width": 2,
             }, picture);
         }
-        this.drawNumbers(scene, place, picture);
         this.svg.replaceChildren(picture);
     }
 
@@ -223,24 +223,48 @@ class LatticePicture {
         }
     }
 
-    // Each number to the lower right of its crossing, in the free corner of the cell below
-    // the diagonal: its box starts a tenth of a cell from the crossing and, with its
-    // width and height in cells added, stays within 0.78 of a cell. All share one size,
-    // written as the module writes them in the page's language (grouped); where that would
-    // be too small to read, numbers from 1000 on are written short ("1,6 · 10¹⁸"), and
-    // those that still do not fit at the smallest size are left out, as on the desktop.
+    // Each number on a white field (yellow for the answer) at its crossing, as on the
+    // desktop: beside a crossing the field's corner touches it, half the widest line
+    // there away, and the field reaches at most 0.9 of the way to the square's diagonal
+    // (its width and height in cells added); the start's number stands centred below its
+    // marker, the goal's above it, within 0.9 of a cell. All share one size, written as
+    // the module writes them in the page's language (grouped); where that would be too
+    // small to read, numbers from 1000 on are written short ("1,6 · 10¹⁸"), and those that
+    // still do not fit at the smallest size are left out, as on the desktop.
     drawNumbers(scene, place, parent) {
         if (scene.numbers.length === 0) {
             return;
         }
         const Ink = 0.72;    // the digits' height, in font sizes
         const Smallest = 7;  // units of the 600: some 8 pixels on a screen
+        const Reach = 0.9;
+        const padding = 1;
+        const cell = Math.min(scene.cellWidth, scene.cellHeight);
+        const widest = Math.max(scene.paths.length > 0 ? 3 : 1,
+            ...scene.strokes.map((s) => s.width * cell));
+        const gap = Math.min(widest / 2, 0.1 * cell);
+        const marker = Math.min(MARKER_RADIUS, 0.45 * cell);
+        const seatOf = (number) => number.at[0] === 0 && number.at[1] === 0 ? "start"
+            : number.at[0] === scene.sizeX && number.at[1] === scene.sizeY ? "goal"
+                : number.at[0] === scene.sizeX - 1 && number.at[1] === scene.sizeY ? "besideGoal" : "beside";
         // A text's width in font sizes: a digit 0.6 (bold digits too, nearly), a separator,
         // the decimal mark, a space or "·" 0.3, a superscript digit 0.4.
         const advance = (text) => [...text].reduce((sum, c) =>
             sum + (/[0-9×]/.test(c) ? 0.6 : /[⁰¹²³⁴⁵⁶⁷⁸⁹]/.test(c) ? 0.4 : 0.3), 0);
-        const room = (text, size) => advance(text) * size / scene.cellWidth + Ink * size / scene.cellHeight;
-        const fitting = (texts) => Math.min(14, ...texts.map((t) => 0.78 / room(t, 1)));
+        // The largest size at which a text fits its seat.
+        const largest = (text, seat) => {
+            if (seat === "start" || seat === "goal") {
+                return Math.min((Reach * scene.cellWidth - 2 * padding) / advance(text),
+                    (Reach * scene.cellHeight - marker - 2 * padding) / Ink);
+            }
+            // (gap + 2p + a·s) / w + (gap + 2p + Ink·s) / h <= Reach, solved for s.
+            // Left of the goal, ending before its marker too.
+            const fixed = (gap + 2 * padding) * (1 / scene.cellWidth + 1 / scene.cellHeight);
+            const triangle = (Reach - fixed) / (advance(text) / scene.cellWidth + Ink / scene.cellHeight);
+            return seat === "beside" ? triangle
+                : Math.min(triangle, (scene.cellWidth - marker - gap - 2 * padding) / advance(text));
+        };
+        const fitting = (texts) => Math.min(14, ...texts.map((t, i) => largest(t, seatOf(scene.numbers[i]))));
         let texts = scene.numbers.map((n) => n.text);
         let fontSize = fitting(texts);
         if (fontSize < Smallest) {
@@ -248,23 +272,25 @@ class LatticePicture {
             fontSize = Math.max(Smallest, fitting(texts));
         }
         scene.numbers.forEach((number, i) => {
-            // (With a little slack: the size was worked out from the widest texts, whose
-            // room is then 0.78 but for rounding.)
-            if (room(texts[i], fontSize) > 0.78 + 1e-9) {
+            const seat = seatOf(number);
+            // (With a little slack: the size was worked out from the widest texts.)
+            if (largest(texts[i], seat) < fontSize - 1e-9) {
                 return;
             }
             const p = place(number.at);
-            const x = unit(p.x + 0.1 * scene.cellWidth);
-            const baseline = unit(p.y + 0.1 * scene.cellHeight + Ink * fontSize);
-            if (number.emphasized) {
-                svgElement("rect", {
-                    x: unit(x - 1), y: unit(baseline - Ink * fontSize - 1),
-                    width: unit(advance(texts[i]) * fontSize + 2), height: unit(Ink * fontSize + 2),
-                    fill: ANSWER_FIELD,
-                }, parent);
-            }
+            const width = advance(texts[i]) * fontSize;
+            const ink = Ink * fontSize;
+            const beside = seat === "beside" || seat === "besideGoal";
+            const x = unit(beside ? p.x + gap + padding : p.x - width / 2);
+            const top = beside ? p.y + gap + padding
+                : seat === "start" ? p.y + marker + padding : p.y - marker - padding - ink;
+            svgElement("rect", {
+                class: "field", "data-at": number.at.join(","), x: unit(x - padding), y: unit(top - padding),
+                width: unit(width + 2 * padding), height: unit(ink + 2 * padding),
+                fill: number.emphasized ? ANSWER_FIELD : "#ffffff",
+            }, parent);
             const text = svgElement("text", {
-                class: "number", x, y: baseline, "font-size": unit(fontSize),
+                class: "number", x, y: unit(top + ink), "font-size": unit(fontSize),
                 "font-family": "sans-serif", "font-weight": number.emphasized ? "bold" : "normal",
                 fill: number.emphasized ? "#000000" : NUMBER_COLOUR,
             }, parent);

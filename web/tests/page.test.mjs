@@ -323,6 +323,48 @@ describe("the lattice", () => {
         });
     }
 
+    // Each number stands on a field at its own crossing: the field's centre nearer that
+    // crossing than any other, its corner at the crossing (or its edge on the start's or the
+    // goal's marker), no two fields meeting; in every family, at a small and a large size.
+    for (const family of ["delannoy", "schroeder", "grid", "dyck"]) {
+        test(`each number at its own crossing, ${family}`, async (t) => {
+            for (const size of [3, 11, 25]) {
+                const page = await open(t, `#grid=${size}x${size}&family=${family}`);
+                await page.click("#numbers");
+                const fields = await page.$$eval("#lattice rect.field", (all) => all.map((r) => ({
+                    at: r.dataset.at.split(",").map(Number),
+                    x: Number(r.getAttribute("x")), y: Number(r.getAttribute("y")),
+                    w: Number(r.getAttribute("width")), h: Number(r.getAttribute("height")),
+                })));
+                assert.ok(fields.length > 0, `${size}`);
+                const cell = 600 / (size + 2);
+                const place = ([x, y]) => [(x + 1) * cell, (size + 1 - y) * cell];
+                const marker = Math.min(8.5, 0.45 * cell);
+                for (const [i, f] of fields.entries()) {
+                    const where = `${size} × ${size}, the number of (${f.at})`;
+                    const [cx, cy] = [f.x + f.w / 2, f.y + f.h / 2];
+                    const [ox, oy] = place(f.at);
+                    const mine = Math.hypot(cx - ox, cy - oy);
+                    for (let x = 0; x <= size; ++x) {
+                        for (let y = 0; y <= size; ++y) {
+                            const [px, py] = place([x, y]);
+                            assert.ok((x === f.at[0] && y === f.at[1]) || Math.hypot(cx - px, cy - py) > mine, where);
+                        }
+                    }
+                    const dx = Math.max(f.x - ox, 0, ox - (f.x + f.w));
+                    const dy = Math.max(f.y - oy, 0, oy - (f.y + f.h));
+                    const marked = (f.at[0] === 0 && f.at[1] === 0) || (f.at[0] === size && f.at[1] === size);
+                    const touch = Math.hypot(dx, dy);
+                    assert.ok(marked ? Math.abs(touch - marker) < 0.6 : touch <= 2, `${where}: ${touch}`);
+                    for (const g of fields.slice(i + 1)) {
+                        assert.ok(f.x + f.w <= g.x || g.x + g.w <= f.x || f.y + f.h <= g.y || g.y + g.h <= f.y,
+                            `${where} meets that of (${g.at})`);
+                    }
+                }
+            }
+        });
+    }
+
     for (const [button, type, side] of [["#download", "image/svg+xml", 600], ["#downloadPng", "image/png", 1200]]) {
         test(`the picture saved as ${type} stands alone on white: start yellow, block red, goal green`, async (t) => {
             const page = await open(t, "#grid=4x4&family=delannoy&blocks=2.2");
