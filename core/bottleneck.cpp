@@ -28,6 +28,17 @@ public:
             }
         }
         open_[0] = true;
+        // Where streets are closed or waypoints count, a step the gates forbid is no arc.
+        if (lattice.Gated()) {
+            std::copy(lattice.StepGates().begin(), lattice.StepGates().end(), gates_.begin());
+        } else {
+            gates_.fill(AllSteps);
+        }
+        // The one street that joins the start to the goal, taken out of the network: it
+        // is cut by closing it.
+        if (sizeX_ == 1 && sizeY_ == 1) {
+            gates_[0] = static_cast<std::uint8_t>(gates_[0] & ~(1U << DiagonalBit));
+        }
         feeder_.fill(None);
     }
 
@@ -77,8 +88,12 @@ private:
     static constexpr int Stride = TableSize + 1;
     static constexpr int Cells = Stride * Stride;
     static constexpr std::int16_t None = -1;
-    // North, east, diagonal: pushed in this order, so the diagonal is tried first.
+    // North, east, diagonal: pushed in this order, so the diagonal is tried first; with
+    // their bits in the lattice's gates (Step's order).
     static constexpr std::array<int, 3> Steps{1, Stride, Stride + 1};
+    static constexpr std::array<unsigned, 3> StepBits{1, 0, 2};
+    static constexpr unsigned DiagonalBit = 2;
+    static constexpr std::uint8_t AllSteps = 7;
 
     static int Cell(int x, int y) { return x * Stride + y; }
     static std::size_t At(int index) { return static_cast<std::size_t>(index); }
@@ -112,7 +127,8 @@ private:
                 }
                 for (int s = 0; s < stepCount_; ++s) {
                     const int next = c + Steps[At(s)];
-                    if (open_[At(next)]) {
+                    if (open_[At(next)] &&
+                        (static_cast<unsigned>(gates_[At(c)]) >> StepBits[At(s)] & 1U) != 0) {
                         Reach(Entry(next), node);
                     }
                 }
@@ -135,6 +151,7 @@ private:
     int stepCount_;
     int top_ = 0;
     std::array<bool, Cells> open_{};
+    std::array<std::uint8_t, Cells> gates_{};
     // Whether a unit passes the crossing (from its entry to its exit). At most one does,
     // so at most one step feeds the crossing's entry: feeder_ names where it comes from.
     std::array<bool, Cells> carries_{};
@@ -151,11 +168,12 @@ Bottleneck FindBottleneck(const Lattice &lattice) {
     if (lattice.GoalPaths() == 0) {
         return result; // NoPaths
     }
-    // A single step from the start to the goal cannot be cut (and would let the flow grow
-    // without bound). Sizes start at 1, so only the diagonal of a 1 × 1 grid does this.
-    if (lattice.SizeX() == 1 && lattice.SizeY() == 1 && lattice.Diagonals()) {
-        result.kind = Bottleneck::Adjacent;
-        return result;
+    // A single step from the start to the goal is cut by closing its street (no crossing
+    // cuts it, and it would let the flow grow without bound). Sizes start at 1, so only the
+    // diagonal of a 1 × 1 grid does this; the flow then runs without it.
+    if (lattice.SizeX() == 1 && lattice.SizeY() == 1 && lattice.Diagonals() &&
+        lattice.StepOpen(0, 0, Step::Diagonal)) {
+        result.streets.push_back({{0, 0}, Step::Diagonal});
     }
     VertexFlow flow(lattice);
     while (flow.Augment()) {

@@ -12,7 +12,12 @@ GridState StateOf(const Lattice &lattice) {
         for (int y = 0; y <= MaxSize; ++y) {
             state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
                 !lattice.At(x, y).Open;
+            state.waypoints[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+                lattice.IsWaypoint(x, y);
         }
+    }
+    for (const Street street : lattice.ClosedStreets()) {
+        state.SetStreet(street, true);
     }
     return state;
 }
@@ -26,6 +31,18 @@ void Apply(const GridState &state, Lattice &lattice) {
                 state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
             if (lattice.At(x, y).Open == blocked) {
                 lattice.ToggleCrossing(x, y);
+            }
+            if (lattice.IsWaypoint(x, y) !=
+                state.waypoints[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
+                lattice.ToggleWaypoint(x, y);
+            }
+            for (const Step step : {Step::East, Step::North, Step::Diagonal}) {
+                const Street street{{x, y}, step};
+                const CrossingIndex to = street.To();
+                const bool closed = Lattice::InTable(to.x, to.y) && state.StreetClosed(street);
+                if (lattice.StreetClosed(street) != closed) {
+                    lattice.ToggleStreet(street);
+                }
             }
         }
     }

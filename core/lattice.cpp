@@ -10,6 +10,9 @@ void Lattice::ResetCrossings() {
     for (auto &column : crossings_) {
         column.fill(Crossing{0, true});
     }
+    closed_ = {};
+    waypoints_ = {};
+    UpdateGates();
 }
 
 bool Lattice::SetSize(int sizeX, int sizeY) {
@@ -26,6 +29,7 @@ bool Lattice::SetSize(int sizeX, int sizeY) {
     for (std::size_t x = 0; x <= sx; ++x) {
         toGoal_[x * OnwardStride + sy + 1] = 0;
     }
+    UpdateGates();
     return sizeX_ == sizeX && sizeY_ == sizeY;
 }
 
@@ -38,12 +42,153 @@ bool Lattice::ToggleCrossing(int x, int y) {
     return true;
 }
 
+bool Lattice::ToggleStreet(Street street) {
+    const CrossingIndex to = street.To();
+    if (!InTable(street.from.x, street.from.y) || !InTable(to.x, to.y)) {
+        return false;
+    }
+    closed_[Index(street.from.x)][Index(street.from.y)] ^=
+        static_cast<std::uint8_t>(1U << static_cast<unsigned>(street.step));
+    UpdateGates();
+    return true;
+}
+
+bool Lattice::StreetClosed(Street street) const {
+    const CrossingIndex to = street.To();
+    return InTable(street.from.x, street.from.y) && InTable(to.x, to.y) &&
+           (closed_[Index(street.from.x)][Index(street.from.y)] >>
+                static_cast<unsigned>(street.step) &
+            1U) != 0;
+}
+
+std::vector<Street> Lattice::ClosedStreets() const {
+    std::vector<Street> streets;
+    for (int x = 0; x <= MaxSize; ++x) {
+        for (int y = 0; y <= MaxSize; ++y) {
+            for (const Step step : {Step::East, Step::North, Step::Diagonal}) {
+                if (StreetClosed({{x, y}, step})) {
+                    streets.push_back({{x, y}, step});
+                }
+            }
+        }
+    }
+    return streets;
+}
+
+bool Lattice::ToggleWaypoint(int x, int y) {
+    if (!InTable(x, y)) {
+        return false;
+    }
+    waypoints_[Index(x)][Index(y)] = !waypoints_[Index(x)][Index(y)];
+    UpdateGates();
+    return true;
+}
+
+bool Lattice::IsWaypoint(int x, int y) const {
+    return InTable(x, y) && waypoints_[Index(x)][Index(y)];
+}
+
+std::vector<CrossingIndex> Lattice::Waypoints() const {
+    std::vector<CrossingIndex> points;
+    for (int x = 0; x <= sizeX_; ++x) {
+        for (int y = 0; y <= sizeY_; ++y) {
+            const bool end = (x == 0 && y == 0) || (x == sizeX_ && y == sizeY_);
+            if (waypoints_[Index(x)][Index(y)] && !end) {
+                points.push_back({x, y});
+            }
+        }
+    }
+    std::sort(points.begin(), points.end(), [](CrossingIndex a, CrossingIndex b) {
+        return a.x + a.y != b.x + b.y ? a.x + a.y < b.x + b.y : a.x < b.x;
+    });
+    return points;
+}
+
+WaypointCheck Lattice::CheckWaypoints() const {
+    const std::vector<CrossingIndex> points = Waypoints();
+    for (const CrossingIndex w : points) {
+        if (Bounded() && w.x < w.y) {
+            return {WaypointCheck::AboveDiagonal, w, w};
+        }
+        if (!At(w.x, w.y).Open) {
+            return {WaypointCheck::Blocked, w, w};
+        }
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i].x < points[i - 1].x || points[i].y < points[i - 1].y) {
+            return {WaypointCheck::Unordered, points[i - 1], points[i]};
+        }
+    }
+    return {};
+}
+
+void Lattice::UpdateGates() {
+    const std::vector<CrossingIndex> points = Waypoints();
+    bool closedInGrid = false;
+    for (int x = 0; x <= sizeX_; ++x) {
+        for (int y = 0; y <= sizeY_; ++y) {
+            closedInGrid = closedInGrid || closed_[Index(x)][Index(y)] != 0;
+        }
+    }
+    gated_ = closedInGrid || !points.empty();
+    // The way runs start, waypoints in order, goal; leg k (from 1) from chain[k - 1] to
+    // chain[k]. Each crossing of the grid lies on the leg whose box (the rectangle between
+    // the leg's ends) holds it, a waypoint on the leg it ends; crossings in no box, and
+    // every crossing when the waypoints do not follow one another, on none (0).
+    std::vector<CrossingIndex> chain{{0, 0}};
+    chain.insert(chain.end(), points.begin(), points.end());
+    chain.push_back({sizeX_, sizeY_});
+    bool ordered = true;
+    for (std::size_t k = 1; k < chain.size(); ++k) {
+        ordered = ordered && chain[k - 1].x <= chain[k].x && chain[k - 1].y <= chain[k].y;
+    }
+    std::array<std::array<int, TableSize>, TableSize> leg{};
+    for (std::size_t k = chain.size() - 1; ordered && k >= 1; --k) {
+        for (int x = chain[k - 1].x; x <= chain[k].x; ++x) {
+            for (int y = chain[k - 1].y; y <= chain[k].y; ++y) {
+                leg[Index(x)][Index(y)] = static_cast<int>(k);
+            }
+        }
+    }
+    const auto legOf = [&](CrossingIndex c) {
+        return InGrid(c.x, c.y) ? leg[Index(c.x)][Index(c.y)] : 0;
+    };
+    gates_.fill(0);
+    for (int x = 0; x <= MaxSize; ++x) {
+        for (int y = 0; y <= MaxSize; ++y) {
+            std::uint8_t bits = 0;
+            for (const Step step : {Step::East, Step::North, Step::Diagonal}) {
+                const CrossingIndex to = After({x, y}, step);
+                const int from = legOf({x, y});
+                const int onto = legOf(to);
+                // On one leg, or from the waypoint that ends a leg onto the next.
+                const bool onTheWay =
+                    !gated_ ||
+                    (from != 0 && onto != 0 &&
+                     (onto == from || (onto == from + 1 && chain[static_cast<std::size_t>(from)] ==
+                                                               CrossingIndex{x, y})));
+                const bool open =
+                    (closed_[Index(x)][Index(y)] >> static_cast<unsigned>(step) & 1U) == 0;
+                if (onTheWay && open) {
+                    bits = static_cast<std::uint8_t>(bits | 1U << static_cast<unsigned>(step));
+                }
+            }
+            gates_[Index(x) * OnwardStride + Index(y)] = bits;
+        }
+    }
+}
+
 namespace {
 
 // All ones for an open crossing, zero for a blocked one: the counts AND it in rather than
 // branch on the flag, whose pattern the branch predictor cannot learn from random blocks.
 constexpr std::int64_t MaskOf(bool open) {
     return -static_cast<std::int64_t>(open);
+}
+
+// All ones where a path may take step from a crossing with these gate bits, else zero.
+constexpr std::int64_t MaskOf(std::uint8_t gates, Step step) {
+    return -static_cast<std::int64_t>(gates >> static_cast<unsigned>(step) & 1U);
 }
 
 // Calls count(keepBelow, withDiagonal) with std::bool_constant arguments for the family,
@@ -63,22 +208,25 @@ template <class Counter> void ForFamily(Family family, Counter &&count) {
 
 } // namespace
 
-void Lattice::CountFirstRowAndStart() {
-    crossings_[0][0].Paths = 1;
-    for (std::size_t x = 1; x <= Index(sizeX_); ++x) {
-        Crossing &c = crossings_[x][0];
-        c.Paths = crossings_[x - 1][0].Paths & MaskOf(c.Open);
-    }
-}
-
-template <bool KeepBelow, bool WithDiagonal> void Lattice::CountFromStart() {
-    CountFirstRowAndStart();
+template <bool KeepBelow, bool WithDiagonal, bool Gated> void Lattice::CountFromStart() {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
+    // The gates of crossing (x, y): gates[x * OnwardStride + y].
+    const std::uint8_t *gates = gates_.data();
+    const auto gate = [gates](std::size_t x, std::size_t y, Step step) {
+        return Gated ? MaskOf(gates[x * OnwardStride + y], step) : ~std::int64_t{0};
+    };
+    crossings_[0][0].Paths = 1;
+    for (std::size_t x = 1; x <= sx; ++x) {
+        Crossing &c = crossings_[x][0];
+        c.Paths = crossings_[x - 1][0].Paths & MaskOf(c.Open) & gate(x - 1, 0, Step::East);
+    }
     auto &first = crossings_[0];
     for (std::size_t y = 1; y <= sy; ++y) {
         // The column above the start lies above the diagonal for bounded families.
-        first[y].Paths = KeepBelow ? 0 : first[y - 1].Paths & MaskOf(first[y].Open);
+        first[y].Paths =
+            KeepBelow ? 0
+                      : first[y - 1].Paths & MaskOf(first[y].Open) & gate(0, y - 1, Step::North);
     }
     for (std::size_t x = 1; x <= sx; ++x) {
         // Bounded paths stay on or below the diagonal: rows above x are unreachable.
@@ -89,11 +237,11 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountFromStart() {
         // to column[y] is the load of column[y - 1] one step later.
         std::int64_t below = column[0].Paths;
         const auto count = [&](std::size_t y) {
-            std::int64_t sum = left[y].Paths;
+            std::int64_t sum = left[y].Paths & gate(x - 1, y, Step::East);
             if constexpr (WithDiagonal) {
-                sum += left[y - 1].Paths;
+                sum += left[y - 1].Paths & gate(x - 1, y - 1, Step::Diagonal);
             }
-            below = (sum + below) & MaskOf(column[y].Open);
+            below = (sum + (below & gate(x, y - 1, Step::North))) & MaskOf(column[y].Open);
             column[y].Paths = below;
         };
         // Two rows a round: the loop's own upkeep is a good part of so short a body.
@@ -112,19 +260,19 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountFromStart() {
 }
 
 void Lattice::CountDelannoy() {
-    CountFromStart<false, true>();
+    gated_ ? CountFromStart<false, true, true>() : CountFromStart<false, true, false>();
 }
 
 void Lattice::CountSchroeder() {
-    CountFromStart<true, true>();
+    gated_ ? CountFromStart<true, true, true>() : CountFromStart<true, true, false>();
 }
 
 void Lattice::CountGrid() {
-    CountFromStart<false, false>();
+    gated_ ? CountFromStart<false, false, true>() : CountFromStart<false, false, false>();
 }
 
 void Lattice::CountDyck() {
-    CountFromStart<true, false>();
+    gated_ ? CountFromStart<true, false, true>() : CountFromStart<true, false, false>();
 }
 
 std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
@@ -132,11 +280,13 @@ std::int64_t Lattice::Onward(std::size_t x, std::size_t y) const {
         return 1;
     }
     const std::size_t here = x * OnwardStride + y;
-    return toGoal_[here + OnwardStride] + toGoal_[here + 1] +
-           (Diagonals() ? toGoal_[here + OnwardStride + 1] : 0);
+    const std::uint8_t gates = gated_ ? gates_[here] : 0xff;
+    return (toGoal_[here + OnwardStride] & MaskOf(gates, Step::East)) +
+           (toGoal_[here + 1] & MaskOf(gates, Step::North)) +
+           (Diagonals() ? toGoal_[here + OnwardStride + 1] & MaskOf(gates, Step::Diagonal) : 0);
 }
 
-template <bool KeepBelow, bool WithDiagonal> void Lattice::CountOnward() {
+template <bool KeepBelow, bool WithDiagonal, bool Gated> void Lattice::CountOnward() {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
     // The row and the column one step beyond the grid hold 0 (SetSize): the sums read them.
@@ -144,6 +294,10 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountOnward() {
         // Bounded paths stay on or below the diagonal: rows above x lead nowhere.
         const std::size_t lastRow = KeepBelow ? std::min(x, sy) : sy;
         const Crossing *open = crossings_[x].data();
+        const std::uint8_t *gates = &gates_[x * OnwardStride];
+        const auto gate = [gates](std::ptrdiff_t y, Step step) {
+            return Gated ? MaskOf(gates[y], step) : ~std::int64_t{0};
+        };
         std::int64_t *column = &toGoal_[x * OnwardStride];
         const std::int64_t *east = column + OnwardStride;
         for (std::size_t y = sy; y > lastRow; --y) {
@@ -153,11 +307,15 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountOnward() {
         // comes in from above, so that the goal counts 1 when it is open.
         std::int64_t above = x == sx && lastRow == sy ? 1 : 0;
         const auto onward = [&](std::ptrdiff_t y) {
-            std::int64_t sum = east[y];
+            std::int64_t sum = east[y] & gate(y, Step::East);
             if constexpr (WithDiagonal) {
-                sum += east[y + 1];
+                sum += east[y + 1] & gate(y, Step::Diagonal);
             }
-            above = (sum + above) & MaskOf(open[y].Open);
+            // The goal's one path from above comes in whatever the gates say.
+            const std::int64_t north = Gated && !(x == sx && y == static_cast<std::ptrdiff_t>(sy))
+                                           ? gate(y, Step::North)
+                                           : ~std::int64_t{0};
+            above = (sum + (above & north)) & MaskOf(open[y].Open);
             column[y] = above;
         };
         // Two rows a round, as in the count from the start.
@@ -176,7 +334,11 @@ template <bool KeepBelow, bool WithDiagonal> void Lattice::CountOnward() {
 
 void Lattice::CountToGoal() {
     ForFamily(family, [this](auto keepBelow, auto withDiagonal) {
-        CountOnward<decltype(keepBelow)::value, decltype(withDiagonal)::value>();
+        if (gated_) {
+            CountOnward<decltype(keepBelow)::value, decltype(withDiagonal)::value, true>();
+        } else {
+            CountOnward<decltype(keepBelow)::value, decltype(withDiagonal)::value, false>();
+        }
     });
 }
 
@@ -186,15 +348,24 @@ std::int64_t Lattice::GainIfFreed(int x, int y) const {
     }
     const std::size_t cx = Index(x);
     const std::size_t cy = Index(y);
+    const auto from = [&](std::size_t fx, std::size_t fy, Step step) {
+        return StepOpen(static_cast<int>(fx), static_cast<int>(fy), step) || !gated_
+                   ? crossings_[fx][fy].Paths
+                   : 0;
+    };
     const std::int64_t into =
-        (cx > 0 ? crossings_[cx - 1][cy].Paths : 0) + (cy > 0 ? crossings_[cx][cy - 1].Paths : 0) +
-        (Diagonals() && cx > 0 && cy > 0 ? crossings_[cx - 1][cy - 1].Paths : 0);
+        (cx > 0 ? from(cx - 1, cy, Step::East) : 0) + (cy > 0 ? from(cx, cy - 1, Step::North) : 0) +
+        (Diagonals() && cx > 0 && cy > 0 ? from(cx - 1, cy - 1, Step::Diagonal) : 0);
     return into * Onward(cx, cy);
 }
 
 void Lattice::Count() {
     ForFamily(family, [this](auto keepBelow, auto withDiagonal) {
-        CountFromStart<decltype(keepBelow)::value, decltype(withDiagonal)::value>();
+        if (gated_) {
+            CountFromStart<decltype(keepBelow)::value, decltype(withDiagonal)::value, true>();
+        } else {
+            CountFromStart<decltype(keepBelow)::value, decltype(withDiagonal)::value, false>();
+        }
     });
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "geometry.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace trassola {
 
@@ -42,6 +45,37 @@ constexpr Family FamilyOf(bool diagonalSteps, bool staysBelowDiagonal) {
     return staysBelowDiagonal ? Family::Dyck : Family::Grid;
 }
 
+// A path's steps. Paths are ordered as words over these steps in this order, east before
+// north before diagonal (O < N < D).
+enum class Step : char { East, North, Diagonal };
+
+// The crossing one step from `from`.
+constexpr CrossingIndex After(CrossingIndex from, Step step) {
+    return {from.x + (step == Step::North ? 0 : 1), from.y + (step == Step::East ? 0 : 1)};
+}
+
+// A street: the segment from a crossing by one step (east, north or, in the families with
+// diagonal steps, north-east).
+struct Street {
+    CrossingIndex from;
+    Step step = Step::East;
+    CrossingIndex To() const { return After(from, step); }
+    friend bool operator==(const Street &, const Street &) = default;
+};
+
+// Why the waypoints cannot all lie on one path.
+struct WaypointCheck {
+    enum Problem {
+        None,
+        Blocked,       // waypoint `a` is blocked
+        AboveDiagonal, // waypoint `a` lies above the diagonal in a family that stays below
+        Unordered,     // no path passes both `a` and `b`: b lies left of or below a
+    };
+    Problem problem = None;
+    CrossingIndex a;
+    CrossingIndex b;
+};
+
 // Indexed [x][y]: x is the column (growing east), y the row (growing north).
 using CrossingTable = std::array<std::array<Crossing, TableSize>, TableSize>;
 
@@ -59,6 +93,10 @@ struct GoalPoint {
 //
 // A fresh lattice is all zero: size 0 × 0 and every crossing blocked, until
 // ResetCrossings and SetSize give it its starting state.
+//
+// Closed streets and waypoints are kept on the table in the same way. A path may not use a
+// closed street, and must pass every waypoint of the grid in use (other than the start and
+// the goal, which every path passes); the counts and the onward counts follow both.
 class Lattice {
 public:
     const CrossingTable &Crossings() const { return crossings_; }
@@ -76,7 +114,8 @@ public:
     // Whether paths may take the diagonal step north-east: Delannoy and Schröder paths.
     bool Diagonals() const { return HasDiagonalSteps(family); }
 
-    // Frees all 676 entries and clears their counts; size, goal and mode stay.
+    // Frees all 676 entries, opens every street, removes every waypoint and clears the
+    // counts; size, goal and mode stay.
     void ResetCrossings();
 
     // Stores the size and moves the goal to (SizeX, SizeY). Each value is clamped to
@@ -88,6 +127,39 @@ public:
     // Flips the Open flag of crossing (x, y), which may lie outside the grid in use.
     // Returns false, and changes nothing, when (x, y) lies outside the table.
     bool ToggleCrossing(int x, int y);
+
+    // Closes an open street or opens a closed one; both its ends may lie outside the grid in
+    // use. Returns false, and changes nothing, when either end lies outside the table.
+    bool ToggleStreet(Street street);
+    bool StreetClosed(Street street) const;
+    // Every closed street of the table, by its first crossing (column by column) and step.
+    std::vector<Street> ClosedStreets() const;
+
+    // Marks crossing (x, y) as a waypoint or unmarks it. Returns false, and changes
+    // nothing, when (x, y) lies outside the table.
+    bool ToggleWaypoint(int x, int y);
+    bool IsWaypoint(int x, int y) const;
+    // The waypoints that count: those in the grid in use other than the start and the goal,
+    // in the order a path would pass them (by x + y, then by x). They are lettered A, B, …
+    // in this order.
+    std::vector<CrossingIndex> Waypoints() const;
+    // Whether the waypoints can all lie on one path, as far as their places and blocks
+    // decide (blocks elsewhere may still leave no path: then the count says 0).
+    WaypointCheck CheckWaypoints() const;
+
+    // Whether a path may take `step` from (x, y) as far as streets and waypoints decide:
+    // the street is open and, with waypoints, the step stays on the way from one waypoint
+    // (or the start) to the next (or the goal). Blocks, the grid's bounds and the family
+    // are not part of it. (x, y) must lie in the table.
+    // Whether any street in the grid is closed or any waypoint counts.
+    bool Gated() const { return gated_; }
+    // StepOpen's bits for every crossing (bit s for step s), laid out as OnwardCounts().
+    const std::array<std::uint8_t, (TableSize + 1) * (TableSize + 1)> &StepGates() const {
+        return gates_;
+    }
+    bool StepOpen(int x, int y, Step step) const {
+        return (gates_[Index(x) * OnwardStride + Index(y)] >> static_cast<int>(step) & 1) != 0;
+    }
 
     static bool InTable(int x, int y) { return InRange(x) && InRange(y); }
     bool InGrid(int x, int y) const { return x >= 0 && y >= 0 && x <= sizeX_ && y <= sizeY_; }
@@ -139,14 +211,24 @@ public:
 private:
     static bool InRange(int v) { return v >= 0 && v <= MaxSize; }
     static std::size_t Index(int v) { return static_cast<std::size_t>(v); }
-    void CountFirstRowAndStart();
-    template <bool KeepBelow, bool WithDiagonal> void CountFromStart();
-    template <bool KeepBelow, bool WithDiagonal> void CountOnward();
+    template <bool KeepBelow, bool WithDiagonal, bool Gated> void CountFromStart();
+    template <bool KeepBelow, bool WithDiagonal, bool Gated> void CountOnward();
+    // Works out gates_ and gated_ from the streets, the waypoints and the size.
+    void UpdateGates();
 
     // Paths onward from (x, y) through its successors' PathsToGoal; 1 at the goal itself.
     std::int64_t Onward(std::size_t x, std::size_t y) const;
 
     CrossingTable crossings_{};
+    // Per crossing of the table, bit s set where a path may take step s from it (StepOpen),
+    // indexed x * OnwardStride + y; a row and a column more, all clear.
+    std::array<std::uint8_t, OnwardStride * OnwardStride> gates_{};
+    // Whether any street in the grid is closed or any waypoint counts: the counts then
+    // read gates_.
+    bool gated_ = false;
+    // Closed streets by their first crossing, bit s for step s; waypoints.
+    std::array<std::array<std::uint8_t, TableSize>, TableSize> closed_{};
+    std::array<std::array<bool, TableSize>, TableSize> waypoints_{};
     // One row and column more than the table, for the zeros one step beyond the grid.
     OnwardTable toGoal_{};
     int sizeX_ = 0;

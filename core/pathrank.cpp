@@ -9,13 +9,12 @@ namespace {
 
 constexpr std::array<Step, 3> Order{Step::East, Step::North, Step::Diagonal};
 
-CrossingIndex After(CrossingIndex c, Step step) {
-    return {c.x + (step == Step::North ? 0 : 1), c.y + (step == Step::East ? 0 : 1)};
-}
-
-// Paths from c onward when c is reached by a step of the family; 0 where no path goes on.
-std::int64_t Onward(const Lattice &lattice, CrossingIndex c, Step step) {
-    if ((step == Step::Diagonal && !lattice.Diagonals()) || !lattice.InGrid(c.x, c.y)) {
+// Paths onward when `step` is taken from `from`: 0 where the family, the grid, a closed
+// street or a waypoint forbids the step, or no path goes on.
+std::int64_t Onward(const Lattice &lattice, CrossingIndex from, Step step) {
+    const CrossingIndex c = After(from, step);
+    if ((step == Step::Diagonal && !lattice.Diagonals()) || !lattice.InGrid(c.x, c.y) ||
+        !lattice.StepOpen(from.x, from.y, step)) {
         return 0;
     }
     return lattice.PathsToGoal(c.x, c.y); // 0 for a blocked or excluded crossing
@@ -33,24 +32,33 @@ std::optional<std::vector<Step>> Unrank(const Lattice &lattice, std::int64_t ind
     const auto sy = static_cast<std::size_t>(lattice.SizeY());
     const bool diagonals = lattice.Diagonals();
     const std::int64_t *onward = lattice.OnwardCounts().data();
+    // Where streets are closed or waypoints count, a step the gates forbid leads nowhere.
+    const std::uint8_t *gates = lattice.StepGates().data();
+    const bool gated = lattice.Gated();
+    const auto through = [&](std::size_t here, Step step, std::size_t offset) {
+        const bool open = !gated || (gates[here] >> static_cast<unsigned>(step) & 1U) != 0;
+        return open ? onward[here + offset] : 0;
+    };
     std::vector<Step> steps;
     steps.reserve(sx + sy);
     // The onward counts are 0 one step beyond the grid, so the walk needs no bounds.
     for (std::size_t here = 0, goal = sx * East + sy; here != goal;) {
         // The paths that go on by a smaller step all come before those by a larger one.
-        if (index < onward[here + East]) {
+        const std::int64_t east = through(here, Step::East, East);
+        if (index < east) {
             steps.push_back(Step::East);
             here += East;
             continue;
         }
-        index -= onward[here + East];
-        if (index < onward[here + North]) {
+        index -= east;
+        const std::int64_t north = through(here, Step::North, North);
+        if (index < north) {
             steps.push_back(Step::North);
             here += North;
             continue;
         }
-        index -= onward[here + North];
-        if (!diagonals || index >= onward[here + East + North]) {
+        index -= north;
+        if (!diagonals || index >= through(here, Step::Diagonal, East + North)) {
             return std::nullopt; // counts not current: cannot happen with a fresh count
         }
         steps.push_back(Step::Diagonal);
@@ -93,6 +101,7 @@ WordCheck CheckWord(const Lattice &lattice, const std::vector<Step> &steps) {
     int number = 0;
     for (const Step step : steps) {
         ++number;
+        const CrossingIndex from = here;
         here = After(here, step);
         const auto fail = [&](WordCheck::Problem problem) {
             return WordCheck{problem, number, here};
@@ -109,6 +118,12 @@ WordCheck CheckWord(const Lattice &lattice, const std::vector<Step> &steps) {
         if (!lattice.At(here.x, here.y).Open) {
             return fail(WordCheck::Blocked);
         }
+        if (lattice.StreetClosed({from, step})) {
+            return fail(WordCheck::ClosedStreet);
+        }
+        if (!lattice.StepOpen(from.x, from.y, step)) {
+            return fail(WordCheck::MissesWaypoint);
+        }
     }
     if (here != CrossingIndex{lattice.SizeX(), lattice.SizeY()}) {
         return WordCheck{WordCheck::NotAtGoal, number, here};
@@ -124,7 +139,7 @@ std::int64_t Rank(const Lattice &lattice, const std::vector<Step> &steps) {
             if (step == taken) {
                 break;
             }
-            rank += Onward(lattice, After(here, step), step);
+            rank += Onward(lattice, here, step);
         }
         here = After(here, taken);
     }

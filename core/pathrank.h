@@ -11,10 +11,8 @@
 
 namespace trassola {
 
-// A path's steps from the start. Paths are ordered as words over these steps in this
-// order, east before north before diagonal (O < N < D), compared from the first step on;
-// no path is the beginning of another, so the order is total.
-enum class Step : char { East, North, Diagonal };
+// Paths are ordered as words over their steps (Step: O < N < D), compared from the first
+// step on; no path is the beginning of another, so the order is total.
 
 // Path number index (0 = the first) of the admissible paths in that order, found with the
 // onward counts, without listing the paths before it. Nothing when index is not below
@@ -31,6 +29,8 @@ struct WordCheck {
         NoDiagonalSteps, // a diagonal step in a family without them
         LeavesGrid,      // a step beyond SizeX or SizeY
         Blocked,         // a step onto a blocked crossing
+        ClosedStreet,    // a step along a closed street
+        MissesWaypoint,  // a step that leaves a waypoint behind unpassed
         AboveDiagonal,   // a step above the diagonal in a family that stays below it
         NotAtGoal,       // the word ends before the goal
     };

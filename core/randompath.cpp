@@ -15,11 +15,11 @@ std::vector<CrossingIndex> RandomPath(const Lattice &lattice, std::mt19937_64 &r
         // Paths(here) is the sum of its predecessors' Paths: pick one by a draw below it.
         std::int64_t draw = std::uniform_int_distribution<std::int64_t>(
             0, lattice.At(here.x, here.y).Paths - 1)(random);
-        for (const CrossingIndex from :
-             {CrossingIndex{here.x - 1, here.y}, CrossingIndex{here.x, here.y - 1},
-              CrossingIndex{here.x - 1, here.y - 1}}) {
-            if (from.x < 0 || from.y < 0 ||
-                (from.x != here.x && from.y != here.y && !lattice.Diagonals())) {
+        for (const Step step : {Step::East, Step::North, Step::Diagonal}) {
+            const CrossingIndex from{here.x - (step == Step::North ? 0 : 1),
+                                     here.y - (step == Step::East ? 0 : 1)};
+            if (from.x < 0 || from.y < 0 || (step == Step::Diagonal && !lattice.Diagonals()) ||
+                !lattice.StepOpen(from.x, from.y, step)) {
                 continue;
             }
             const std::int64_t paths = lattice.At(from.x, from.y).Paths;

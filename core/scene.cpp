@@ -58,6 +58,10 @@ public:
             }
         }
         scene_.markers.push_back(Marker{{0, 0}, LatticeColors::Yellow, MarkerKind::Start});
+        const std::vector<trassola::CrossingIndex> waypoints = lattice_.Waypoints();
+        for (std::size_t i = 0; i < waypoints.size(); ++i) {
+            scene_.waypoints.push_back(Waypoint{waypoints[i], WaypointLetter(i)});
+        }
     }
 
 private:
@@ -72,7 +76,16 @@ private:
         if (bounded_ && (ax < ay || bx < by)) {
             return;
         }
-        const bool reachable = Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0;
+        const trassola::Step step = bx == ax   ? trassola::Step::North
+                                    : by == ay ? trassola::Step::East
+                                               : trassola::Step::Diagonal;
+        if (lattice_.StreetClosed({{ax, ay}, step})) {
+            scene_.segments.push_back(Segment{{ax, ay}, {bx, by}, LatticeColors::Red});
+            scene_.bars.push_back(Bar{{ax, ay}, {bx, by}, LatticeColors::Red});
+            return;
+        }
+        const bool reachable =
+            Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0 && lattice_.StepOpen(ax, ay, step);
         scene_.segments.push_back(Segment{
             {ax, ay}, {bx, by}, reachable ? LatticeColors::Black : LatticeColors::LightGrey});
     }
@@ -83,6 +96,14 @@ private:
 };
 
 } // namespace
+
+std::string WaypointLetter(std::size_t index) {
+    std::string letters;
+    for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) {
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    }
+    return letters;
+}
 
 Rgb SignColour(MarkerKind kind) {
     return kind == MarkerKind::Blocked ? LatticeColors::White : LatticeColors::Black;

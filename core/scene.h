@@ -40,6 +40,21 @@ struct Segment {
     Rgb colour;
 };
 
+// A closed street's mark: a short bar across the middle of the segment from a to b (the
+// segment itself is drawn in the bar's colour).
+struct Bar {
+    trassola::CrossingIndex a;
+    trassola::CrossingIndex b;
+    Rgb colour;
+};
+
+// A crossing every path must pass: a diamond in WaypointColour, outlined black, with its
+// letter ("A", "B", …; UTF-8) in white.
+struct Waypoint {
+    trassola::CrossingIndex at;
+    std::string letter;
+};
+
 // What a marker stands for, and so the sign it carries while the scene's signs are on:
 // the start's letter, the goal's letter, or a cross on a blocked crossing.
 enum class MarkerKind : std::uint8_t { Start, Goal, Blocked };
@@ -127,10 +142,12 @@ struct Scene {
     std::optional<MarkerSigns> signs;
     std::vector<Tile> tiles;
     std::vector<Segment> segments;
+    std::vector<Bar> bars;
     std::vector<Stroke> strokes;
     std::vector<Path> paths;
     std::vector<Number> numbers;
     std::vector<Marker> markers;
+    std::vector<Waypoint> waypoints;
     std::vector<Highlight> highlights;
     std::vector<Ring> rings;
 };
@@ -143,8 +160,9 @@ struct Overlay {
 };
 
 // The picture of the grid in use: every unit square's bottom, left, right, top and
-// diagonal, black where both ends are reachable from the start (non-zero Paths) and light
-// grey elsewhere, each side once; then the overlay's path, the goal marker (green), the
+// diagonal, black where both ends are reachable from the start (non-zero Paths) and a path
+// may take it, red with a bar across where its street is closed, and light grey
+// elsewhere, each side once; then the overlay's path, the goal marker (green), the
 // blocked crossings (red), the start marker (yellow) and the ring. In Schröder mode
 // nothing with an end above the diagonal is drawn, segments nor blocks; the goal is
 // drawn wherever it lies. Reads the lattice as last counted.
@@ -186,6 +204,10 @@ double HeatWidth(double share);
 // the crossing being filled picked out, and the crossings it adds up with the segments
 // from them.
 void AddStep(Scene &scene, std::span<const trassola::CountStep> steps, std::size_t index);
+
+// The waypoints' letters in their order: "A" to "Z", then "AA", "AB", ….
+std::string WaypointLetter(std::size_t index);
+inline constexpr Rgb WaypointColour = 0xff0072b2;
 
 // Colours of the teaching views' highlights.
 inline constexpr Rgb CurrentColour = 0xffe69f00; // the crossing being filled

@@ -21,7 +21,8 @@ struct CountStep {
     bool start = false;
     bool blocked = false;
     // The crossings it adds up (left, below and, with diagonal steps, diagonally below
-    // left), as many as exist, with their counts; blocked ones among them add 0.
+    // left), as many as exist and lead to it by a step paths may take (not along a closed
+    // street, not past a waypoint), with their counts; blocked ones among them add 0.
     int summands = 0;
     std::array<CrossingIndex, 3> from{};
     std::array<std::int64_t, 3> values{};
@@ -33,24 +34,31 @@ struct CountStep {
 std::vector<CountStep> CountingSteps(const Lattice &lattice);
 
 // Paths from the start to the goal that use the step from a to b (a neighbour of a to its
-// right, above or diagonally up right): the paths to a times the paths from b onward.
-// Never more than GoalPaths(). Needs a current Count and CountToGoal.
+// right, above or diagonally up right): the paths to a times the paths from b onward; 0
+// where the step is closed. Never more than GoalPaths(). Needs a current Count and
+// CountToGoal.
 std::int64_t PathsAlong(const Lattice &lattice, CrossingIndex a, CrossingIndex b);
 
-// The count written as inclusion and exclusion over the blocks: the paths of the open grid,
-// minus those through each block, plus those through each pair, and so on.
+// The count written as inclusion and exclusion over the blocks and the closed streets: the
+// paths of the open grid (no block, no closed street; through every waypoint), minus those
+// through each block or along each closed street, plus those through each pair, and so on.
 struct InclusionExclusion {
     // The blocks that can matter: in the grid in use, not the start (which counts 1
     // whatever its flag says), in Schröder mode on or below the diagonal.
     std::vector<CrossingIndex> blocks;
-    // More than maxBlocks of them: no terms.
+    // The closed streets that can matter: both ends in the grid and admitted by the family
+    // (a diagonal only with diagonal steps).
+    std::vector<Street> streets;
+    // More than maxBlocks blocks and streets together: no terms.
     bool tooMany = false;
     struct Term {
-        // Ascending by size, then in the order of `blocks`; the empty set first.
+        // Ascending by size (blocks and streets together), then in the order of `blocks`
+        // followed by `streets`; the empty set first.
         std::vector<CrossingIndex> through;
-        // Paths of the open grid (no block at all) under the family through all of them.
+        std::vector<Street> along;
+        // Paths of the open grid under the family through all of them.
         std::int64_t paths = 0;
-        // +1 for an even number of blocks, −1 for an odd one.
+        // +1 for an even number of blocks and streets, −1 for an odd one.
         int sign = 1;
         friend bool operator==(const Term &, const Term &) = default;
     };
@@ -61,5 +69,17 @@ struct InclusionExclusion {
 };
 
 InclusionExclusion ExpandBlocks(const Lattice &lattice, int maxBlocks = 8);
+
+// The count as a product over the legs of the way: W(S→A) · W(A→B) · … · W(·→Z), the
+// paths of each leg from one waypoint (or the start) to the next (or the goal) under the
+// family, the blocks and the closed streets. Their product is GoalPaths(). Empty legs
+// without waypoints.
+struct WaypointProduct {
+    // The start, the waypoints in order (A, B, …), the goal.
+    std::vector<CrossingIndex> points;
+    // legs[k]: the paths from points[k] to points[k + 1].
+    std::vector<std::int64_t> legs;
+};
+WaypointProduct ProductOverWaypoints(const Lattice &lattice);
 
 } // namespace trassola

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace trassola::model {
 
@@ -38,6 +40,44 @@ QString Describe(GridModel::Step step, const GridState &before, const GridState 
     if (step == GridModel::Step::Family) {
         return FamilyName(after.family);
     }
+    if (step == GridModel::Step::Street) {
+        for (int x = 0; x <= trassola::MaxSize; ++x) {
+            for (int y = 0; y <= trassola::MaxSize; ++y) {
+                for (const trassola::Step s :
+                     {trassola::Step::East, trassola::Step::North, trassola::Step::Diagonal}) {
+                    const trassola::Street street{{x, y}, s};
+                    if (before.StreetClosed(street) != after.StreetClosed(street)) {
+                        const trassola::CrossingIndex to = street.To();
+                        return (after.StreetClosed(street)
+                                    ? QCoreApplication::translate(
+                                          "GridModel", "Straße (%1, %2)–(%3, %4) sperren")
+                                    : QCoreApplication::translate(
+                                          "GridModel", "Straße (%1, %2)–(%3, %4) freigeben"))
+                            .arg(x)
+                            .arg(y)
+                            .arg(to.x)
+                            .arg(to.y);
+                    }
+                }
+            }
+        }
+    }
+    if (step == GridModel::Step::Waypoint) {
+        for (int x = 0; x <= trassola::MaxSize; ++x) {
+            for (int y = 0; y <= trassola::MaxSize; ++y) {
+                const auto i = static_cast<std::size_t>(x);
+                const auto j = static_cast<std::size_t>(y);
+                if (before.waypoints[i][j] != after.waypoints[i][j]) {
+                    return (after.waypoints[i][j] ? QCoreApplication::translate(
+                                                        "GridModel", "Wegpunkt (%1, %2) setzen")
+                                                  : QCoreApplication::translate(
+                                                        "GridModel", "Wegpunkt (%1, %2) entfernen"))
+                        .arg(x)
+                        .arg(y);
+                }
+            }
+        }
+    }
     int flipped = 0;
     trassola::CrossingIndex last;
     for (int x = 0; x <= trassola::MaxSize; ++x) {
@@ -64,8 +104,9 @@ QString Describe(GridModel::Step step, const GridState &before, const GridState 
         .arg(last.y);
 }
 
-// A state as an undo step keeps it: the blocks as bits (88 bytes instead of 676), so that
-// a history of a thousand clicks stays near 300 KB.
+// A state as an undo step keeps it: the blocks as bits (88 bytes instead of 676), the
+// closed streets and the waypoints as lists (few, as a rule), so that a history of a
+// thousand clicks stays near 300 KB.
 class PackedState {
 public:
     explicit PackedState(const GridState &state)
@@ -74,7 +115,14 @@ public:
         , family_(static_cast<std::uint8_t>(state.family)) {
         for (std::size_t x = 0; x < trassola::TableSize; ++x) {
             for (std::size_t y = 0; y < trassola::TableSize; ++y) {
-                blocked_[x * trassola::TableSize + y] = state.blocked[x][y];
+                const auto at = static_cast<std::uint16_t>(x * trassola::TableSize + y);
+                blocked_[at] = state.blocked[x][y];
+                if (state.closed[x][y] != 0) {
+                    closed_.push_back({at, state.closed[x][y]});
+                }
+                if (state.waypoints[x][y]) {
+                    waypoints_.push_back(at);
+                }
             }
         }
     }
@@ -89,6 +137,13 @@ public:
                 state.blocked[x][y] = blocked_[x * trassola::TableSize + y];
             }
         }
+        for (const auto &[at, bits] : closed_) {
+            const std::size_t i = at;
+            state.closed[i / trassola::TableSize][i % trassola::TableSize] = bits;
+        }
+        for (const std::size_t at : waypoints_) {
+            state.waypoints[at / trassola::TableSize][at % trassola::TableSize] = true;
+        }
         return state;
     }
 
@@ -96,6 +151,9 @@ public:
 
 private:
     std::bitset<trassola::TableSize * trassola::TableSize> blocked_;
+    // By x * TableSize + y: the closed streets' bits, the waypoints.
+    std::vector<std::pair<std::uint16_t, std::uint8_t>> closed_;
+    std::vector<std::uint16_t> waypoints_;
     std::uint8_t sizeX_;
     std::uint8_t sizeY_;
     std::uint8_t family_;
@@ -177,7 +235,9 @@ void GridModel::Set(const GridState &state) {
     const GridState before = State();
     trassola::Apply(state, lattice_);
     Changes what;
-    if (before.blocked != state.blocked) {
+    // Streets and waypoints change what paths may do, as blocks do.
+    if (before.blocked != state.blocked || before.closed != state.closed ||
+        before.waypoints != state.waypoints) {
         what |= Blocks;
     }
     if (before.sizeX != lattice_.SizeX() || before.sizeY != lattice_.SizeY()) {
@@ -200,11 +260,41 @@ bool GridModel::Toggle(trassola::CrossingIndex c) {
     return Push(Step::Toggle, after);
 }
 
-bool GridModel::BlockAll(const std::vector<trassola::CrossingIndex> &crossings) {
+bool GridModel::ToggleStreet(trassola::Street street) {
+    const trassola::CrossingIndex to = street.To();
+    if (!trassola::Lattice::InTable(street.from.x, street.from.y) ||
+        !trassola::Lattice::InTable(to.x, to.y)) {
+        return false;
+    }
+    GridState after = State();
+    after.SetStreet(street, !after.StreetClosed(street));
+    return Push(Step::Street, after);
+}
+
+bool GridModel::ToggleWaypoint(trassola::CrossingIndex crossing) {
+    if (!trassola::Lattice::InTable(crossing.x, crossing.y)) {
+        return false;
+    }
+    GridState after = State();
+    bool &marked =
+        after.waypoints[static_cast<std::size_t>(crossing.x)][static_cast<std::size_t>(crossing.y)];
+    marked = !marked;
+    return Push(Step::Waypoint, after);
+}
+
+bool GridModel::BlockAll(const std::vector<trassola::CrossingIndex> &crossings,
+                         const std::vector<trassola::Street> &streets) {
     GridState after = State();
     for (const trassola::CrossingIndex c : crossings) {
         if (trassola::Lattice::InTable(c.x, c.y)) {
             after.blocked[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)] = true;
+        }
+    }
+    for (const trassola::Street street : streets) {
+        const trassola::CrossingIndex to = street.To();
+        if (trassola::Lattice::InTable(street.from.x, street.from.y) &&
+            trassola::Lattice::InTable(to.x, to.y)) {
+            after.SetStreet(street, true);
         }
     }
     return Push(Step::Cut, after);
@@ -213,6 +303,8 @@ bool GridModel::BlockAll(const std::vector<trassola::CrossingIndex> &crossings) 
 bool GridModel::Reset() {
     GridState after = State();
     after.blocked = {};
+    after.closed = {};
+    after.waypoints = {};
     return Push(Step::Reset, after);
 }
 

@@ -27,7 +27,7 @@ class GridModel : public QObject {
 public:
     enum Change { Blocks = 1, Size = 2, Family = 4 };
     // What an undo step does, for its name.
-    enum class Step { Toggle, Reset, Size, Family, Cut };
+    enum class Step { Toggle, Reset, Size, Family, Cut, Street, Waypoint };
     Q_DECLARE_FLAGS(Changes, Change)
 
     explicit GridModel(QObject *parent = nullptr);
@@ -41,9 +41,16 @@ public:
 
     // Flips one crossing of the 26 × 26 table; false outside it.
     bool Toggle(trassola::CrossingIndex crossing);
-    // Blocks all the given crossings of the table in one step (the bottleneck's).
-    bool BlockAll(const std::vector<trassola::CrossingIndex> &crossings);
-    // Frees every crossing of the table.
+    // Closes an open street or opens a closed one; false where either end lies outside
+    // the table.
+    bool ToggleStreet(trassola::Street street);
+    // Marks a crossing of the table as a waypoint or unmarks it; false outside the table.
+    bool ToggleWaypoint(trassola::CrossingIndex crossing);
+    // Blocks all the given crossings of the table and closes the given streets in one step
+    // (the bottleneck's).
+    bool BlockAll(const std::vector<trassola::CrossingIndex> &crossings,
+                  const std::vector<trassola::Street> &streets = {});
+    // Frees every crossing of the table, opens every street and removes every waypoint.
     bool Reset();
     // Sizes are clamped to 1..25. Consecutive calls with the same non-zero mergeKey (the
     // digits of one number typed into a spinner) make one undo step; a step that ends

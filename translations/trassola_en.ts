@@ -47,110 +47,110 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../web/page/app.js" line="307"/>
+        <location filename="../web/page/app.js" line="333"/>
         <location filename="../model/gridfile.cpp" line="30"/>
         <location filename="../model/gridfile.cpp" line="124"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="308"/>
+        <location filename="../web/page/app.js" line="334"/>
         <location filename="../model/gridfile.cpp" line="32"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="309"/>
+        <location filename="../web/page/app.js" line="335"/>
         <location filename="../model/gridfile.cpp" line="34"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="310"/>
+        <location filename="../web/page/app.js" line="336"/>
         <location filename="../model/gridfile.cpp" line="38"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="311"/>
+        <location filename="../web/page/app.js" line="337"/>
         <location filename="../model/gridfile.cpp" line="40"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="312"/>
+        <location filename="../web/page/app.js" line="338"/>
         <location filename="../model/gridfile.cpp" line="42"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="313"/>
+        <location filename="../web/page/app.js" line="339"/>
         <location filename="../model/gridfile.cpp" line="47"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="314"/>
+        <location filename="../web/page/app.js" line="340"/>
         <location filename="../model/gridfile.cpp" line="51"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="315"/>
+        <location filename="../web/page/app.js" line="341"/>
         <location filename="../model/gridfile.cpp" line="55"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="316"/>
+        <location filename="../web/page/app.js" line="342"/>
         <location filename="../model/gridfile.cpp" line="58"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="318"/>
+        <location filename="../web/page/app.js" line="344"/>
         <location filename="../model/gridfile.cpp" line="62"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="319"/>
+        <location filename="../web/page/app.js" line="345"/>
         <location filename="../model/gridfile.cpp" line="64"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="320"/>
+        <location filename="../web/page/app.js" line="346"/>
         <location filename="../model/gridfile.cpp" line="68"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="321"/>
+        <location filename="../web/page/app.js" line="347"/>
         <location filename="../model/gridfile.cpp" line="71"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="322"/>
+        <location filename="../web/page/app.js" line="348"/>
         <location filename="../model/gridfile.cpp" line="88"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="323"/>
+        <location filename="../web/page/app.js" line="349"/>
         <location filename="../model/gridfile.cpp" line="76"/>
         <source>Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.</source>
         <translation>The view in the file is invalid, at the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="325"/>
+        <location filename="../web/page/app.js" line="351"/>
         <location filename="../model/gridfile.cpp" line="81"/>
         <source>Der Weg in der Datei hat andere Buchstaben als E, N und D.</source>
         <translation>The path in the file has letters other than E, N and D.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="326"/>
+        <location filename="../web/page/app.js" line="352"/>
         <location filename="../model/gridfile.cpp" line="83"/>
         <source>Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).</source>
         <translation>The path in the file is no path of this grid (step %1).</translation>
@@ -174,53 +174,73 @@
 <context>
     <name>GridModel</name>
     <message>
-        <location filename="../model/gridmodel.cpp" line="61"/>
+        <location filename="../model/gridmodel.cpp" line="101"/>
         <source>Kreuzung (%1, %2) sperren</source>
         <translation>Block crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="62"/>
+        <location filename="../model/gridmodel.cpp" line="102"/>
         <source>Kreuzung (%1, %2) freigeben</source>
         <translation>Free crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="57"/>
+        <location filename="../model/gridmodel.cpp" line="97"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="345"/>
-        <location filename="../web/page/app.js" line="439"/>
-        <location filename="../model/gridmodel.cpp" line="20"/>
+        <location filename="../web/page/app.js" line="371"/>
+        <location filename="../web/page/app.js" line="465"/>
+        <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="346"/>
-        <location filename="../web/page/app.js" line="441"/>
-        <location filename="../model/gridmodel.cpp" line="22"/>
+        <location filename="../web/page/app.js" line="372"/>
+        <location filename="../web/page/app.js" line="467"/>
+        <location filename="../model/gridmodel.cpp" line="24"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
     </message>
     <message>
-        <location filename="../model/gridmodel.cpp" line="34"/>
+        <location filename="../model/gridmodel.cpp" line="36"/>
         <source>Größe %1 × %2</source>
         <translation>Size %1 × %2</translation>
     </message>
     <message>
+        <location filename="../model/gridmodel.cpp" line="52"/>
+        <source>Straße (%1, %2)–(%3, %4) sperren</source>
+        <translation>Close street (%1, %2)–(%3, %4)</translation>
+    </message>
+    <message>
         <location filename="../model/gridmodel.cpp" line="54"/>
+        <source>Straße (%1, %2)–(%3, %4) freigeben</source>
+        <translation>Open street (%1, %2)–(%3, %4)</translation>
+    </message>
+    <message>
+        <location filename="../model/gridmodel.cpp" line="71"/>
+        <source>Wegpunkt (%1, %2) setzen</source>
+        <translation>Set waypoint (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../model/gridmodel.cpp" line="73"/>
+        <source>Wegpunkt (%1, %2) entfernen</source>
+        <translation>Remove waypoint (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../model/gridmodel.cpp" line="94"/>
         <source>Engpass sperren</source>
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="344"/>
-        <location filename="../model/gridmodel.cpp" line="18"/>
+        <location filename="../web/page/app.js" line="370"/>
+        <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="347"/>
-        <location filename="../model/gridmodel.cpp" line="26"/>
+        <location filename="../web/page/app.js" line="373"/>
+        <location filename="../model/gridmodel.cpp" line="28"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
@@ -298,26 +318,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="460"/>
-        <location filename="../web/page/app.js" line="462"/>
+        <location filename="../web/page/app.js" line="486"/>
+        <location filename="../web/page/app.js" line="488"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="463"/>
+        <location filename="../web/page/app.js" line="489"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="464"/>
+        <location filename="../web/page/app.js" line="490"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="473"/>
+        <location filename="../web/page/app.js" line="499"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -334,31 +354,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="467"/>
+        <location filename="../web/page/app.js" line="493"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="439"/>
+        <location filename="../web/page/app.js" line="465"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="441"/>
+        <location filename="../web/page/app.js" line="467"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="470"/>
+        <location filename="../web/page/app.js" line="496"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="493"/>
+        <location filename="../web/page/app.js" line="519"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -366,153 +386,153 @@ of the mouse</translation>
 <context>
     <name>Web</name>
     <message>
-        <location filename="../web/page/app.js" line="295"/>
+        <location filename="../web/page/app.js" line="321"/>
         <source>Der Link ist unlesbar.</source>
         <translation>The link cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="296"/>
+        <location filename="../web/page/app.js" line="322"/>
         <source>Die Größe im Link ist ungültig.</source>
         <translation>The size in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="297"/>
+        <location filename="../web/page/app.js" line="323"/>
         <source>Die Wegart im Link ist unbekannt.</source>
         <translation>The kind of paths in the link is unknown.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="298"/>
+        <location filename="../web/page/app.js" line="324"/>
         <source>Eine gesperrte Kreuzung im Link ist ungültig.</source>
         <translation>A blocked crossing in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="299"/>
+        <location filename="../web/page/app.js" line="325"/>
         <source>Der Link ist zu lang.</source>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="357"/>
+        <location filename="../web/page/app.js" line="383"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="361"/>
-        <location filename="../web/page/app.js" line="364"/>
+        <location filename="../web/page/app.js" line="387"/>
+        <location filename="../web/page/app.js" line="390"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="364"/>
+        <location filename="../web/page/app.js" line="390"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="373"/>
+        <location filename="../web/page/app.js" line="399"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="366"/>
+        <location filename="../web/page/app.js" line="392"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="445"/>
+        <location filename="../web/page/app.js" line="471"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="448"/>
+        <location filename="../web/page/app.js" line="474"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="450"/>
+        <location filename="../web/page/app.js" line="476"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="465"/>
+        <location filename="../web/page/app.js" line="491"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="466"/>
+        <location filename="../web/page/app.js" line="492"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="468"/>
+        <location filename="../web/page/app.js" line="494"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="469"/>
+        <location filename="../web/page/app.js" line="495"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="471"/>
+        <location filename="../web/page/app.js" line="497"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="472"/>
+        <location filename="../web/page/app.js" line="498"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="474"/>
+        <location filename="../web/page/app.js" line="500"/>
         <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap on a crossing blocks or frees it; by keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="475"/>
+        <location filename="../web/page/app.js" line="501"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="476"/>
+        <location filename="../web/page/app.js" line="502"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="477"/>
+        <location filename="../web/page/app.js" line="503"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="485"/>
+        <location filename="../web/page/app.js" line="511"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="490"/>
+        <location filename="../web/page/app.js" line="516"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="515"/>
+        <location filename="../web/page/app.js" line="541"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="762"/>
+        <location filename="../web/page/app.js" line="788"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="779"/>
+        <location filename="../web/page/app.js" line="805"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="803"/>
+        <location filename="../web/page/app.js" line="829"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="902"/>
+        <location filename="../web/page/app.js" line="928"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -539,11 +559,6 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/widgets/bottleneckview.cpp" line="32"/>
-        <source>Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre trennt sie.</source>
-        <translation>Bottleneck: start and goal are one step apart; no block parts them.</translation>
-    </message>
-    <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="36"/>
         <source>Engpass: Es gibt keinen Weg mehr.</source>
         <translation>Bottleneck: there is no path left.</translation>
     </message>
@@ -785,7 +800,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="478"/>
+        <location filename="../web/page/app.js" line="504"/>
         <location filename="../ui/mainactions.cpp" line="220"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1002,7 +1017,7 @@ The grid is not saved.</translation>
     <name>trassola::ui::PathWindow</name>
     <message>
         <location filename="../ui/widgets/pathwindow.cpp" line="85"/>
-        <location filename="../ui/widgets/pathwindow.cpp" line="142"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="135"/>
         <source>Es gibt keinen Weg.</source>
         <translation>There is no path.</translation>
     </message>
@@ -1012,115 +1027,125 @@ The grid is not saved.</translation>
         <translation>The number must be a whole number from 1 to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="171"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="164"/>
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
         <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="191"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="184"/>
         <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
         <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="194"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="187"/>
         <source>Schritt %1 verlässt das Gitter bei %2.</source>
         <translation>Step %1 leaves the grid at %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="196"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="189"/>
         <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
         <translation>Step %1 enters the blocked crossing %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="198"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="191"/>
         <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
         <translation>Step %1 rises above the diagonal, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="200"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="193"/>
+        <source>Schritt %1 führt über eine gesperrte Straße, nach %2.</source>
+        <translation>Step %1 takes a closed street, to %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="195"/>
+        <source>Schritt %1 lässt einen Wegpunkt aus, nach %2.</source>
+        <translation>Step %1 leaves out a waypoint, to %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/pathwindow.cpp" line="197"/>
         <source>Der Weg endet bei %1, nicht am Ziel.</source>
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="245"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="242"/>
         <source>Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück.</source>
         <translation>The path is at the goal; Backspace takes back the last step.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="248"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="245"/>
         <source>%1 ist kein Schritt von %2 aus.</source>
         <translation>%1 is not one step from %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="269"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="266"/>
         <source>O</source>
         <comment>Schritt nach Osten</comment>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="270"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
         <source>N</source>
         <comment>Schritt nach Norden</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="271"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="268"/>
         <source>D</source>
         <comment>Schritt diagonal</comment>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="292"/>
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="301"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
         <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="302"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="303"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="304"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="301"/>
         <source>&amp;Weg zeichnen</source>
         <translation>&amp;Draw a path</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="325"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="322"/>
         <source>von %1</source>
         <translation>of %1</translation>
     </message>
@@ -1146,93 +1171,93 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="686"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="158"/>
+        <location filename="../web/page/app.js" line="712"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="170"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="688"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="161"/>
+        <location filename="../web/page/app.js" line="714"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="173"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="173"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="185"/>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="479"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="174"/>
+        <location filename="../web/page/app.js" line="505"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="186"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="480"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="175"/>
+        <location filename="../web/page/app.js" line="506"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="481"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="176"/>
+        <location filename="../web/page/app.js" line="507"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="188"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="482"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="177"/>
+        <location filename="../web/page/app.js" line="508"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="189"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="483"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="178"/>
+        <location filename="../web/page/app.js" line="509"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="484"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="179"/>
+        <location filename="../web/page/app.js" line="510"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="191"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="180"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="192"/>
         <source>Pos1</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="182"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="194"/>
         <source>→ oder Leertaste</source>
         <translation>→ or Space</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="184"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="196"/>
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="185"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="197"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="697"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
+        <location filename="../web/page/app.js" line="723"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="202"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="697"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
+        <location filename="../web/page/app.js" line="723"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="202"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="695"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="193"/>
+        <location filename="../web/page/app.js" line="721"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>

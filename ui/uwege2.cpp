@@ -438,7 +438,7 @@ void TForm1::Button1Click() {
 void TForm1::BlockBottleneck() {
     const trassola::Bottleneck cut = trassola::FindBottleneck(model_.Lattice());
     if (cut.kind == trassola::Bottleneck::Cut) {
-        model_.BlockAll(cut.crossings);
+        model_.BlockAll(cut.crossings, cut.streets);
     } else {
         QApplication::beep();
     }

@@ -158,11 +158,17 @@ TEST(Bottleneck, SmallestCutAgainstBruteForceInAllFamilies) {
             continue;
         }
         const int fewest = BruteForceCut(l);
+        ASSERT_EQ(cut.kind, trassola::Bottleneck::Cut);
         if (fewest < 0) {
-            EXPECT_EQ(cut.kind, trassola::Bottleneck::Adjacent);
+            // The diagonal of a 1 × 1 grid: its street is closed, and crossings cut the rest.
+            ASSERT_EQ(cut.streets.size(), 1u);
+            l.ToggleStreet(cut.streets[0]);
+            l.Count();
+            EXPECT_EQ(static_cast<int>(cut.crossings.size()), BruteForceCut(l));
+            EXPECT_TRUE(NoPathAfterBlocking(l, cut.crossings));
             continue;
         }
-        ASSERT_EQ(cut.kind, trassola::Bottleneck::Cut);
+        EXPECT_TRUE(cut.streets.empty());
         EXPECT_EQ(static_cast<int>(cut.crossings.size()), fewest);
         EXPECT_TRUE(NoPathAfterBlocking(l, cut.crossings));
         for (const CrossingIndex c : cut.crossings) {
@@ -184,7 +190,16 @@ TEST(Bottleneck, KnownCuts) {
     open.family = trassola::Family::Dyck;
     open.Count();
     EXPECT_EQ(trassola::FindBottleneck(open).crossings, (std::vector<CrossingIndex>{{1, 0}}));
+    // 1 × 1 with diagonal steps: the diagonal's street and both other crossings; with the
+    // street already closed, the crossings alone.
     Lattice one = trassola::testing::OpenLattice(1, 1);
     one.Count();
-    EXPECT_EQ(trassola::FindBottleneck(one).kind, trassola::Bottleneck::Adjacent);
+    const trassola::Bottleneck cut = trassola::FindBottleneck(one);
+    EXPECT_EQ(cut.kind, trassola::Bottleneck::Cut);
+    EXPECT_EQ(cut.streets, (std::vector<trassola::Street>{{{0, 0}, trassola::Step::Diagonal}}));
+    EXPECT_EQ(cut.crossings, (std::vector<CrossingIndex>{{0, 1}, {1, 0}}));
+    one.ToggleStreet({{0, 0}, trassola::Step::Diagonal});
+    one.Count();
+    EXPECT_TRUE(trassola::FindBottleneck(one).streets.empty());
+    EXPECT_EQ(trassola::FindBottleneck(one).crossings.size(), 2u);
 }

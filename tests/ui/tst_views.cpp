@@ -569,7 +569,12 @@ private slots:
         QCOMPARE(f.count->text(), QStringLiteral("321"));
         ShownForm::Type(f.spinX, QStringLiteral("1"));
         ShownForm::Type(f.spinY, QStringLiteral("1"));
-        QVERIFY(label->text().contains(QStringLiteral("einen Schritt auseinander")));
+        // Start and goal one diagonal step apart: its street closed, the other two
+        // crossings blocked.
+        QCOMPARE(label->text(), QStringLiteral("Engpass: mindestens 3 Sperren nötig"));
+        QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.count->text(), QStringLiteral("0"));
+        QVERIFY(f.form.Model().Lattice().StreetClosed({{0, 0}, trassola::Step::Diagonal}));
         QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier);
         QVERIFY(!label->isVisible());
         QVERIFY(f.form.BottleneckShown().empty());

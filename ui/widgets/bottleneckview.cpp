@@ -25,12 +25,8 @@ void BottleneckView::Follow(const trassola::Lattice &lattice, bool on) {
     switch (cut.kind) {
     case trassola::Bottleneck::Cut:
         cut_ = cut.crossings;
-        setText(cut_.size() == 1 ? tr("Engpass: mindestens 1 Sperre nötig")
-                                 : tr("Engpass: mindestens %1 Sperren nötig").arg(cut_.size()));
-        break;
-    case trassola::Bottleneck::Adjacent:
-        setText(tr("Engpass: Start und Ziel liegen einen Schritt auseinander; keine Sperre "
-                   "trennt sie."));
+        setText(cut.Size() == 1 ? tr("Engpass: mindestens 1 Sperre nötig")
+                                : tr("Engpass: mindestens %1 Sperren nötig").arg(cut.Size()));
         break;
     case trassola::Bottleneck::NoPaths:
         setText(tr("Engpass: Es gibt keinen Weg mehr."));

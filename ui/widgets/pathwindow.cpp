@@ -189,6 +189,10 @@ QString PathWindow::Reason(const trassola::WordCheck &check) const {
         return tr("Schritt %1 führt auf die gesperrte Kreuzung %2.").arg(check.step).arg(at);
     case trassola::WordCheck::AboveDiagonal:
         return tr("Schritt %1 steigt über die Diagonale, nach %2.").arg(check.step).arg(at);
+    case trassola::WordCheck::ClosedStreet:
+        return tr("Schritt %1 führt über eine gesperrte Straße, nach %2.").arg(check.step).arg(at);
+    case trassola::WordCheck::MissesWaypoint:
+        return tr("Schritt %1 lässt einen Wegpunkt aus, nach %2.").arg(check.step).arg(at);
     case trassola::WordCheck::NotAtGoal:
         return tr("Der Weg endet bei %1, nicht am Ziel.").arg(at);
     }
