@@ -117,6 +117,25 @@ trassola::Lattice WithRandomBlocks(trassola::Family family, int blocks) {
     return lattice;
 }
 
+// The lattice with 12 streets closed, drawn with a fixed seed, and two waypoints on the
+// diagonal; counted.
+trassola::Lattice WithStreetsAndWaypoints(trassola::Lattice lattice) {
+    std::mt19937 random(20261216);
+    for (int closed = 0; closed < 12;) {
+        const trassola::Street street{
+            {static_cast<int>(random() % 25), static_cast<int>(random() % 25)},
+            static_cast<trassola::Step>(random() % 3)};
+        if (!lattice.StreetClosed(street) && lattice.ToggleStreet(street)) {
+            ++closed;
+        }
+    }
+    lattice.ToggleWaypoint(8, 8);
+    lattice.ToggleWaypoint(17, 17);
+    lattice.Count();
+    lattice.CountToGoal();
+    return lattice;
+}
+
 // Registers `name`, timing one call of `work` an iteration; the core's measures and their
 // floors all go through here, so their loops are the same.
 template <class Work> void Time(const std::string &name, Work work) {
@@ -154,6 +173,19 @@ bool RegisterAgainstFloors() {
                 floors::CountBackward(grid, onward);
                 return onward.data();
             });
+            if (blocks == 50) {
+                // With closed streets and waypoints the counts read the gates; their floor
+                // is the plain count of the same lattice without them.
+                trassola::Lattice gated = WithStreetsAndWaypoints(lattice);
+                Time("streets_count/" + name, [gated]() mutable {
+                    gated.Count();
+                    return gated.GoalPaths();
+                });
+                Time("floor_streets_count/" + name, [lattice]() mutable {
+                    lattice.Count();
+                    return lattice.GoalPaths();
+                });
+            }
             if (lattice.GoalPaths() == 0) {
                 continue; // nothing to cut or to number
             }

@@ -16,7 +16,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Goals of the core's hot paths as multiples of their floors: bench_count times
 # "MEASURE/FAMILY/BLOCKS" beside "floor_MEASURE/FAMILY/BLOCKS".
-FLOOR_GOALS = {"count": 1.3, "count_to_goal": 1.3, "bottleneck": 2.0, "unrank": 2.0}
+FLOOR_GOALS = {"count": 1.3, "count_to_goal": 1.3, "bottleneck": 2.0, "unrank": 2.0,
+               "streets_count": 1.3}
 
 
 def google_benchmark(binary, repetitions):

@@ -39,6 +39,7 @@ bool Lattice::ToggleCrossing(int x, int y) {
     }
     Crossing &c = crossings_[Index(x)][Index(y)];
     c.Open = !c.Open;
+    UpdateFlows(Index(x), Index(y));
     return true;
 }
 
@@ -176,6 +177,27 @@ void Lattice::UpdateGates() {
             gates_[Index(x) * OnwardStride + Index(y)] = bits;
         }
     }
+    for (std::size_t x = 0; x < TableSize; ++x) {
+        for (std::size_t y = 0; y < TableSize; ++y) {
+            UpdateFlows(x, y);
+        }
+    }
+}
+
+void Lattice::UpdateFlows(std::size_t x, std::size_t y) {
+    const auto gate = [this](std::size_t gx, std::size_t gy, Step step) {
+        return -static_cast<std::int64_t>(
+            gates_[gx * OnwardStride + gy] >> static_cast<unsigned>(step) & 1U);
+    };
+    const std::int64_t open = -static_cast<std::int64_t>(crossings_[x][y].Open);
+    Flows &in = inflow_[x][y];
+    in.east = x > 0 ? gate(x - 1, y, Step::East) & open : 0;
+    in.north = y > 0 ? gate(x, y - 1, Step::North) & open : 0;
+    in.diagonal = x > 0 && y > 0 ? gate(x - 1, y - 1, Step::Diagonal) & open : 0;
+    Flows &out = outflow_[x][y];
+    out.east = gate(x, y, Step::East) & open;
+    out.north = x == Index(sizeX_) && y == Index(sizeY_) ? open : gate(x, y, Step::North) & open;
+    out.diagonal = gate(x, y, Step::Diagonal) & open;
 }
 
 namespace {
@@ -211,37 +233,42 @@ template <class Counter> void ForFamily(Family family, Counter &&count) {
 template <bool KeepBelow, bool WithDiagonal, bool Gated> void Lattice::CountFromStart() {
     const std::size_t sx = Index(sizeX_);
     const std::size_t sy = Index(sizeY_);
-    // The gates of crossing (x, y): gates[x * OnwardStride + y].
-    const std::uint8_t *gates = gates_.data();
-    const auto gate = [gates](std::size_t x, std::size_t y, Step step) {
-        return Gated ? MaskOf(gates[x * OnwardStride + y], step) : ~std::int64_t{0};
-    };
+    // Where gated, a crossing's inflow masks take the place of its open flag.
     crossings_[0][0].Paths = 1;
     for (std::size_t x = 1; x <= sx; ++x) {
         Crossing &c = crossings_[x][0];
-        c.Paths = crossings_[x - 1][0].Paths & MaskOf(c.Open) & gate(x - 1, 0, Step::East);
+        c.Paths = crossings_[x - 1][0].Paths & (Gated ? inflow_[x][0].east : MaskOf(c.Open));
     }
     auto &first = crossings_[0];
     for (std::size_t y = 1; y <= sy; ++y) {
         // The column above the start lies above the diagonal for bounded families.
         first[y].Paths =
             KeepBelow ? 0
-                      : first[y - 1].Paths & MaskOf(first[y].Open) & gate(0, y - 1, Step::North);
+                      : first[y - 1].Paths & (Gated ? inflow_[0][y].north : MaskOf(first[y].Open));
     }
     for (std::size_t x = 1; x <= sx; ++x) {
         // Bounded paths stay on or below the diagonal: rows above x are unreachable.
         const std::size_t lastRow = KeepBelow ? std::min(x, sy) : sy;
         const auto &left = crossings_[x - 1];
         auto &column = crossings_[x];
+        const auto &in = inflow_[x];
         // The running value stays in a register: the compiler cannot tell that the store
         // to column[y] is the load of column[y - 1] one step later.
         std::int64_t below = column[0].Paths;
         const auto count = [&](std::size_t y) {
-            std::int64_t sum = left[y].Paths & gate(x - 1, y, Step::East);
-            if constexpr (WithDiagonal) {
-                sum += left[y - 1].Paths & gate(x - 1, y - 1, Step::Diagonal);
+            if constexpr (Gated) {
+                std::int64_t sum = left[y].Paths & in[y].east;
+                if constexpr (WithDiagonal) {
+                    sum += left[y - 1].Paths & in[y].diagonal;
+                }
+                below = sum + (below & in[y].north);
+            } else {
+                std::int64_t sum = left[y].Paths;
+                if constexpr (WithDiagonal) {
+                    sum += left[y - 1].Paths;
+                }
+                below = (sum + below) & MaskOf(column[y].Open);
             }
-            below = (sum + (below & gate(x, y - 1, Step::North))) & MaskOf(column[y].Open);
             column[y].Paths = below;
         };
         // Two rows a round: the loop's own upkeep is a good part of so short a body.
@@ -294,10 +321,7 @@ template <bool KeepBelow, bool WithDiagonal, bool Gated> void Lattice::CountOnwa
         // Bounded paths stay on or below the diagonal: rows above x lead nowhere.
         const std::size_t lastRow = KeepBelow ? std::min(x, sy) : sy;
         const Crossing *open = crossings_[x].data();
-        const std::uint8_t *gates = &gates_[x * OnwardStride];
-        const auto gate = [gates](std::ptrdiff_t y, Step step) {
-            return Gated ? MaskOf(gates[y], step) : ~std::int64_t{0};
-        };
+        const Flows *out = outflow_[x].data();
         std::int64_t *column = &toGoal_[x * OnwardStride];
         const std::int64_t *east = column + OnwardStride;
         for (std::size_t y = sy; y > lastRow; --y) {
@@ -307,15 +331,21 @@ template <bool KeepBelow, bool WithDiagonal, bool Gated> void Lattice::CountOnwa
         // comes in from above, so that the goal counts 1 when it is open.
         std::int64_t above = x == sx && lastRow == sy ? 1 : 0;
         const auto onward = [&](std::ptrdiff_t y) {
-            std::int64_t sum = east[y] & gate(y, Step::East);
-            if constexpr (WithDiagonal) {
-                sum += east[y + 1] & gate(y, Step::Diagonal);
+            if constexpr (Gated) {
+                // The outflow masks take the place of the open flag (the goal's north one
+                // is its flag, for the path from above).
+                std::int64_t sum = east[y] & out[y].east;
+                if constexpr (WithDiagonal) {
+                    sum += east[y + 1] & out[y].diagonal;
+                }
+                above = sum + (above & out[y].north);
+            } else {
+                std::int64_t sum = east[y];
+                if constexpr (WithDiagonal) {
+                    sum += east[y + 1];
+                }
+                above = (sum + above) & MaskOf(open[y].Open);
             }
-            // The goal's one path from above comes in whatever the gates say.
-            const std::int64_t north = Gated && !(x == sx && y == static_cast<std::ptrdiff_t>(sy))
-                                           ? gate(y, Step::North)
-                                           : ~std::int64_t{0};
-            above = (sum + (above & north)) & MaskOf(open[y].Open);
             column[y] = above;
         };
         // Two rows a round, as in the count from the start.

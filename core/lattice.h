@@ -213,8 +213,11 @@ private:
     static std::size_t Index(int v) { return static_cast<std::size_t>(v); }
     template <bool KeepBelow, bool WithDiagonal, bool Gated> void CountFromStart();
     template <bool KeepBelow, bool WithDiagonal, bool Gated> void CountOnward();
-    // Works out gates_ and gated_ from the streets, the waypoints and the size.
+    // Works out gates_, gated_ and every crossing's flows from the streets, the waypoints
+    // and the size.
     void UpdateGates();
+    // Works out the flows of crossing (x, y) from gates_, the blocks and the goal.
+    void UpdateFlows(std::size_t x, std::size_t y);
 
     // Paths onward from (x, y) through its successors' PathsToGoal; 1 at the goal itself.
     std::int64_t Onward(std::size_t x, std::size_t y) const;
@@ -226,6 +229,18 @@ private:
     // Whether any street in the grid is closed or any waypoint counts: the counts then
     // read gates_.
     bool gated_ = false;
+    // For the counts where gated_: per crossing, all ones where a path may come into it by
+    // each step (from the west, the south, the south-west: the step's gate open and the
+    // crossing open) and where one may leave it by each step (the gate open and the
+    // crossing open; at the goal, `north` is its own open mask, for the one path that ends
+    // there). Kept with every toggle, so that a count reads three masks, not gates and flags.
+    struct Flows {
+        std::int64_t east = 0;
+        std::int64_t north = 0;
+        std::int64_t diagonal = 0;
+    };
+    std::array<std::array<Flows, TableSize>, TableSize> inflow_{};
+    std::array<std::array<Flows, TableSize>, TableSize> outflow_{};
     // Closed streets by their first crossing, bit s for step s; waypoints.
     std::array<std::array<std::uint8_t, TableSize>, TableSize> closed_{};
     std::array<std::array<bool, TableSize>, TableSize> waypoints_{};
