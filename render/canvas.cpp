@@ -225,6 +225,49 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
+void Canvas::Ellipses(std::span<const QPoint> topLefts, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const EllipseShape &shape = ShapeOf(width, height, PenColor, BrushColor);
+    // Where each row's run starts among the coloured pixels.
+    std::array<int, 64> offsets{};
+    if (shape.height > static_cast<int>(offsets.size())) {
+        for (const QPoint p : topLefts) {
+            Ellipse(p.x(), p.y(), p.x() + width, p.y() + height);
+        }
+        return;
+    }
+    for (int y = 0, offset = 0; y < shape.height; ++y) {
+        offsets[static_cast<std::size_t>(y)] = offset;
+        offset += shape.rows[static_cast<std::size_t>(y)].count;
+    }
+    for (std::size_t first = 0; first < topLefts.size();) {
+        // A group of consecutive corners on one line, each wholly inside the image.
+        std::size_t end = first;
+        const int top = topLefts[first].y();
+        while (end < topLefts.size() && topLefts[end].y() == top &&
+               Inside(topLefts[end].x(), top) &&
+               Inside(topLefts[end].x() + width - 1, top + height - 1)) {
+            ++end;
+        }
+        if (end == first) {
+            const QPoint p = topLefts[first++];
+            Ellipse(p.x(), p.y(), p.x() + width, p.y() + height);
+            continue;
+        }
+        for (int y = 0; y < shape.height; ++y) {
+            const EllipseShape::Run run = shape.rows[static_cast<std::size_t>(y)];
+            const QRgb *colours = shape.coloured.data() + offsets[static_cast<std::size_t>(y)];
+            QRgb *row = Row(top + y);
+            for (std::size_t i = first; i < end; ++i) {
+                CopyRun(row + topLefts[i].x() + run.from, colours, run.count);
+            }
+        }
+        first = end;
+    }
+}
+
 namespace {
 
 // std::ceil is a library call on the baseline x86-64; this is the same within the

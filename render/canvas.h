@@ -32,6 +32,11 @@ public:
     // upright or 45° line. The pen stays where it is.
     void Run(int x, int y, int stepX, int stepY, int count);
     void Ellipse(int x1, int y1, int x2, int y2);
+    // The same as Ellipse(x, y, x + width, y + height) for each top left corner in turn,
+    // drawn row by row of the image where consecutive corners share their y: each pixel
+    // ends as the last of them covering it left it, as drawn one by one, while the image's
+    // rows are written one after the other.
+    void Ellipses(std::span<const QPoint> topLefts, int width, int height);
     // Fills a convex polygon in colour: every pixel whose centre lies inside it (or on its
     // left or upper edge). Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
     void FillConvex(std::span<const QPointF> corners, QRgb colour);

@@ -390,12 +390,19 @@ void Raster(const scene::Scene &scene, QImage &image) {
         QPainter painter(&image);
         PaintNumbers(scene, painter, style);
     }
+    // Markers of one fill in a row, drawn together (a fully blocked grid has 676).
     canvas.PenColor = LatticeColors::Black;
-    for (const scene::Marker &m : scene.markers) {
-        const trassola::PixelPoint p = at(m.at);
-        canvas.BrushColor = m.fill;
-        canvas.Ellipse(p.x - MarkerRadius, p.y - MarkerRadius, p.x + MarkerRadius + 1,
-                       p.y + MarkerRadius + 1);
+    std::vector<QPoint> corners;
+    corners.reserve(scene.markers.size());
+    for (std::size_t i = 0; i < scene.markers.size();) {
+        const Rgb fill = scene.markers[i].fill;
+        corners.clear();
+        for (; i < scene.markers.size() && scene.markers[i].fill == fill; ++i) {
+            const trassola::PixelPoint p = at(scene.markers[i].at);
+            corners.emplace_back(p.x - MarkerRadius, p.y - MarkerRadius);
+        }
+        canvas.BrushColor = fill;
+        canvas.Ellipses(corners, 2 * MarkerRadius + 1, 2 * MarkerRadius + 1);
     }
     if (scene.signs) {
         // The disc of pixels p.x - 8 .. p.x + 8 has its centre in the middle of pixel p.

@@ -109,6 +109,34 @@ private slots:
         QCOMPARE(Picture(image), expected);
     }
 
+    // Markers drawn together leave every pixel as drawn one by one: rows of markers that
+    // overlap their neighbours (cells smaller than a marker), leave the image at its edges,
+    // and share lines or not.
+    void markersTogetherAsOneByOne() {
+        std::mt19937 random(20261216);
+        for (int round = 0; round < 50; ++round) {
+            std::vector<QPoint> corners;
+            for (int row = 0; row < 6; ++row) {
+                const int y = static_cast<int>(random() % 70) - 10;
+                for (int n = static_cast<int>(random() % 8); n > 0; --n) {
+                    corners.emplace_back(static_cast<int>(random() % 80) - 10, y);
+                }
+            }
+            QImage together = Blank(64, 64);
+            QImage alone = Blank(64, 64);
+            Canvas a(together);
+            Canvas b(alone);
+            for (Canvas *canvas : {&a, &b}) {
+                canvas->BrushColor = qRgb(255, 0, 0);
+            }
+            a.Ellipses(corners, 17, 17);
+            for (const QPoint p : corners) {
+                b.Ellipse(p.x(), p.y(), p.x() + 17, p.y() + 17);
+            }
+            QCOMPARE(together, alone);
+        }
+    }
+
     // A filled convex polygon covers exactly the pixels whose centres lie inside it, the
     // parts beyond the image clipped: random quadrilaterals (the heat map's strokes) and
     // triangles against the half-plane test at every pixel centre.
