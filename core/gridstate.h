@@ -24,8 +24,8 @@ struct GridState {
     std::array<std::array<bool, TableSize>, TableSize> waypoints{};
 
     bool StreetClosed(Street street) const {
-        return (closed[static_cast<std::size_t>(street.from.x)]
-                      [static_cast<std::size_t>(street.from.y)] >>
+        return (static_cast<unsigned>(closed[static_cast<std::size_t>(street.from.x)]
+                                            [static_cast<std::size_t>(street.from.y)]) >>
                     static_cast<unsigned>(street.step) &
                 1U) != 0;
     }

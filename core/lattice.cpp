@@ -57,7 +57,7 @@ bool Lattice::ToggleStreet(Street street) {
 bool Lattice::StreetClosed(Street street) const {
     const CrossingIndex to = street.To();
     return InTable(street.from.x, street.from.y) && InTable(to.x, to.y) &&
-           (closed_[Index(street.from.x)][Index(street.from.y)] >>
+           (static_cast<unsigned>(closed_[Index(street.from.x)][Index(street.from.y)]) >>
                 static_cast<unsigned>(street.step) &
             1U) != 0;
 }
@@ -168,8 +168,9 @@ void Lattice::UpdateGates() {
                     (from != 0 && onto != 0 &&
                      (onto == from || (onto == from + 1 && chain[static_cast<std::size_t>(from)] ==
                                                                CrossingIndex{x, y})));
-                const bool open =
-                    (closed_[Index(x)][Index(y)] >> static_cast<unsigned>(step) & 1U) == 0;
+                const bool open = (static_cast<unsigned>(closed_[Index(x)][Index(y)]) >>
+                                       static_cast<unsigned>(step) &
+                                   1U) == 0;
                 if (onTheWay && open) {
                     bits = static_cast<std::uint8_t>(bits | 1U << static_cast<unsigned>(step));
                 }
@@ -186,8 +187,9 @@ void Lattice::UpdateGates() {
 
 void Lattice::UpdateFlows(std::size_t x, std::size_t y) {
     const auto gate = [this](std::size_t gx, std::size_t gy, Step step) {
-        return -static_cast<std::int64_t>(
-            gates_[gx * OnwardStride + gy] >> static_cast<unsigned>(step) & 1U);
+        return -static_cast<std::int64_t>(static_cast<unsigned>(gates_[gx * OnwardStride + gy]) >>
+                                              static_cast<unsigned>(step) &
+                                          1U);
     };
     const std::int64_t open = -static_cast<std::int64_t>(crossings_[x][y].Open);
     Flows &in = inflow_[x][y];
@@ -210,7 +212,8 @@ constexpr std::int64_t MaskOf(bool open) {
 
 // All ones where a path may take step from a crossing with these gate bits, else zero.
 constexpr std::int64_t MaskOf(std::uint8_t gates, Step step) {
-    return -static_cast<std::int64_t>(gates >> static_cast<unsigned>(step) & 1U);
+    return -static_cast<std::int64_t>(static_cast<unsigned>(gates) >> static_cast<unsigned>(step) &
+                                      1U);
 }
 
 // Calls count(keepBelow, withDiagonal) with std::bool_constant arguments for the family,

@@ -36,7 +36,8 @@ std::optional<std::vector<Step>> Unrank(const Lattice &lattice, std::int64_t ind
     const std::uint8_t *gates = lattice.StepGates().data();
     const bool gated = lattice.Gated();
     const auto through = [&](std::size_t here, Step step, std::size_t offset) {
-        const bool open = !gated || (gates[here] >> static_cast<unsigned>(step) & 1U) != 0;
+        const bool open =
+            !gated || (static_cast<unsigned>(gates[here]) >> static_cast<unsigned>(step) & 1U) != 0;
         return open ? onward[here + offset] : 0;
     };
     std::vector<Step> steps;
