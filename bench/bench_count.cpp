@@ -2,10 +2,15 @@
 // How long one count takes, per family and size, open and with a few blocks; and the
 // search for the fewest blocks that cut all paths.
 //
+// The count split by a statistic beside as many plain counts as it has bars: the split is
+// one walk over the lattice with the statistic as one more dimension, so "one count per
+// bar" is what it may cost at most twice (bench/run_all.py prints the ratio).
+//
 // The hot paths of core/ side by side with their floors (floors.h): "count/grid/50" and
 // "floor_count/grid/50" are the same work on the same lattice, and each pair is checked
 // to agree before either is timed. bench/run_all.py prints their ratios.
 #include "bottleneck.h"
+#include "distribution.h"
 #include "floors.h"
 #include "lattice.h"
 #include "pathrank.h"
@@ -13,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -214,6 +221,39 @@ bool RegisterAgainstFloors() {
 }
 
 [[maybe_unused]] const bool registered = RegisterAgainstFloors();
+
+// "distribution/FAMILY/STATISTIC" and "count_per_bar/FAMILY/STATISTIC" at 25 × 25 with 50
+// random blocks, each statistic the window offers for the family.
+bool RegisterDistributions() {
+    constexpr std::array<const char *, 3> StatisticNames{"diagonals", "turns", "peaks"};
+    for (int f = 0; f < 4; ++f) {
+        const auto family = static_cast<trassola::Family>(f);
+        trassola::Lattice lattice = WithRandomBlocks(family, 50);
+        for (const trassola::Statistic statistic : trassola::StatisticsFor(family)) {
+            const std::string name = std::string(FamilyNames[static_cast<std::size_t>(f)]) + "/" +
+                                     StatisticNames[static_cast<std::size_t>(statistic)];
+            const trassola::Distribution split = trassola::DistributionOf(lattice, statistic);
+            if (split.Total() != lattice.GoalPaths()) {
+                std::fprintf(stderr, "distribution/%s: the bars miss the count\n", name.c_str());
+                std::abort();
+            }
+            Time("distribution/" + name, [lattice, statistic] {
+                return trassola::DistributionOf(lattice, statistic).counts.back();
+            });
+            Time("count_per_bar/" + name, [lattice, bars = split.counts.size()]() mutable {
+                std::int64_t sum = 0;
+                for (std::size_t bar = 0; bar < bars; ++bar) {
+                    lattice.Count();
+                    sum += lattice.GoalPaths();
+                }
+                return sum;
+            });
+        }
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool distributions = RegisterDistributions();
 
 } // namespace
 

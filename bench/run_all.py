@@ -18,6 +18,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # "MEASURE/FAMILY/BLOCKS" beside "floor_MEASURE/FAMILY/BLOCKS".
 FLOOR_GOALS = {"count": 1.3, "count_to_goal": 1.3, "bottleneck": 2.0, "unrank": 2.0,
                "streets_count": 1.3}
+# The count split by a statistic against as many plain counts as it has bars:
+# "distribution/FAMILY/STATISTIC" beside "count_per_bar/FAMILY/STATISTIC".
+DISTRIBUTION_GOAL = 2.0
 
 
 def google_benchmark(binary, repetitions):
@@ -51,6 +54,20 @@ def floor_table(medians):
     return lines
 
 
+def distribution_table(medians):
+    """Lines of the table of each split count against one count per bar."""
+    lines = ["| distribution | one count per bar | ratio | goal |", "|---|---:|---:|---:|"]
+    for run, median in medians.items():
+        if run.startswith("distribution/"):
+            plain = medians.get("count_per_bar/" + run.split("/", 1)[1])
+            if plain:
+                ratio = median / plain
+                lines.append(f"| {run} ({show(median)}) | {show(plain)} | {ratio:.2f} "
+                             f"| ≤ {DISTRIBUTION_GOAL}"
+                             f"{'' if ratio <= DISTRIBUTION_GOAL else ' (missed)'} |")
+    return lines
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -68,6 +85,8 @@ def main():
                   f"| {show(max(times))} |")
     print()
     print("\n".join(floor_table(medians)))
+    print()
+    print("\n".join(distribution_table(medians)))
     # The refresh against the floor measured in the same run (goals: 2.0 and 2.5).
     floor = medians.get("floor_fill_and_copy")
     if floor:

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>trassola::ui::DistributionWindow</name>
+    <message numerus="yes">
+        <location filename="../ui/widgets/distributionwindow.cpp" line="169"/>
+        <source>%n Diagonalschritte</source>
+        <translation>
+            <numerusform>%n Diagonalschritt</numerusform>
+            <numerusform>%n Diagonalschritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/widgets/distributionwindow.cpp" line="171"/>
+        <source>%n Richtungswechsel</source>
+        <translation>
+            <numerusform>%n Richtungswechsel</numerusform>
+            <numerusform>%n Richtungswechsel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/widgets/distributionwindow.cpp" line="173"/>
+        <source>%n Gipfel</source>
+        <translation>
+            <numerusform>%n Gipfel</numerusform>
+            <numerusform>%n Gipfel</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>trassola::ui::InclusionWindow</name>
     <message numerus="yes">
         <location filename="../ui/widgets/inclusionwindow.cpp" line="110"/>

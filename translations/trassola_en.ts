@@ -564,6 +564,78 @@ of the mouse</translation>
     </message>
 </context>
 <context>
+    <name>trassola::ui::DistributionWindow</name>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="148"/>
+        <source>Verteilung</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="149"/>
+        <source>&amp;Aufgeteilt nach:</source>
+        <translation>&amp;Split by:</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="157"/>
+        <source>Diagonalschritte</source>
+        <translation>Diagonal steps</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="159"/>
+        <source>Richtungswechsel</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="161"/>
+        <source>Gipfel</source>
+        <translation>Peaks</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/widgets/distributionwindow.cpp" line="169"/>
+        <source>%n Diagonalschritte</source>
+        <translation>
+            <numerusform>%n diagonal step</numerusform>
+            <numerusform>%n diagonal steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/widgets/distributionwindow.cpp" line="171"/>
+        <source>%n Richtungswechsel</source>
+        <translation>
+            <numerusform>%n turn</numerusform>
+            <numerusform>%n turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/widgets/distributionwindow.cpp" line="173"/>
+        <source>%n Gipfel</source>
+        <translation>
+            <numerusform>%n peak</numerusform>
+            <numerusform>%n peaks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="220"/>
+        <source>Wege nach Diagonalschritten</source>
+        <translation>Paths by diagonal steps</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="223"/>
+        <source>Wege nach Richtungswechseln</source>
+        <translation>Paths by turns</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="226"/>
+        <source>Wege nach Gipfeln</source>
+        <translation>Paths by peaks</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="229"/>
+        <source>Zusammen: %1 Wege</source>
+        <translation>Together: %1 paths</translation>
+    </message>
+</context>
+<context>
     <name>trassola::ui::FileCommands</name>
     <message>
         <location filename="../ui/filecommands.cpp" line="28"/>
@@ -690,208 +762,213 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="198"/>
+        <location filename="../ui/mainactions.cpp" line="199"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="199"/>
+        <location filename="../ui/mainactions.cpp" line="200"/>
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="200"/>
+        <location filename="../ui/mainactions.cpp" line="201"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="201"/>
+        <location filename="../ui/mainactions.cpp" line="202"/>
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="202"/>
+        <location filename="../ui/mainactions.cpp" line="203"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="203"/>
+        <location filename="../ui/mainactions.cpp" line="204"/>
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="204"/>
+        <location filename="../ui/mainactions.cpp" line="205"/>
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="205"/>
+        <location filename="../ui/mainactions.cpp" line="206"/>
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="206"/>
+        <location filename="../ui/mainactions.cpp" line="207"/>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="207"/>
+        <location filename="../ui/mainactions.cpp" line="208"/>
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="208"/>
+        <location filename="../ui/mainactions.cpp" line="209"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="209"/>
+        <location filename="../ui/mainactions.cpp" line="210"/>
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="210"/>
+        <location filename="../ui/mainactions.cpp" line="211"/>
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="211"/>
+        <location filename="../ui/mainactions.cpp" line="212"/>
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="212"/>
+        <location filename="../ui/mainactions.cpp" line="213"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="213"/>
+        <location filename="../ui/mainactions.cpp" line="214"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="214"/>
+        <location filename="../ui/mainactions.cpp" line="215"/>
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="215"/>
+        <location filename="../ui/mainactions.cpp" line="216"/>
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="216"/>
+        <location filename="../ui/mainactions.cpp" line="217"/>
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="217"/>
+        <location filename="../ui/mainactions.cpp" line="218"/>
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="218"/>
+        <location filename="../ui/mainactions.cpp" line="219"/>
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="219"/>
+        <location filename="../ui/mainactions.cpp" line="220"/>
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="504"/>
-        <location filename="../ui/mainactions.cpp" line="220"/>
+        <location filename="../ui/mainactions.cpp" line="221"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="221"/>
+        <location filename="../ui/mainactions.cpp" line="222"/>
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="222"/>
+        <location filename="../ui/mainactions.cpp" line="223"/>
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="223"/>
+        <location filename="../ui/mainactions.cpp" line="224"/>
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="224"/>
+        <location filename="../ui/mainactions.cpp" line="225"/>
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="225"/>
+        <location filename="../ui/mainactions.cpp" line="226"/>
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="226"/>
+        <location filename="../ui/mainactions.cpp" line="227"/>
+        <source>&amp;Verteilung</source>
+        <translation>Distributi&amp;on</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="228"/>
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="227"/>
+        <location filename="../ui/mainactions.cpp" line="229"/>
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="228"/>
+        <location filename="../ui/mainactions.cpp" line="230"/>
         <source>&amp;Quadratische Zellen</source>
         <translation>S&amp;quare cells</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="229"/>
+        <location filename="../ui/mainactions.cpp" line="231"/>
         <source>&amp;Koordinaten</source>
         <translation>&amp;Coordinates</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="230"/>
+        <location filename="../ui/mainactions.cpp" line="232"/>
         <source>Zei&amp;chen in den Markierungen</source>
         <translation>&amp;Signs in the markers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="231"/>
+        <location filename="../ui/mainactions.cpp" line="233"/>
         <source>&amp;Lösung verbergen</source>
         <translation>Hi&amp;de the answer</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="232"/>
+        <location filename="../ui/mainactions.cpp" line="234"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="233"/>
+        <location filename="../ui/mainactions.cpp" line="235"/>
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="234"/>
+        <location filename="../ui/mainactions.cpp" line="236"/>
         <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="239"/>
+        <location filename="../ui/mainactions.cpp" line="241"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="240"/>
+        <location filename="../ui/mainactions.cpp" line="242"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="241"/>
+        <location filename="../ui/mainactions.cpp" line="243"/>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="242"/>
+        <location filename="../ui/mainactions.cpp" line="244"/>
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
@@ -1265,7 +1342,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::TForm1</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="432"/>
+        <location filename="../ui/uwege2.cpp" line="444"/>
         <source>Ein Klick zeigt die Lösung.</source>
         <translation>A click shows the answer.</translation>
     </message>

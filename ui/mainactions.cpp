@@ -97,6 +97,7 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     inclusion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     paths = view_->addAction(QString());
     paths->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    distribution = Checkable(view_, "distributionAction", QKeySequence(Qt::CTRL | Qt::Key_J));
     bottleneck = Checkable(view_, "bottleneckAction", QKeySequence(Qt::CTRL | Qt::Key_B));
     view_->addSeparator();
     squareCells = Checkable(view_, "squareCellsAction", QKeySequence());
@@ -223,6 +224,7 @@ void MainActions::Retranslate() {
     heat->setText(tr("&Wärmebild"));
     inclusion->setText(tr("&Ein- und Ausschluss"));
     paths->setText(tr("Weg &Nr. …"));
+    distribution->setText(tr("&Verteilung"));
     bottleneck->setText(tr("En&gpass zeigen"));
     blockBottleneck->setText(tr("Eng&pass sperren"));
     squareCells->setText(tr("&Quadratische Zellen"));

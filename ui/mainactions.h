@@ -63,6 +63,8 @@ public:
     QAction *heat = nullptr;
     QAction *inclusion = nullptr;
     QAction *paths = nullptr;
+    // The count split by a statistic of the path, in a panel; checked while it is open.
+    QAction *distribution = nullptr;
     QAction *bottleneck = nullptr;
     // Cells as wide as high, whatever the grid's and the area's proportions.
     QAction *squareCells = nullptr;

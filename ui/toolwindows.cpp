@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolwindows.h"
 
+#include "distributionwindow.h"
 #include "inclusionwindow.h"
 #include "pathwindow.h"
 #include "stepwindow.h"
@@ -51,6 +52,24 @@ void ToolWindows::ShowPaths() {
     Present(paths_);
 }
 
+void ToolWindows::ShowDistribution(const trassola::Lattice &lattice) {
+    if (distribution_ == nullptr) {
+        distribution_ = new DistributionWindow(window_);
+        connect(distribution_, &DistributionWindow::pathChosen, this, &ToolWindows::pathChosen);
+        connect(distribution_, &QDialog::finished, this, &ToolWindows::distributionClosed);
+    }
+    distribution_->SetNumberStyle(numbers_);
+    distribution_->SetAnswerHidden(answerHidden_);
+    distribution_->Follow(&lattice, {});
+    Present(distribution_);
+}
+
+void ToolWindows::CloseDistribution() {
+    if (distribution_ != nullptr) {
+        distribution_->close();
+    }
+}
+
 void ToolWindows::Follow(const trassola::Lattice &lattice,
                          const std::vector<trassola::CrossingIndex> &path, bool stale) {
     if (steps_ != nullptr && steps_->isVisible() && stale) {
@@ -76,6 +95,13 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
     if (paths_ != nullptr && paths_->isVisible()) {
         paths_->Follow(&lattice, path);
     }
+    if (distribution_ != nullptr) {
+        distribution_->SetNumberStyle(numbers_);
+        distribution_->SetAnswerHidden(answerHidden_);
+    }
+    if (distribution_ != nullptr && distribution_->isVisible()) {
+        distribution_->Follow(&lattice, path);
+    }
 }
 
 void ToolWindows::Retranslate() {
@@ -88,11 +114,15 @@ void ToolWindows::Retranslate() {
     if (paths_ != nullptr) {
         paths_->Retranslate();
     }
+    if (distribution_ != nullptr) {
+        distribution_->Retranslate();
+    }
 }
 
 void ToolWindows::CloseAll() {
     // Closing stops the stepping's animation.
-    for (QDialog *tool : std::initializer_list<QDialog *>{steps_, inclusion_, paths_}) {
+    for (QDialog *tool :
+         std::initializer_list<QDialog *>{steps_, inclusion_, paths_, distribution_}) {
         if (tool != nullptr) {
             tool->close();
         }

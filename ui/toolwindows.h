@@ -16,18 +16,21 @@ class QMainWindow;
 
 namespace trassola::ui {
 
+class DistributionWindow;
 class InclusionWindow;
 class PathWindow;
 class StepWindow;
 class ToolDocks;
 
-// The teaching views' tool windows (step by step, inclusion and exclusion, path by number):
+// The teaching views' tool windows (step by step, inclusion and exclusion, path by number,
+// the count's distribution):
 // each made when first asked for, shown as a panel at the window's right (ToolDocks), named
 // anew with it and closed with it.
 //
 // changed() asks the window to draw afresh (a step taken, a term chosen, a window closed);
-// pathChosen() hands on the path to show: the one a number or a word names, or the path
-// being drawn so far.
+// pathChosen() hands on the path to show: the one a number or a word names, the path being
+// drawn so far, or the one for a bar of the distribution; distributionClosed() says the
+// distribution's window has closed, whichever way.
 class ToolWindows : public QObject {
     Q_OBJECT
 
@@ -38,6 +41,9 @@ public:
     void ShowSteps(const trassola::Lattice &lattice);
     void ShowInclusion();
     void ShowPaths();
+    // Opens the distribution of lattice's count, or closes it.
+    void ShowDistribution(const trassola::Lattice &lattice);
+    void CloseDistribution();
     // The views follow the count just made; the steps start again when stale says the
     // count changed since they were taken.
     void Follow(const trassola::Lattice &lattice, const std::vector<trassola::CrossingIndex> &path,
@@ -57,12 +63,14 @@ public:
     StepWindow *Stepping() const { return steps_; }
     InclusionWindow *Inclusion() const { return inclusion_; }
     PathWindow *Paths() const { return paths_; }
+    DistributionWindow *Distribution() const { return distribution_; }
     // The path window while it draws a path by pointing, else none.
     PathWindow *DrawingPath() const;
 
 signals:
     void changed();
     void pathChosen(const std::vector<trassola::CrossingIndex> &crossings);
+    void distributionClosed();
 
 private:
     // Shows a tool window's panel, gives it the keyboard and asks for a fresh picture.
@@ -73,6 +81,7 @@ private:
     StepWindow *steps_ = nullptr;
     InclusionWindow *inclusion_ = nullptr;
     PathWindow *paths_ = nullptr;
+    DistributionWindow *distribution_ = nullptr;
     bool answerHidden_ = false;
     trassola::NumberStyle numbers_ = trassola::NumberStyle::German();
 };

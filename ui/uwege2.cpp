@@ -210,6 +210,15 @@ void TForm1::WireActions() {
     });
     connect(a.inclusion, &QAction::triggered, tools_, &ToolWindows::ShowInclusion);
     connect(a.paths, &QAction::triggered, tools_, &ToolWindows::ShowPaths);
+    connect(a.distribution, &QAction::toggled, this, [this](bool on) {
+        if (on) {
+            tools_->ShowDistribution(model_.Lattice());
+        } else {
+            tools_->CloseDistribution();
+        }
+    });
+    connect(tools_, &ToolWindows::distributionClosed, a.distribution,
+            [this] { actions_->distribution->setChecked(false); });
     connect(a.howTo, &QAction::triggered, this,
             [this] { HelpDialogs::ShowHowTo(this, languages_.Current()); });
     connect(a.about, &QAction::triggered, this, [this] { HelpDialogs::ShowAbout(this); });
@@ -228,6 +237,9 @@ InclusionWindow *TForm1::Inclusion() const {
 }
 PathWindow *TForm1::Paths() const {
     return tools_->Paths();
+}
+DistributionWindow *TForm1::Distribution() const {
+    return tools_->Distribution();
 }
 bool TForm1::OpenFile(const QString &path) {
     return files_->Open(path);

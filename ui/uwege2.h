@@ -25,6 +25,7 @@ class TForm1;
 namespace trassola::ui {
 
 class BottleneckView;
+class DistributionWindow;
 class FileCommands;
 class FormLayout;
 class InclusionWindow;
@@ -65,6 +66,7 @@ public:
     StepWindow *Stepping() const;
     InclusionWindow *Inclusion() const;
     PathWindow *Paths() const;
+    DistributionWindow *Distribution() const;
 
     // Reads a grid file and shows it, clearing the undo history; refuses a file that
     // cannot be read or is not a valid grid file with a message naming it and the reason,

@@ -6,6 +6,7 @@
 // and gives the width back when they close. Floating, they keep clear of the window and of
 // each other where the screen has room.
 
+#include "distributionwindow.h"
 #include "formfixture.h"
 #include "inclusionwindow.h"
 #include "pathwindow.h"
@@ -28,13 +29,15 @@ QDockWidget *DockOf(const QWidget *tool) {
     return qobject_cast<QDockWidget *>(tool->parentWidget());
 }
 
-// What the three shortcuts open: the step by step (F5), the inclusion and exclusion
-// (Ctrl+I), the path by number (Ctrl+G).
+// What the four shortcuts open: the step by step (F5), the inclusion and exclusion
+// (Ctrl+I), the path by number (Ctrl+G), the distribution (Ctrl+J).
 std::vector<QDockWidget *> OpenAll(ShownForm &f) {
     QTest::keyClick(&f.form, Qt::Key_F5);
     QTest::keyClick(&f.form, Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(&f.form, Qt::Key_G, Qt::ControlModifier);
-    return {DockOf(f.form.Stepping()), DockOf(f.form.Inclusion()), DockOf(f.form.Paths())};
+    QTest::keyClick(&f.form, Qt::Key_J, Qt::ControlModifier);
+    return {DockOf(f.form.Stepping()), DockOf(f.form.Inclusion()), DockOf(f.form.Paths()),
+            DockOf(f.form.Distribution())};
 }
 
 QAbstractButton *Button(QDockWidget *dock, const char *name) {
@@ -125,14 +128,16 @@ private slots:
             QCOMPARE(f.area->size(), areaBefore);
         }
 
-        // Closed, each its own way (Esc, the panel's close button, the tool's close), they
-        // give the width back.
+        // Closed, each its own way (Esc, the panel's close button, the tool's close, the
+        // menu item), they give the width back.
         QTest::keyClick(f.form.Stepping(), Qt::Key_Escape);
         QVERIFY(!docks[0]->isVisible());
         QTest::mouseClick(Button(docks[1], "qt_dockwidget_closebutton"), Qt::LeftButton);
         QVERIFY(!docks[1]->isVisible() && !f.form.Inclusion()->isVisible());
         f.form.Paths()->close();
         QVERIFY(!docks[2]->isVisible());
+        QTest::keyClick(&f.form, Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(!docks[3]->isVisible());
         QTRY_COMPARE(f.form.frameGeometry(), before);
         QCOMPARE(f.area->size(), areaBefore);
     }
