@@ -281,6 +281,27 @@ private slots:
         QVERIFY(instructions->isVisible());
     }
 
+    // In English: P for paths, G for the goal, numbers grouped the English way.
+    void inEnglish() {
+        ShownForm f;
+        f.form.SetLanguage(QStringLiteral("en"));
+        ShownForm::Type(f.spinX, QStringLiteral("9"));
+        ShownForm::Type(f.spinY, QStringLiteral("9"));
+        CtrlClick(f, 4, 5);
+        QCOMPARE(ProductLine(f)->text(), QStringLiteral("Paths = P(S→A) · P(A→G) = %1 · %2 = %3")
+                                             .arg(Delannoy(4, 5))
+                                             .arg(Delannoy(5, 4))
+                                             .arg(QStringLiteral("463,761")));
+        QCOMPARE(Delannoy(4, 5) * Delannoy(5, 4), 463761);
+        ShiftClick(f, {{4, 5}, Step::North});
+        QTest::mouseMove(f.area, PixelOf(f, 4, 5) + QPoint(3, 2));
+        const QString info = f.form.findChild<QLabel *>(QStringLiteral("Label5"))->text();
+        QVERIFY2(info.startsWith(QStringLiteral("Crossing (4, 5), waypoint A\n")) &&
+                     info.endsWith(QStringLiteral("\nclosed streets: north")),
+                 qPrintable(info));
+        QCOMPARE(UndoText(f), QStringLiteral("Close street (4, 5)–(4, 6)"));
+    }
+
     // Where the waypoints cannot all lie on one path the count is 0 and the line says why,
     // naming the waypoints by letter and crossing; a leg without paths shows its 0.
     void theProductLineSaysWhyThereIsNoPath_data() {
