@@ -33,6 +33,41 @@ std::optional<CrossingIndex> Placement::CrossingAt(double px, double py) const {
     return CrossingIndex{static_cast<int>(column), static_cast<int>(row)};
 }
 
+std::optional<Street> Placement::StreetAt(double px, double py, const DrawnGrid &drawn) const {
+    if (!(cellWidth >= 1.0 && cellHeight >= 1.0)) {
+        return std::nullopt;
+    }
+    // In cells, x to the right from column 0, y upwards from row 0. Crossings lie at whole
+    // numbers, the middles at the other halves: (i + ½, j) east, (i, j + ½) north,
+    // (i + ½, j + ½) diagonal. Within a quarter of a cell of a middle, doubling and rounding
+    // each coordinate finds that middle.
+    const double u = (px - left) / cellWidth - 1.0;
+    const double v = sizeY - ((py - top) / cellHeight - 1.0);
+    const double halfX = std::round(2.0 * u);
+    const double halfY = std::round(2.0 * v);
+    const bool oddX = std::fmod(halfX, 2.0) != 0.0;
+    const bool oddY = std::fmod(halfY, 2.0) != 0.0;
+    // Written so that a point that is not a number (NaN) selects nothing.
+    const bool near = std::hypot(u - halfX / 2.0, v - halfY / 2.0) < 0.25 &&
+                      std::abs(halfX) <= 2.0 * TableSize && std::abs(halfY) <= 2.0 * TableSize;
+    if (!near || (!oddX && !oddY)) {
+        return std::nullopt;
+    }
+    const Street street{
+        {static_cast<int>(std::floor(halfX / 2.0)), static_cast<int>(std::floor(halfY / 2.0))},
+        oddX && oddY ? Step::Diagonal
+        : oddX       ? Step::East
+                     : Step::North};
+    if (!drawn.Draws(street)) {
+        return std::nullopt;
+    }
+    return street;
+}
+
+bool DrawnGrid::Draws(const Street &street) const {
+    return Holds(street.from) && Holds(street.To()) && (street.step != Step::Diagonal || diagonals);
+}
+
 Placement PlaceInArea(double left, double top, double width, double height, int sizeX, int sizeY,
                       bool square) {
     double cellWidth = width / (sizeX + 2);

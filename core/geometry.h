@@ -22,6 +22,25 @@ struct CrossingIndex {
     }
 };
 
+// A street (lattice.h): a crossing and one step from it.
+struct Street;
+
+// The grid a view draws: crossings 0..sizeX × 0..sizeY, in the families that stay below the
+// diagonal only those on or below it (x >= y), and the diagonal segments only in the
+// families with diagonal steps.
+struct DrawnGrid {
+    int sizeX = 0;
+    int sizeY = 0;
+    bool belowDiagonal = false;
+    bool diagonals = false;
+    bool Holds(CrossingIndex c) const {
+        return c.x >= 0 && c.y >= 0 && c.x <= sizeX && c.y <= sizeY &&
+               !(belowDiagonal && c.x < c.y);
+    }
+    // Whether the view draws the street: both ends held, a diagonal only with diagonal steps.
+    bool Draws(const Street &street) const;
+};
+
 // Rounds to the nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2,
 // -0.5 -> 0), independent of the floating-point environment's rounding mode.
 double RoundHalfEven(double value);
@@ -42,6 +61,12 @@ struct Placement {
     // than half a cell from a drawn crossing on both axes selects it. Empty when the
     // crossing falls outside the 26 × 26 table, or when a cell is less than one pixel.
     std::optional<CrossingIndex> CrossingAt(double px, double py) const;
+    // The street of a drawn segment whose middle is nearest to point (px, py), if that
+    // middle lies less than a quarter of a cell away, measured in cells (each axis by its
+    // own cell size). Middles of neighbouring segments lie half a cell apart, so the
+    // quarters never overlap; a point near a crossing lies in none. Empty elsewhere, for a
+    // segment the view does not draw, and when a cell is less than one pixel.
+    std::optional<Street> StreetAt(double px, double py, const DrawnGrid &drawn) const;
 };
 
 // Where the crossings of a SizeX × SizeY grid lie in a drawing area of width × height

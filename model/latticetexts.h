@@ -20,8 +20,10 @@ class LatticeTexts {
     Q_DECLARE_TR_FUNCTIONS(LatticeTexts)
 
 public:
-    // "Kreuzung (2, 1)" and its figures: paths so far, through it and their share, or for a
-    // blocked crossing what freeing it would add. Empty for a crossing the family excludes.
+    // "Kreuzung (2, 1)" (with its letter where it is a waypoint: "Kreuzung (2, 1), Wegpunkt
+    // A") and its figures: paths so far, through it and their share, or for a blocked
+    // crossing what freeing it would add; then its closed streets. Empty for a crossing the
+    // family excludes.
     // With the answer hidden, what equals or leads to the count (the goal's paths so far,
     // the paths through and the total) is "?".
     static QString CrossingFigures(const trassola::Lattice &lattice,
@@ -34,10 +36,30 @@ public:
     static std::optional<std::pair<trassola::CrossingIndex, trassola::CrossingIndex>>
     SegmentNear(const trassola::Lattice &lattice, const trassola::Placement &cells, double px,
                 double py);
-    // "Strecke (a)–(b): n von m Wegen", the paths that use the segment from a to b.
+    // "Strecke (a)–(b): n von m Wegen", the paths that use the segment from a to b; "Strecke
+    // (a)–(b) gesperrt: 0 von m Wegen" where its street is closed.
     static QString SegmentFigures(const trassola::Lattice &lattice, trassola::CrossingIndex a,
                                   trassola::CrossingIndex b, const trassola::NumberStyle &numbers,
                                   bool answerHidden = false);
+
+    // The count as the product over the legs between the waypoints (see
+    // trassola::ProductOverWaypoints): "Wege = W(S→A) · W(A→B) · W(B→Z) = 5 · 7 · 3 = 105",
+    // a leg without paths showing its 0. Where the waypoints cannot all lie on one path the
+    // count is 0, and the line says why, naming the waypoints by letter and crossing. Empty
+    // without waypoints. With the answer hidden the count is "?"; the legs stay. Without
+    // names, only the legs' numbers: "Wege = 5 · 7 · 3 = 105".
+    static QString WaypointProduct(const trassola::Lattice &lattice,
+                                   const trassola::NumberStyle &numbers, bool answerHidden = false,
+                                   bool named = true);
+    // The letter of a waypoint that counts ("A", "B", …); empty for any other crossing.
+    static QString WaypointLetter(const trassola::Lattice &lattice,
+                                  trassola::CrossingIndex crossing);
+    // "(1, 0)–(1, 1)": a street by its two ends.
+    static QString StreetEnds(const trassola::Street &street);
+    // The closed streets at a crossing by the way they leave it: "gesperrte Straßen: Osten,
+    // Südwesten"; empty where none is closed.
+    static QString ClosedStreetsAt(const trassola::Lattice &lattice,
+                                   trassola::CrossingIndex crossing);
 
     // For screen readers: the count, and the drawing area with the ring's crossing.
     static QString CountDescription(const trassola::Lattice &lattice,

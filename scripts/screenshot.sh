@@ -7,7 +7,8 @@
 # with the numbers at the crossings; step.png: step by step at (3, 1) with its window;
 # worksheet.png: the two pages of a worksheet for a 4 x 4 grid with one block, side by side;
 # window-1600.png: the window at 1600 x 1000 with a 12 x 12 grid; presentation.png: its
-# presentation on a 1920 x 1080 screen.
+# presentation on a 1920 x 1080 screen; streets.png: a 6 x 5 grid with a closed street and
+# two waypoints.
 set -eu
 
 build=${1:-build}
@@ -160,6 +161,28 @@ for _ in $(seq 50); do [ -s "$work/worksheet.pdf" ] && break; sleep 0.1; done
 pdftoppm -png -scale-to 374 "$work/worksheet.pdf" "$work/page"
 convert "$work"/page-*.png -bordercolor '#808080' -border 1 +append "$out/worksheet.png"
 
+# A 6 x 5 grid with a closed street, (3, 2)-(3, 3) closed by Shift+click on its middle, and
+# two waypoints marked by Ctrl+click, A at (2, 2) and B at (4, 3); the pointer on A, so the
+# figures name it, and the panel writes the count as the product over the legs.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool mousemove "$((X + 92))" "$((Y + 311))" click 1 # Zurücksetzen
+type_size x 6
+type_size y 5
+locate_lattice 6 5
+halfway() { # 2x 2y: the point (x, y) of the lattice, in half cells
+    echo "$((x0 + (gx - x0) * $1 / (2 * sx))) $((y0 - (y0 - gy) * $2 / (2 * sy)))"
+}
+xdotool mousemove $(halfway 6 5) keydown shift click 1 keyup shift
+sleep 0.2
+xdotool mousemove $(halfway 4 4) keydown ctrl click 1 keyup ctrl
+sleep 0.2
+xdotool mousemove $(halfway 8 6) keydown ctrl click 1 keyup ctrl
+sleep 0.2
+xdotool mousemove $(halfway 4 4)
+sleep 0.5
+import -window "$window" "$out/streets.png"
+
 # The browser edition in Debian's Chromium, headless, at a tablet's and a phone's size,
 # opened by a link that carries a 6 x 5 grid with three blocked crossings.
 page="file://$(realpath "$build/web/trassola.html")#grid=6x5&family=delannoy&blocks=2.2,3.1,5.3"
@@ -169,4 +192,4 @@ for shot in "web-tablet.png 1024,768" "web-phone.png 360,1000"; do
         --screenshot="$out/$1" "$page" >/dev/null 2>&1
 done
 
-echo "wrote $out/screenshot.png, numbers.png, step.png, worksheet.png, window-1600.png, presentation.png, web-tablet.png and web-phone.png"
+echo "wrote $out/screenshot.png, numbers.png, step.png, worksheet.png, window-1600.png, presentation.png, streets.png, web-tablet.png and web-phone.png"

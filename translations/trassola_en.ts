@@ -266,50 +266,144 @@
 <context>
     <name>LatticeTexts</name>
     <message>
-        <location filename="../model/latticetexts.cpp" line="21"/>
+        <location filename="../model/latticetexts.cpp" line="22"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="23"/>
+        <location filename="../model/latticetexts.cpp" line="24"/>
+        <location filename="../model/latticetexts.cpp" line="227"/>
+        <source>, Wegpunkt %1</source>
+        <translation>, waypoint %1</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="32"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="24"/>
+        <location filename="../model/latticetexts.cpp" line="33"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="32"/>
-        <location filename="../model/latticetexts.cpp" line="36"/>
+        <location filename="../model/latticetexts.cpp" line="42"/>
+        <location filename="../model/latticetexts.cpp" line="46"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="34"/>
-        <location filename="../model/latticetexts.cpp" line="37"/>
+        <location filename="../model/latticetexts.cpp" line="44"/>
+        <location filename="../model/latticetexts.cpp" line="47"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="93"/>
-        <source>Strecke (%1, %2)–(%3, %4): %5 von %6 Wegen</source>
-        <translation>Segment (%1, %2)–(%3, %4): %5 of %6 paths</translation>
+        <location filename="../model/latticetexts.cpp" line="110"/>
+        <source>Strecke %1 gesperrt: %2 von %3 Wegen</source>
+        <translation>Segment %1 closed: %2 of %3 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="105"/>
-        <location filename="../model/latticetexts.cpp" line="107"/>
+        <location filename="../model/latticetexts.cpp" line="112"/>
+        <source>Strecke %1: %2 von %3 Wegen</source>
+        <translation>Segment %1: %2 of %3 paths</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="125"/>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="130"/>
+        <source>Wege = %1: Wegpunkt %2 ist gesperrt.</source>
+        <translation>Paths = %1: waypoint %2 is blocked.</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="132"/>
+        <source>Wege = %1: Wegpunkt %2 liegt über der Diagonale.</source>
+        <translation>Paths = %1: waypoint %2 lies above the diagonal.</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="134"/>
+        <source>Wege = %1: Kein Weg führt durch die Wegpunkte %2 und %3.</source>
+        <translation>Paths = %1: no path passes both waypoints %2 and %3.</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="144"/>
+        <source>S</source>
+        <comment>the start in the product over the waypoints: Start</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="147"/>
+        <source>Z</source>
+        <comment>the goal in the product over the waypoints: Ziel</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="151"/>
+        <source>W(%1→%2)</source>
+        <comment>the paths from one point to the next: Wege</comment>
+        <translation>P(%1→%2)</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="157"/>
+        <source>Wege = %1 = %2</source>
+        <translation>Paths = %1 = %2</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="159"/>
+        <source>Wege = %1 = %2 = %3</source>
+        <translation>Paths = %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="192"/>
+        <source>Osten</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="193"/>
+        <source>Norden</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="194"/>
+        <source>Nordosten</source>
+        <translation>north-east</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="195"/>
+        <source>Westen</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="196"/>
+        <source>Süden</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="197"/>
+        <source>Südwesten</source>
+        <translation>south-west</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="212"/>
+        <source>gesperrte Straßen: %1</source>
+        <translation>closed streets: %1</translation>
+    </message>
+    <message>
+        <location filename="../model/latticetexts.cpp" line="218"/>
+        <location filename="../model/latticetexts.cpp" line="220"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="112"/>
+        <location filename="../model/latticetexts.cpp" line="232"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="118"/>
+        <location filename="../model/latticetexts.cpp" line="225"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
@@ -548,17 +642,27 @@ of the mouse</translation>
 <context>
     <name>trassola::ui::BottleneckView</name>
     <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="28"/>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="30"/>
         <source>Engpass: mindestens 1 Sperre nötig</source>
         <translation>Bottleneck: at least 1 block needed</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="29"/>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="31"/>
         <source>Engpass: mindestens %1 Sperren nötig</source>
         <translation>Bottleneck: at least %1 blocks needed</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/bottleneckview.cpp" line="32"/>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="40"/>
+        <source>Engpass: mindestens 1 Sperre nötig, die Straße %1</source>
+        <translation>Bottleneck: at least 1 block needed, the street %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="41"/>
+        <source>Engpass: mindestens %1 Sperren nötig, darunter die Straße %2</source>
+        <translation>Bottleneck: at least %1 blocks needed, among them the street %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/bottleneckview.cpp" line="47"/>
         <source>Engpass: Es gibt keinen Weg mehr.</source>
         <translation>Bottleneck: there is no path left.</translation>
     </message>
@@ -708,40 +812,58 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::InclusionWindow</name>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="91"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="92"/>
         <source>Ein- und Ausschluss</source>
         <translation>Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="101"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="103"/>
         <source>%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.</source>
         <translation>%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="109"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="111"/>
         <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
         <translation>No block: the paths of the open grid are all the paths.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="110"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="113"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
             <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n blocks, %1 terms):</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../ui/widgets/inclusionwindow.cpp" line="119"/>
+        <source>Wege des offenen Gitters, abzüglich der Wege durch jede gesperrte Kreuzung und entlang jeder gesperrten Straße, zuzüglich der Wege durch oder entlang je zwei, und so fort (%n Sperren, %1 Terme):</source>
+        <translation>
+            <numerusform>Paths of the open grid, minus the paths through each blocked crossing and along each closed street, plus those through or along each pair, and so on (%n block, %1 terms):</numerusform>
+            <numerusform>Paths of the open grid, minus the paths through each blocked crossing and along each closed street, plus those through or along each pair, and so on (%n blocks, %1 terms):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="129"/>
         <source>offenes Gitter: %1</source>
         <translation>open grid: %1</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="127"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="145"/>
         <source>%1 durch %2: %3</source>
         <translation>%1 through %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="134"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="147"/>
+        <source>%1 entlang %2: %3</source>
+        <translation>%1 along %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="149"/>
+        <source>%1 durch %2, entlang %3: %4</source>
+        <translation>%1 through %2, along %3: %4</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="155"/>
         <source>= %1 Wege</source>
         <translation>= %1 paths</translation>
     </message>
@@ -1249,92 +1371,92 @@ The grid is not saved.</translation>
     <name>trassola::ui::StepWindow</name>
     <message>
         <location filename="../web/page/app.js" line="712"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="170"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="714"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="173"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="185"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="202"/>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="505"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="186"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="203"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="506"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="507"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="188"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="508"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="189"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="509"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="510"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="191"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="192"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="209"/>
         <source>Pos1</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="194"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="211"/>
         <source>→ oder Leertaste</source>
         <translation>→ or Space</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="196"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="213"/>
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="197"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="214"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="723"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="202"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="723"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="202"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="721"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="222"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>

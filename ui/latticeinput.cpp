@@ -21,33 +21,94 @@ std::optional<trassola::CrossingIndex> ArrowStep(int key) {
     }
 }
 
+// The modifiers that choose what a key or a press does; the keypad's flag says nothing.
+Qt::KeyboardModifiers Choosing(Qt::KeyboardModifiers modifiers) {
+    return modifiers &
+           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 } // namespace
 
-LatticeInput::KeyUse LatticeInput::Key(int key, Qt::KeyboardModifiers modifiers, const Grid &grid) {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return KeyUse::None;
+LatticeInput::Action LatticeInput::StreetKey(int key, const Grid &grid) const {
+    const trassola::CrossingIndex at = Ring(grid);
+    std::optional<trassola::Street> street;
+    switch (key) {
+    case Qt::Key_Right:
+        street = trassola::Street{at, trassola::Step::East};
+        break;
+    case Qt::Key_Up:
+        street = trassola::Street{at, trassola::Step::North};
+        break;
+    case Qt::Key_Left:
+        street = trassola::Street{{at.x - 1, at.y}, trassola::Step::East};
+        break;
+    case Qt::Key_Down:
+        street = trassola::Street{{at.x, at.y - 1}, trassola::Step::North};
+        break;
+    case Qt::Key_PageUp:
+        street = trassola::Street{at, trassola::Step::Diagonal};
+        break;
+    case Qt::Key_PageDown:
+        street = trassola::Street{{at.x - 1, at.y - 1}, trassola::Step::Diagonal};
+        break;
+    default:
+        return {};
+    }
+    if (!grid.Draws(*street)) {
+        return {Use::Refused, at, *street};
+    }
+    return {Use::Street, at, *street};
+}
+
+LatticeInput::Action LatticeInput::Key(int key, Qt::KeyboardModifiers modifiers, const Grid &grid) {
+    const Qt::KeyboardModifiers chosen = Choosing(modifiers);
+    if (chosen == Qt::ShiftModifier) {
+        if (Action street = StreetKey(key, grid); street.use != Use::None) {
+            keyboardDrives_ = true;
+            return street;
+        }
+    }
+    if (chosen == Qt::ControlModifier && key == Qt::Key_Space) {
+        keyboardDrives_ = true;
+        return {Use::Waypoint, Ring(grid), {}};
+    }
+    if (chosen & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return {};
     }
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         keyboardDrives_ = true;
-        return KeyUse::Pick;
+        return {Use::Pick, Ring(grid), {}};
     }
     if (key == Qt::Key_Backspace) {
-        return KeyUse::TakeBack;
+        return {Use::TakeBack, Ring(grid), {}};
     }
     const std::optional<trassola::CrossingIndex> step = ArrowStep(key);
     if (!step) {
-        return KeyUse::None;
+        return {};
     }
     keyboardDrives_ = true;
     ring_ =
         trassola::RingStepped(ring_, step->x, step->y, grid.sizeX, grid.sizeY, grid.belowDiagonal);
-    return KeyUse::Moved;
+    return {Use::Moved, Ring(grid), {}};
 }
 
-std::optional<trassola::CrossingIndex> LatticeInput::Press(QPointF point,
-                                                           const trassola::Placement &at) {
+LatticeInput::Action LatticeInput::Press(QPointF point, Qt::KeyboardModifiers modifiers,
+                                         const trassola::Placement &at, const Grid &grid) {
     PointerAt(point);
-    return at.CrossingAt(point.x(), point.y());
+    // Shift and Ctrl together are a plain press, as every press was before either had a
+    // meaning of its own.
+    const Qt::KeyboardModifiers chosen =
+        Choosing(modifiers) & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (chosen == Qt::ShiftModifier) {
+        if (const auto street = at.StreetAt(point.x(), point.y(), grid)) {
+            return {Use::Street, street->from, *street};
+        }
+        return {};
+    }
+    if (const auto crossing = at.CrossingAt(point.x(), point.y())) {
+        return {chosen == Qt::ControlModifier ? Use::Waypoint : Use::Pick, *crossing, {}};
+    }
+    return {};
 }
 
 void LatticeInput::PointerAt(QPointF point) {

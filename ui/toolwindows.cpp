@@ -3,6 +3,7 @@
 
 #include "distributionwindow.h"
 #include "inclusionwindow.h"
+#include "latticetexts.h"
 #include "pathwindow.h"
 #include "stepwindow.h"
 #include "teaching.h"
@@ -80,6 +81,7 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
         steps_->SetHiddenAt(
             answerHidden_ ? std::optional(trassola::CrossingIndex{lattice.SizeX(), lattice.SizeY()})
                           : std::nullopt);
+        steps_->SetProduct(model::LatticeTexts::WaypointProduct(lattice, numbers_, answerHidden_));
     }
     if (inclusion_ != nullptr && inclusion_->isVisible()) {
         inclusion_->SetExpansion(trassola::ExpandBlocks(lattice), lattice.GoalPaths());

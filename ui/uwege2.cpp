@@ -23,6 +23,7 @@
 #include "stepwindow.h"
 #include "toolwindows.h"
 #include "viewscene.h"
+#include "waypointview.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -87,6 +88,9 @@ TForm1::TForm1(QWidget *parent)
     // The bottleneck's size, in the free space between the count and the instructions.
     bottleneck_ = new BottleneckView(ui->Panel1);
     bottleneck_->setGeometry(16, 160, 160, 38);
+    // The waypoints' product, over the instructions (hidden without waypoints).
+    waypoints_ = new WaypointView(ui->Panel1);
+    waypoints_->setGeometry(16, 200, 160, 78);
     // The stored layout's 784 × 600 lie below the menu bar.
     // The stored size; the window grows from it, and shrinks to a small screen with the
     // panel scrolling (FormLayout).
@@ -410,6 +414,9 @@ void TForm1::PaintBox1Paint() {
     stepsStale_ = false;
     const bool cutShown = actions_->bottleneck->isChecked();
     bottleneck_->Follow(model_.Lattice(), cutShown);
+    waypoints_->Follow(model_.Lattice(), languages_.Numbers(), actions_->hideAnswer->isChecked());
+    // The instructions give way to the waypoints' line, which stands where they stand.
+    ui->Label7->setHidden(!waypoints_->isHidden());
     actions_->blockBottleneck->setEnabled(!cutShown || !bottleneck_->Cut().empty());
     const scene::ViewOptions views = actions_->Views();
     legend_->SetModulus(views.modulus);
@@ -462,6 +469,9 @@ void TForm1::StartPresentation() {
         presentation_->setAttribute(Qt::WA_DeleteOnClose);
         presentation_->setWindowTitle(QStringLiteral("Trassola"));
         connect(presentation_, &PresentationView::crossingPicked, this, &TForm1::PickCrossing);
+        connect(presentation_, &PresentationView::streetPicked, &model_,
+                &model::GridModel::ToggleStreet);
+        connect(presentation_, &PresentationView::waypointPicked, this, &TForm1::ToggleWaypoint);
         connect(presentation_, &PresentationView::takeBackRequested, this, &TForm1::TakeBackPoint);
         // Every shortcut of the window works in the view as well.
         for (QAction *action : menuBar()->findChildren<QAction *>()) {
@@ -546,22 +556,55 @@ scene::Scene TForm1::ExportScene() const {
 
 LatticeInput::Grid TForm1::Grid() const {
     const trassola::Lattice &lattice = model_.Lattice();
-    return {lattice.SizeX(), lattice.SizeY(), lattice.Bounded()};
+    return {lattice.SizeX(), lattice.SizeY(), lattice.Bounded(), lattice.Diagonals()};
 }
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
-    // Every button and modifier toggles alike. A click that maps outside the table (in
-    // the outer margins) is ignored; one inside the table but outside the grid flips that
-    // hidden crossing, which shows once the grid grows over it. While a path is drawn the
-    // click is its next point instead.
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint position) {
+    // Every button toggles alike, and so do Alt and Meta. A click that maps outside the
+    // table (in the outer margins) is ignored; one inside the table but outside the grid
+    // flips that hidden crossing, which shows once the grid grows over it. While a path is
+    // drawn the click is its next point instead. With Shift the click closes or opens the
+    // street whose middle is under it, with Ctrl it marks or unmarks a waypoint.
     const QSize area = ui->PaintBox1->size();
     const trassola::Geometry geometry(area.width(), area.height(), model_.Lattice().SizeX(),
                                       model_.Lattice().SizeY(), actions_->squareCells->isChecked());
-    if (const auto crossing = input_.Press(position, geometry.Cells())) {
-        PickCrossing(*crossing);
-    } else {
+    if (!Act(input_.Press(position, modifiers, geometry.Cells(), Grid()))) {
         ShowCrossingInfo();
     }
+}
+
+bool TForm1::Act(const LatticeInput::Action &action) {
+    switch (action.use) {
+    case LatticeInput::Use::Pick:
+        PickCrossing(action.crossing);
+        return true;
+    case LatticeInput::Use::Street:
+        model_.ToggleStreet(action.street);
+        return true;
+    case LatticeInput::Use::Waypoint:
+        ToggleWaypoint(action.crossing);
+        return true;
+    case LatticeInput::Use::Refused:
+        QApplication::beep();
+        return true;
+    case LatticeInput::Use::None:
+    case LatticeInput::Use::Moved:
+    case LatticeInput::Use::TakeBack:
+        break;
+    }
+    return false;
+}
+
+void TForm1::ToggleWaypoint(trassola::CrossingIndex crossing) {
+    // Every path passes the start and the goal already.
+    const trassola::Lattice &lattice = model_.Lattice();
+    if (crossing == trassola::CrossingIndex{0, 0} ||
+        crossing == trassola::CrossingIndex{lattice.SizeX(), lattice.SizeY()}) {
+        QApplication::beep();
+        return;
+    }
+    input_.PlaceRing(crossing, Grid());
+    model_.ToggleWaypoint(crossing);
 }
 
 void TForm1::PickCrossing(trassola::CrossingIndex crossing) {
@@ -591,23 +634,24 @@ trassola::CrossingIndex TForm1::CursorCrossing() const {
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
-    switch (input_.Key(event->key(), event->modifiers(), Grid())) {
-    case LatticeInput::KeyUse::None:
+    const LatticeInput::Action action = input_.Key(event->key(), event->modifiers(), Grid());
+    switch (action.use) {
+    case LatticeInput::Use::None:
         return;
-    case LatticeInput::KeyUse::Pick:
-        event->accept();
-        PickCrossing(CursorCrossing());
-        return;
-    case LatticeInput::KeyUse::TakeBack:
+    case LatticeInput::Use::TakeBack:
         // Not the lattice's key unless a path is drawn.
         if (tools_->DrawingPath() != nullptr) {
             event->accept();
             TakeBackPoint();
         }
         return;
-    case LatticeInput::KeyUse::Moved:
+    case LatticeInput::Use::Moved:
         event->accept();
         PaintBox1Paint();
+        return;
+    default:
+        event->accept();
+        Act(action);
         return;
     }
 }

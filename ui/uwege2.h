@@ -37,6 +37,7 @@ class PresentationView;
 class RandomSource;
 class StepWindow;
 class ToolWindows;
+class WaypointView;
 
 // The program's one window: size spinners, path family, reset, the count and the lattice
 // below a menu bar. It is the form and its wiring: the grid's state, its counts and its
@@ -124,6 +125,12 @@ private:
     void PickCrossing(trassola::CrossingIndex crossing);
     // Flips one crossing, as a click on it does.
     void ToggleCrossing(trassola::CrossingIndex crossing);
+    // Does what a press or a key of the lattice asks for (a crossing picked, a street, a
+    // waypoint, a refusal); false where it asks for none of these.
+    bool Act(const LatticeInput::Action &action);
+    // Marks a crossing as a waypoint or unmarks it, as Ctrl with a click does; the start and
+    // the goal are refused with a beep.
+    void ToggleWaypoint(trassola::CrossingIndex crossing);
     // Backspace: takes back the last point of the path being drawn, if one is.
     bool TakeBackPoint();
     // The figures in Label5 of the crossing under the pointer, or of the ring's crossing
@@ -154,6 +161,7 @@ private:
     // The count changed since the step window took its steps.
     bool stepsStale_ = false;
     BottleneckView *bottleneck_ = nullptr;
+    WaypointView *waypoints_ = nullptr;
     Legend *legend_ = nullptr;
     PresentationView *presentation_ = nullptr;
 };

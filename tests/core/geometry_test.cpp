@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include <optional>
@@ -153,6 +154,113 @@ TEST(ClickMapping, EveryPixelNearACrossingSelectsIt) {
 TEST(ClickMapping, DegenerateAreaSelectsNothing) {
     EXPECT_EQ(Geometry(10, 600, 25, 4).CrossingAt(5, 300), std::nullopt);
     EXPECT_EQ(Geometry(0, 0, 4, 4).CrossingAt(0, 0), std::nullopt);
+}
+
+struct StreetCase {
+    const char *name;
+    int sizeX, sizeY;
+    trassola::Family family;
+    double px, py;
+    std::optional<trassola::Street> expected;
+};
+
+void PrintTo(const StreetCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class StreetMapping : public ::testing::TestWithParam<StreetCase> {};
+
+trassola::DrawnGrid DrawnOf(int sizeX, int sizeY, trassola::Family family) {
+    return {sizeX, sizeY, trassola::StaysBelowDiagonal(family), trassola::HasDiagonalSteps(family)};
+}
+
+TEST_P(StreetMapping, SelectsTheStreetOfTheNearestDrawnMiddleOrNone) {
+    const StreetCase &c = GetParam();
+    EXPECT_EQ(Geometry(600, 600, c.sizeX, c.sizeY)
+                  .Cells()
+                  .StreetAt(c.px, c.py, DrawnOf(c.sizeX, c.sizeY, c.family)),
+              c.expected);
+}
+
+using trassola::Family;
+using trassola::Step;
+using trassola::Street;
+
+// 4 × 4 in 600 × 600: cells of 100, crossing (x, y) at (100 + 100x, 500 − 100y). 5 × 1:
+// cells of 85 × 200, crossing (x, y) at (85 + 85x, 400 − 200y).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StreetMapping,
+    ::testing::Values(
+        StreetCase{"EastMiddle", 4, 4, Family::Delannoy, 150, 500, Street{{0, 0}, Step::East}},
+        StreetCase{"NorthMiddle", 4, 4, Family::Delannoy, 100, 450, Street{{0, 0}, Step::North}},
+        StreetCase{"DiagonalMiddle", 4, 4, Family::Delannoy, 250, 350,
+                   Street{{1, 1}, Step::Diagonal}},
+        StreetCase{"TopRightNorth", 4, 4, Family::Delannoy, 500, 150, Street{{4, 3}, Step::North}},
+        StreetCase{"JustInsideAQuarter", 4, 4, Family::Delannoy, 174, 500,
+                   Street{{0, 0}, Step::East}},
+        StreetCase{"AQuarterAwayIsOutside", 4, 4, Family::Delannoy, 175, 500, std::nullopt},
+        StreetCase{"ObliquelyInside", 4, 4, Family::Delannoy, 167, 483, Street{{0, 0}, Step::East}},
+        StreetCase{"ObliquelyOutside", 4, 4, Family::Delannoy, 168, 482, std::nullopt},
+        StreetCase{"BetweenEastAndDiagonal", 4, 4, Family::Delannoy, 150, 475, std::nullopt},
+        StreetCase{"AtACrossing", 4, 4, Family::Delannoy, 300, 300, std::nullopt},
+        StreetCase{"NoDiagonalInLatticePaths", 4, 4, Family::Grid, 250, 350, std::nullopt},
+        StreetCase{"LatticePathsKeepTheirSides", 4, 4, Family::Grid, 250, 400,
+                   Street{{1, 1}, Step::East}},
+        StreetCase{"DyckOnTheDiagonal", 4, 4, Family::Dyck, 350, 300, Street{{2, 2}, Step::East}},
+        StreetCase{"DyckAboveNotDrawn", 4, 4, Family::Dyck, 300, 250, std::nullopt},
+        StreetCase{"SchroederDiagonalOnIt", 4, 4, Family::Schroeder, 150, 450,
+                   Street{{0, 0}, Step::Diagonal}},
+        StreetCase{"SchroederBelow", 4, 4, Family::Schroeder, 400, 250,
+                   Street{{3, 2}, Step::North}},
+        StreetCase{"SchroederAboveNotDrawn", 4, 4, Family::Schroeder, 150, 400, std::nullopt},
+        StreetCase{"OutsideTheGridInUse", 4, 4, Family::Delannoy, 550, 500, std::nullopt},
+        StreetCase{"LeftOfTheGrid", 4, 4, Family::Delannoy, 50, 500, std::nullopt},
+        StreetCase{"WideCellsNorth", 5, 1, Family::Delannoy, 510, 300 - 40,
+                   Street{{5, 0}, Step::North}},
+        StreetCase{"WideCellsTooFarAcross", 5, 1, Family::Delannoy, 510 + 25, 300, std::nullopt},
+        StreetCase{"WideCellsDiagonal", 5, 1, Family::Delannoy, 85 * 2.5, 300,
+                   Street{{1, 0}, Step::Diagonal}},
+        StreetCase{"NotANumber", 4, 4, Family::Delannoy, std::nan(""), 500, std::nullopt},
+        StreetCase{"FarOutside", 4, 4, Family::Delannoy, -1e9, 1e9, std::nullopt}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// The middle of every drawn segment selects its street, in every family at every size; the
+// segments the family does not draw select nothing.
+TEST(StreetMapping, EveryDrawnMiddleSelectsItsStreet) {
+    for (const Family family : {Family::Delannoy, Family::Schroeder, Family::Grid, Family::Dyck}) {
+        for (int sx = 1; sx <= trassola::MaxSize; ++sx) {
+            for (int sy = 1; sy <= trassola::MaxSize; ++sy) {
+                const Geometry g(600, 600, sx, sy);
+                const trassola::Placement cells = g.Cells();
+                const trassola::DrawnGrid drawn = DrawnOf(sx, sy, family);
+                for (int x = 0; x <= sx; ++x) {
+                    for (int y = 0; y <= sy; ++y) {
+                        for (const Step step : {Step::East, Step::North, Step::Diagonal}) {
+                            const Street street{{x, y}, step};
+                            const PixelPoint a = g.CrossingPixel(x, y);
+                            const PixelPoint b = g.CrossingPixel(street.To().x, street.To().y);
+                            const bool bounded = trassola::StaysBelowDiagonal(family);
+                            const bool shown =
+                                street.To().x <= sx && street.To().y <= sy &&
+                                !(bounded && (x < y || street.To().x < street.To().y)) &&
+                                (step != Step::Diagonal || trassola::HasDiagonalSteps(family));
+                            const auto found =
+                                cells.StreetAt((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, drawn);
+                            ASSERT_EQ(found, shown ? std::optional(street) : std::nullopt)
+                                << sx << "x" << sy << " from " << x << ", " << y << " step "
+                                << static_cast<int>(step) << " family " << static_cast<int>(family);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(StreetMapping, DegenerateAreaSelectsNothing) {
+    const trassola::DrawnGrid drawn{25, 4, false, true};
+    EXPECT_EQ(Geometry(10, 600, 25, 4).Cells().StreetAt(5.5, 300, drawn), std::nullopt);
+    EXPECT_EQ(Geometry(0, 0, 4, 4).Cells().StreetAt(0, 0, drawn), std::nullopt);
 }
 
 } // namespace

@@ -439,6 +439,23 @@ class RealWindowTest(unittest.TestCase):
             self.assert_segment(s, four, (2, 2), (3, 2), BLACK)
             self.assertFalse(self.area_has(s, RED))
 
+        with self.subTest("close a street by Shift+click, mark a waypoint by Ctrl+click"):
+            street = ((1, 1), (2, 1))
+            x, y = self.midpoint(four, *street)
+            self.xdotool("mousemove", str(self.left + AREA_LEFT + x), str(self.top + y),
+                         "keydown", "shift", "click", "1", "keyup", "shift")
+            self.wait_for_count(str(self._count_with_streets(4, 4, [street], [])))
+            s = self.screen()
+            self.assert_segment(s, four, *street, RED)
+            x, y = self.crossing(four, 3, 2)
+            self.xdotool("mousemove", str(self.left + AREA_LEFT + x), str(self.top + y),
+                         "keydown", "ctrl", "click", "1", "keyup", "ctrl")
+            self.wait_for_count(str(self._count_with_streets(4, 4, [street], [(3, 2)])))
+            self.find_accessible(pyatspi.ROLE_LABEL, "Wege = W(S→A) · W(A→Z) = 16 · 5 = 80")
+            self.xdotool("key", "ctrl+z", "ctrl+z")
+            self.wait_for_count("321")
+            self.assert_segment(self.screen(), four, *street, BLACK)
+
         with self.subTest("Schröder mode"):
             self.click_window(24 + 7, 344 + 8)
             self.wait_for_count("90")
@@ -695,6 +712,21 @@ class RealWindowTest(unittest.TestCase):
                 self.app.wait(timeout=10)
             self.assertEqual(self.app.returncode, 0)
             self.assertEqual(os.listdir(self.temp_home), [])
+
+    @staticmethod
+    def _count_with_streets(m, n, closed, waypoints):
+        """Delannoy paths of an m × n grid walked one by one: none along a closed street
+        (given by its two ends), each through every waypoint."""
+        def walk(path):
+            x, y = path[-1]
+            if (x, y) == (m, n):
+                return int(all(w in path for w in waypoints))
+            total = 0
+            for to in ((x + 1, y), (x, y + 1), (x + 1, y + 1)):
+                if to[0] <= m and to[1] <= n and ((x, y), to) not in closed:
+                    total += walk(path + [to])
+            return total
+        return walk([(0, 0)])
 
     @staticmethod
     def _count_with_block(m, n, blocked, schroeder=False):

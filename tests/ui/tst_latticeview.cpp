@@ -272,6 +272,10 @@ void TestLatticeView::everyButtonAndModifierToggles() {
     QCOMPARE(f.count->text(), QStringLiteral("152"));
     Click(f, QPoint(300, 300), Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(f.count->text(), QStringLiteral("321"));
+    // Alt and Meta as well; Shift alone and Ctrl alone close streets and mark waypoints
+    // (tst_streets).
+    Click(f, QPoint(300, 300), Qt::BackButton, Qt::AltModifier | Qt::MetaModifier);
+    QCOMPARE(f.count->text(), QStringLiteral("152"));
 }
 
 void TestLatticeView::clickOnTheStartChangesNothingVisible() {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives the window with long random sequences of user events (clicks with any button
-// anywhere on the drawing area, spinner arrows and keys, typed text with and without
-// leaving the field, the family, diagonal steps on and off, "Zurücksetzen", undo and redo,
-// hide and show, resize attempts, the keyboard in the drawing area, "Zufälliger Weg" and
-// pointer moves) and compares it after every event with a small reference model of its
-// own: its own table of blocks, its own reading of the spinners' texts, its own mapping of
-// clicks, its own count (backwards, from the goal to the start, in all four families) and
-// its own record of the states that undo and redo go back and forth through.
+// Drives the window with long random sequences of user events (clicks with any button and
+// any modifiers anywhere on the drawing area, spinner arrows and keys, typed text with and
+// without leaving the field, the family, diagonal steps on and off, "Zurücksetzen", undo
+// and redo, hide and show, resize attempts, the keyboard in the drawing area with the
+// street and waypoint keys, "Zufälliger Weg" and pointer moves) and compares it after every
+// event with a small reference model of its own: its own table of blocks, closed streets and
+// waypoints, its own reading of the spinners' texts, its own mapping of clicks to crossings
+// and to segments' middles, its own count (backwards, from the goal to the start, in all
+// four families, a waypoint checked on its diagonal x + y) and its own record of the states
+// that undo and redo go back and forth through.
 //
 //   TRASSOLA_SEED=n      the seed (default 20261215)
 //   TRASSOLA_EVENTS=n    events to run (default 20000; a soak: make soak)
@@ -30,9 +32,13 @@
 
 namespace {
 
-// What undo and redo restore: the blocks, the size and the family.
+// What undo and redo restore: the blocks, the closed streets, the waypoints, the size and
+// the family.
 struct Snapshot {
     std::array<std::array<bool, 26>, 26> blocked{};
+    // Bit s of [x][y]: the street from (x, y) by step s (east, north, diagonal) is closed.
+    std::array<std::array<std::uint8_t, 26>, 26> closed{};
+    std::array<std::array<bool, 26>, 26> waypoint{};
     int sizeX = 4;
     int sizeY = 4;
     bool diagonals = true; // steps north-east too (Delannoy, Schröder)
@@ -192,17 +198,94 @@ struct Model : Snapshot {
         }
     }
 
-    void Click(int px, int py) {
+    // A plain click (any button; Alt and Meta alike, and Shift with Ctrl) toggles the
+    // crossing nearest to it; with Shift it closes or opens the street of the drawn segment
+    // whose middle lies within a quarter of a cell, with Ctrl it marks or unmarks a waypoint.
+    void Click(int px, int py, Qt::KeyboardModifiers modifiers) {
         const int cellW = areaW / (sizeX + 2);
         const int cellH = areaH / (sizeY + 2);
         if (cellW < 1 || cellH < 1) {
             return; // cells under a pixel take no clicks
         }
-        const long x = std::lrint(px / static_cast<double>(cellW) - 1.0); // halves to even
+        const bool shift = (modifiers & Qt::ShiftModifier) && !(modifiers & Qt::ControlModifier);
+        const bool ctrl = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::ShiftModifier);
         const int rem = areaH - (sizeY + 2) * cellH; // rows are drawn from the bottom
+        if (shift) {
+            // In cells from the start, y upwards; the middles of the cells around.
+            const double u = px / static_cast<double>(cellW) - 1.0;
+            const double v = sizeY - ((py - rem) / static_cast<double>(cellH) - 1.0);
+            for (int i = static_cast<int>(std::floor(u)) - 1; i <= std::floor(u) + 1; ++i) {
+                for (int j = static_cast<int>(std::floor(v)) - 1; j <= std::floor(v) + 1; ++j) {
+                    for (int step = 0; step < 3; ++step) {
+                        const double mx = i + (step == 1 ? 0.0 : 0.5);
+                        const double my = j + (step == 0 ? 0.0 : 0.5);
+                        if (std::hypot(u - mx, v - my) < 0.25) {
+                            FlipStreet(i, j, step);
+                            return;
+                        }
+                    }
+                }
+            }
+            return;
+        }
+        const long x = std::lrint(px / static_cast<double>(cellW) - 1.0); // halves to even
         const long y = sizeY - std::lrint((py - rem) / static_cast<double>(cellH) - 1.0);
         if (x >= 0 && x <= 25 && y >= 0 && y <= 25) {
-            Toggle(static_cast<int>(x), static_cast<int>(y));
+            if (ctrl) {
+                FlipWaypoint(static_cast<int>(x), static_cast<int>(y));
+            } else {
+                Toggle(static_cast<int>(x), static_cast<int>(y));
+            }
+        }
+    }
+
+    // Where the family's paths may be: the grid, and on or below the diagonal if bounded.
+    bool Drawn(int x, int y) const {
+        return x >= 0 && y >= 0 && x <= sizeX && y <= sizeY && !(bounded && x < y);
+    }
+
+    // Closes or opens the street from (x, y) by step 0 (east), 1 (north) or 2 (diagonal),
+    // where the window draws it.
+    void FlipStreet(int x, int y, int step) {
+        const int tx = x + (step == 1 ? 0 : 1);
+        const int ty = y + (step == 0 ? 0 : 1);
+        if (!Drawn(x, y) || !Drawn(tx, ty) || (step == 2 && !diagonals)) {
+            return;
+        }
+        closed[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ^=
+            static_cast<std::uint8_t>(1U << step);
+    }
+
+    // Neither the start nor the goal can be a waypoint.
+    void FlipWaypoint(int x, int y) {
+        if ((x == 0 && y == 0) || (x == sizeX && y == sizeY)) {
+            return;
+        }
+        auto &w = waypoint[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        w = !w;
+        if (x <= sizeX && y <= sizeY) { // the keyboard goes on from there
+            cursorX = x;
+            cursorY = y;
+        }
+    }
+
+    // Shift with a key at the keyboard's crossing: the street leaving it that way.
+    void StreetKey(Qt::Key key) {
+        const int x = CursorX();
+        const int y = CursorY();
+        switch (key) {
+        case Qt::Key_Right:
+            return FlipStreet(x, y, 0);
+        case Qt::Key_Up:
+            return FlipStreet(x, y, 1);
+        case Qt::Key_PageUp:
+            return FlipStreet(x, y, 2);
+        case Qt::Key_Left:
+            return FlipStreet(x - 1, y, 0);
+        case Qt::Key_Down:
+            return FlipStreet(x, y - 1, 1);
+        default:
+            return FlipStreet(x - 1, y - 1, 2);
         }
     }
 
@@ -235,6 +318,8 @@ struct Model : Snapshot {
     // A new showing starts afresh in the same family, with an empty history.
     void Show() {
         blocked = {};
+        closed = {};
+        waypoint = {};
         text = {QStringLiteral("4"), QStringLiteral("4")};
         ApplySizes();
         base = *this;
@@ -243,6 +328,20 @@ struct Model : Snapshot {
     }
 
     long long Count() const {
+        // A path passes each diagonal x + y once, a diagonal step leaps over one: a path that
+        // passes every waypoint meets each diagonal holding one at that waypoint, and never
+        // leaps over such a diagonal.
+        std::array<int, 52> waypointsOn{};
+        std::array<std::array<bool, 27>, 27> isWaypoint{};
+        for (int x = 0; x <= sizeX; ++x) {
+            for (int y = 0; y <= sizeY; ++y) {
+                const bool end = (x == 0 && y == 0) || (x == sizeX && y == sizeY);
+                if (waypoint[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] && !end) {
+                    ++waypointsOn[static_cast<std::size_t>(x + y)];
+                    isWaypoint[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+                }
+            }
+        }
         // Paths from each crossing to the goal, filled from the goal backwards.
         std::array<std::array<long long, 27>, 27> toGoal{};
         for (int x = sizeX; x >= 0; --x) {
@@ -255,12 +354,23 @@ struct Model : Snapshot {
                     return toGoal[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
                 };
                 long long &here = toGoal[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-                if (!passable) {
+                const auto open = [&](int step) {
+                    return (closed[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] >>
+                                step &
+                            1) == 0;
+                };
+                const bool missesAWaypoint =
+                    waypointsOn[static_cast<std::size_t>(x + y)] >
+                    (isWaypoint[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ? 1 : 0);
+                if (!passable || missesAWaypoint) {
                     here = 0;
                 } else if (x == sizeX && y == sizeY) {
                     here = 1;
                 } else {
-                    here = at(x + 1, y) + at(x, y + 1) + (diagonals ? at(x + 1, y + 1) : 0);
+                    const bool leapsOverAWaypoint =
+                        waypointsOn[static_cast<std::size_t>(x + y + 1)] > 0;
+                    here = (open(0) ? at(x + 1, y) : 0) + (open(1) ? at(x, y + 1) : 0) +
+                           (diagonals && open(2) && !leapsOverAWaypoint ? at(x + 1, y + 1) : 0);
                 }
             }
         }
@@ -351,7 +461,7 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
                        .arg(int(modifiers));
             QTest::mouseClick(f.area, button, modifiers, at);
             model.MoveFocus(-1); // the area takes the focus first
-            model.Click(at.x(), at.y());
+            model.Click(at.x(), at.y(), modifiers);
         } else if (kind < 110) {
             const int s = pick(0, 1);
             const bool up = pick(0, 1) == 1;
@@ -434,6 +544,8 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             QTest::mouseClick(f.reset, Qt::LeftButton);
             model.MoveFocus(-1);
             model.blocked = {};
+            model.closed = {};
+            model.waypoint = {};
         } else if (kind < 197) {
             log << QStringLiteral("hide and show");
             f.form.hide();
@@ -465,29 +577,35 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             // resize by the program); the area follows.
             model.Resized(f.form.centralWidget()->size(), scrollBar);
         } else if (kind < 215) {
-            static const std::array<Qt::Key, 6> Keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-                                                     Qt::Key_Down, Qt::Key_Space, Qt::Key_Return};
-            const Qt::Key key = Keys[static_cast<std::size_t>(pick(0, 5))];
-            log << QStringLiteral("Tab into the drawing area, key %1").arg(int(key));
+            static const std::array<Qt::Key, 8> Keys{
+                Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+                Qt::Key_Space, Qt::Key_Return, Qt::Key_PageUp, Qt::Key_PageDown};
+            const Qt::Key key = Keys[static_cast<std::size_t>(pick(0, 7))];
+            // Shift with an arrow or Page Up/Down: a street; Ctrl+Space: a waypoint.
+            const int with = pick(0, 3);
+            const Qt::KeyboardModifiers modifiers = with == 0   ? Qt::ShiftModifier
+                                                    : with == 1 ? Qt::ControlModifier
+                                                                : Qt::NoModifier;
+            log << QStringLiteral("Tab into the drawing area, key %1 modifiers %2")
+                       .arg(int(key))
+                       .arg(int(modifiers));
             f.area->setFocus(Qt::TabFocusReason);
             model.MoveFocus(-1);
-            QTest::keyClick(f.area, key);
-            switch (key) {
-            case Qt::Key_Left:
-                model.MoveCursor(-1, 0);
-                break;
-            case Qt::Key_Right:
-                model.MoveCursor(1, 0);
-                break;
-            case Qt::Key_Up:
-                model.MoveCursor(0, 1);
-                break;
-            case Qt::Key_Down:
-                model.MoveCursor(0, -1);
-                break;
-            default:
+            QTest::keyClick(f.area, key, modifiers);
+            const bool picks = key == Qt::Key_Space || key == Qt::Key_Return;
+            if (modifiers == Qt::ShiftModifier && !picks) {
+                model.StreetKey(key);
+            } else if (modifiers == Qt::ControlModifier) {
+                if (key == Qt::Key_Space) {
+                    model.FlipWaypoint(model.CursorX(), model.CursorY());
+                }
+            } else if (picks) {
                 model.Toggle(model.CursorX(), model.CursorY());
-            }
+            } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+                model.MoveCursor(key == Qt::Key_Left ? -1 : 1, 0);
+            } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                model.MoveCursor(0, key == Qt::Key_Down ? -1 : 1);
+            } // Page Up and Page Down alone are not the lattice's
         } else if (kind < 222) {
             log << QStringLiteral("Zufälliger Weg");
             QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
@@ -551,6 +669,8 @@ void TestModelCheck::randomEventsAgreeWithTheModel() {
             return;
         }
         if (f.form.Model().State().blocked != model.blocked ||
+            f.form.Model().State().closed != model.closed ||
+            f.form.Model().State().waypoints != model.waypoint ||
             state.Diagonals() != model.diagonals || state.Bounded() != model.bounded) {
             fail(n, QStringLiteral("blocks or family differ from the model's (diagonal steps %1, "
                                    "model %2; below the diagonal %3, model %4)")

@@ -571,7 +571,8 @@ private slots:
         ShownForm::Type(f.spinY, QStringLiteral("1"));
         // Start and goal one diagonal step apart: its street closed, the other two
         // crossings blocked.
-        QCOMPARE(label->text(), QStringLiteral("Engpass: mindestens 3 Sperren nötig"));
+        QCOMPARE(label->text(), QStringLiteral("Engpass: mindestens 3 Sperren nötig, darunter "
+                                               "die Straße (0, 0)–(1, 1)"));
         QTest::keyClick(&f.form, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.count->text(), QStringLiteral("0"));
         QVERIFY(f.form.Model().Lattice().StreetClosed({{0, 0}, trassola::Step::Diagonal}));

@@ -2,6 +2,7 @@
 #include "bottleneckview.h"
 
 #include "bottleneck.h"
+#include "latticetexts.h"
 
 namespace trassola::ui {
 
@@ -25,8 +26,22 @@ void BottleneckView::Follow(const trassola::Lattice &lattice, bool on) {
     switch (cut.kind) {
     case trassola::Bottleneck::Cut:
         cut_ = cut.crossings;
-        setText(cut.Size() == 1 ? tr("Engpass: mindestens 1 Sperre nötig")
-                                : tr("Engpass: mindestens %1 Sperren nötig").arg(cut.Size()));
+        if (cut.streets.empty()) {
+            setText(cut.Size() == 1 ? tr("Engpass: mindestens 1 Sperre nötig")
+                                    : tr("Engpass: mindestens %1 Sperren nötig").arg(cut.Size()));
+        } else {
+            // Only where one step joins the start and the goal: the street of that step.
+            QStringList streets;
+            for (const trassola::Street &street : cut.streets) {
+                streets << model::LatticeTexts::StreetEnds(street);
+            }
+            const QString named = streets.join(QStringLiteral(", "));
+            setText(cut.Size() == 1
+                        ? tr("Engpass: mindestens 1 Sperre nötig, die Straße %1").arg(named)
+                        : tr("Engpass: mindestens %1 Sperren nötig, darunter die Straße %2")
+                              .arg(cut.Size())
+                              .arg(named));
+        }
         break;
     case trassola::Bottleneck::NoPaths:
         setText(tr("Engpass: Es gibt keinen Weg mehr."));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inclusionwindow.h"
 
+#include "latticetexts.h"
 #include "numbertexts.h"
 
 #include <QLabel>
@@ -95,7 +96,8 @@ void InclusionWindow::Retranslate() {
 void InclusionWindow::Fill() {
     const QSignalBlocker quiet(terms_);
     terms_->clear();
-    const int blocks = static_cast<int>(expansion_.blocks.size());
+    // Blocked crossings and closed streets alike are blocks of the expansion.
+    const int blocks = static_cast<int>(expansion_.blocks.size() + expansion_.streets.size());
     if (expansion_.tooMany) {
         heading_->setText(
             tr("%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie "
@@ -105,16 +107,24 @@ void InclusionWindow::Fill() {
                 .arg(QString::fromStdString(trassola::GroupDigits(PowerOfTwo(blocks), numbers_))));
         return;
     }
-    heading_->setText(blocks == 0
-                          ? tr("Keine Sperre: Die Wege des offenen Gitters sind alle Wege.")
-                          : tr("Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, "
-                               "zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 "
-                               "Terme):",
-                               nullptr, blocks)
-                                .arg(expansion_.terms.size()));
+    if (blocks == 0) {
+        heading_->setText(tr("Keine Sperre: Die Wege des offenen Gitters sind alle Wege."));
+    } else if (expansion_.streets.empty()) {
+        heading_->setText(tr("Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, "
+                             "zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 "
+                             "Terme):",
+                             nullptr, blocks)
+                              .arg(expansion_.terms.size()));
+    } else {
+        heading_->setText(tr("Wege des offenen Gitters, abzüglich der Wege durch jede gesperrte "
+                             "Kreuzung und entlang jeder gesperrten Straße, zuzüglich der Wege "
+                             "durch oder entlang je zwei, und so fort (%n Sperren, %1 Terme):",
+                             nullptr, blocks)
+                              .arg(expansion_.terms.size()));
+    }
     for (const trassola::InclusionExclusion::Term &term : expansion_.terms) {
         QString text;
-        if (term.through.empty()) {
+        if (term.through.empty() && term.along.empty()) {
             text =
                 tr("offenes Gitter: %1")
                     .arg(answerHidden_ && blocks == 0 ? QStringLiteral("?")
@@ -124,10 +134,21 @@ void InclusionWindow::Fill() {
             for (const trassola::CrossingIndex c : term.through) {
                 at << QStringLiteral("(%1, %2)").arg(c.x).arg(c.y);
             }
-            text = tr("%1 durch %2: %3")
-                       .arg(term.sign > 0 ? QStringLiteral("+") : QStringLiteral("−"),
-                            at.join(QStringLiteral(", ")))
-                       .arg(model::GroupedText(term.paths, numbers_));
+            QStringList along;
+            for (const trassola::Street &street : term.along) {
+                along << model::LatticeTexts::StreetEnds(street);
+            }
+            const QString sign = term.sign > 0 ? QStringLiteral("+") : QStringLiteral("−");
+            const QString paths = model::GroupedText(term.paths, numbers_);
+            const QString comma = QStringLiteral(", ");
+            if (along.isEmpty()) {
+                text = tr("%1 durch %2: %3").arg(sign, at.join(comma), paths);
+            } else if (at.isEmpty()) {
+                text = tr("%1 entlang %2: %3").arg(sign, along.join(comma), paths);
+            } else {
+                text = tr("%1 durch %2, entlang %3: %4")
+                           .arg(sign, at.join(comma), along.join(comma), paths);
+            }
         }
         terms_->addItem(text);
     }

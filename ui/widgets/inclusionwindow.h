@@ -13,9 +13,10 @@ class QListWidget;
 
 namespace trassola::ui {
 
-// The count as inclusion and exclusion over the blocks, term by term, in a tool window:
-// the open grid's count, minus the paths through each block, plus those through each
-// pair, and so on, ending in the count shown. Selecting a term asks the window to pick
+// The count as inclusion and exclusion over the blocks and the closed streets, term by
+// term, in a tool window: the open grid's count, minus the paths through each block or
+// along each closed street, plus those through or along each pair, and so on, ending in the
+// count shown. Selecting a term asks the window to pick
 // out its blocks (termSelected); beyond the limit of blocks it says why it stops.
 class InclusionWindow : public QDialog {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentationview.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -224,14 +225,32 @@ void PresentationView::mousePressEvent(QMouseEvent *event) {
         emit countClicked();
         return;
     }
-    if (const auto crossing = input_.Press(event->position(), Cells())) {
-        emit crossingPicked(*crossing);
-    }
+    Hand(input_.Press(event->position(), event->modifiers(), Cells(), Grid()));
     update();
 }
 
+void PresentationView::Hand(const LatticeInput::Action &action) {
+    switch (action.use) {
+    case LatticeInput::Use::Pick:
+        emit crossingPicked(action.crossing);
+        break;
+    case LatticeInput::Use::Street:
+        emit streetPicked(action.street);
+        break;
+    case LatticeInput::Use::Waypoint:
+        emit waypointPicked(action.crossing);
+        break;
+    case LatticeInput::Use::Refused:
+        QApplication::beep();
+        break;
+    default:
+        break;
+    }
+}
+
 void PresentationView::keyPressEvent(QKeyEvent *event) {
-    if (stepSum_) {
+    // Shift and Ctrl with a key are the lattice's (streets, waypoints), also while stepping.
+    if (stepSum_ && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
         // Stepping: the keys of the step window, and a presenter's remote (Page Down, Page
         // Up); Esc ends the stepping before it ends the view.
         switch (event->key()) {
@@ -265,20 +284,21 @@ void PresentationView::keyPressEvent(QKeyEvent *event) {
         return;
     }
     const bool wasShown = ringShown_;
-    switch (input_.Key(event->key(), event->modifiers(), Grid())) {
-    case LatticeInput::KeyUse::None:
+    const LatticeInput::Action action = input_.Key(event->key(), event->modifiers(), Grid());
+    switch (action.use) {
+    case LatticeInput::Use::None:
         QWidget::keyPressEvent(event);
         return;
-    case LatticeInput::KeyUse::Pick:
-        // The first key only shows the ring, where it is.
-        if (wasShown) {
-            emit crossingPicked(input_.Ring(Grid()));
-        }
-        break;
-    case LatticeInput::KeyUse::TakeBack:
+    case LatticeInput::Use::TakeBack:
         emit takeBackRequested();
         return;
-    case LatticeInput::KeyUse::Moved:
+    case LatticeInput::Use::Moved:
+        break;
+    default:
+        // The first key only shows the ring, where it is.
+        if (wasShown) {
+            Hand(action);
+        }
         break;
     }
     ringShown_ = true;

@@ -15,11 +15,13 @@ namespace trassola::ui {
 // screen with thick lines and large markers, the count in large type in a band of its own
 // above it (never over the lattice), and while the window steps through the count, the
 // step's sum written large beside the lattice (or in the band where the screen leaves no
-// room beside it). Numbers are never set below MinimumNumberPixels(). A click (any button) or
-// Space/Enter on the keyboard's ring hands a crossing to the window through crossingPicked(), which
-// toggles it or adds it to the path being drawn; Backspace asks through takeBackRequested() to take
-// back that path's last point; the arrows move the ring; Esc closes the view. It shows whatever
-// scene it is given and changes nothing itself.
+// room beside it). Numbers are never set below MinimumNumberPixels(). A click (any button)
+// or Space/Enter on the keyboard's ring hands a crossing to the window through
+// crossingPicked(), which toggles it or adds it to the path being drawn; with Shift or Ctrl
+// (as LatticeInput reads them) a street or a waypoint goes through streetPicked() or
+// waypointPicked(). Backspace asks through takeBackRequested() to take back that path's last
+// point; the arrows move the ring; Esc closes the view. It shows whatever scene it is given
+// and changes nothing itself.
 class PresentationView : public QWidget {
     Q_OBJECT
 
@@ -62,6 +64,10 @@ public:
 
 signals:
     void crossingPicked(trassola::CrossingIndex crossing);
+    // Shift with a press on a segment's middle or with a street key: the street to close
+    // or open; Ctrl with a press or Ctrl+Space: the crossing to mark or unmark.
+    void streetPicked(trassola::Street street);
+    void waypointPicked(trassola::CrossingIndex crossing);
     // While stepping, the keys step as in the step window: by (-1, +1), to the first (Home,
     // as 0 with first), to the last, play; Esc ends the stepping.
     void stepRequested(int by);
@@ -80,6 +86,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Hands on what a press or a key picked: a crossing, a street, a waypoint; a refusal
+    // beeps.
+    void Hand(const LatticeInput::Action &action);
     QRectF LatticeArea() const;
     // The font and the rectangle a text is set in, fitted into room: as large as
     // largest pixels, smaller where the text would not fit across.
@@ -93,7 +102,10 @@ private:
     QRectF CountRoom() const;
     QFont CountFont() const;
     trassola::Placement Cells() const;
-    LatticeInput::Grid Grid() const { return {scene_.sizeX, scene_.sizeY, scene_.Bounded()}; }
+    LatticeInput::Grid Grid() const {
+        return {scene_.sizeX, scene_.sizeY, scene_.Bounded(),
+                trassola::HasDiagonalSteps(scene_.family)};
+    }
 
     scene::Scene scene_;
     QString count_;

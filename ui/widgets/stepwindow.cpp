@@ -26,6 +26,11 @@ constexpr double FastestPerSecond = 250.0;
 StepWindow::StepWindow(QWidget *parent)
     : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("StepWindow"));
+    product_ = new QLabel(this);
+    product_->setObjectName(QStringLiteral("StepProduct"));
+    product_->setWordWrap(true);
+    product_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    product_->hide();
     sum_ = new QLabel(this);
     sum_->setObjectName(QStringLiteral("StepSum"));
     sum_->setMinimumWidth(260);
@@ -53,16 +58,17 @@ StepWindow::StepWindow(QWidget *parent)
 
     // Three buttons a row, narrow enough for a panel beside the lattice.
     auto *layout = new QGridLayout(this);
-    layout->addWidget(sum_, 0, 0, 1, 3);
-    layout->addWidget(position_, 1, 0, 1, 3);
-    layout->addWidget(first_, 2, 0);
-    layout->addWidget(back_, 2, 1);
-    layout->addWidget(next_, 2, 2);
-    layout->addWidget(play_, 3, 0);
-    layout->addWidget(last_, 3, 1);
-    layout->addWidget(end_, 3, 2);
-    layout->addWidget(speedLabel_, 4, 0);
-    layout->addWidget(speed_, 4, 1, 1, 2);
+    layout->addWidget(product_, 0, 0, 1, 3);
+    layout->addWidget(sum_, 1, 0, 1, 3);
+    layout->addWidget(position_, 2, 0, 1, 3);
+    layout->addWidget(first_, 3, 0);
+    layout->addWidget(back_, 3, 1);
+    layout->addWidget(next_, 3, 2);
+    layout->addWidget(play_, 4, 0);
+    layout->addWidget(last_, 4, 1);
+    layout->addWidget(end_, 4, 2);
+    layout->addWidget(speedLabel_, 5, 0);
+    layout->addWidget(speed_, 5, 1, 1, 2);
 
     connect(first_, &QPushButton::clicked, this, [this] { GoTo(0); });
     connect(back_, &QPushButton::clicked, this, [this] { StepBy(-1); });
@@ -158,6 +164,17 @@ void StepWindow::SetNumberStyle(const trassola::NumberStyle &numbers) {
         numbers_ = numbers;
         Update();
     }
+}
+
+void StepWindow::SetProduct(const QString &product) {
+    if (product != product_->text()) {
+        product_->setText(product);
+    }
+    product_->setVisible(!product.isEmpty());
+}
+
+QString StepWindow::Product() const {
+    return product_->text();
 }
 
 QString StepWindow::SumText() const {

@@ -47,6 +47,10 @@ public:
     void SetHiddenAt(std::optional<trassola::CrossingIndex> crossing);
     // How the sums write their numbers (the interface language's style).
     void SetNumberStyle(const trassola::NumberStyle &numbers);
+    // The count as the product over the waypoints' legs, shown above the sum while there
+    // are waypoints (see model::LatticeTexts::WaypointProduct); empty: none shown.
+    void SetProduct(const QString &product);
+    QString Product() const;
     // The sum of the step shown: "(3, 2): 25 + 13 + 7 = 45", "(2, 2) gesperrt: 0", its
     // numbers grouped ("(7, 7): 19.825 + 19.825 + 8.989 = 48.639").
     QString SumText() const;
@@ -69,6 +73,7 @@ private:
     QTimer timer_;
     // The view's keys and what each does.
     std::vector<std::pair<QKeySequence, std::function<void()>>> keys_;
+    QLabel *product_ = nullptr;
     QLabel *sum_ = nullptr;
     QLabel *position_ = nullptr;
     QLabel *speedLabel_ = nullptr;
