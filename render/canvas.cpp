@@ -225,6 +225,15 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
+void Canvas::Diamond(int x, int y, int r) {
+    for (int dy = -r; dy <= r; ++dy) {
+        const int reach = r - std::abs(dy);
+        for (int dx = -reach; dx <= reach; ++dx) {
+            Plot(x + dx, y + dy, std::abs(dx) == reach ? PenColor : BrushColor);
+        }
+    }
+}
+
 namespace {
 
 // std::ceil is a library call on the baseline x86-64; this is the same within the
