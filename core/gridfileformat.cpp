@@ -24,8 +24,13 @@ constexpr std::string_view FormatName = "trassola-grid";
 
 // The families' names in the file, in the order of trassola::Family.
 constexpr std::array<std::string_view, 4> FamilyNames{"delannoy", "schroeder", "grid", "dyck"};
-constexpr std::array<std::string_view, 6> Known{"format", "version", "size",
-                                                "family", "blocked", "view"};
+// Every version's entries, each version's first: five in versions 1 and 2, version 3's
+// view, version 4's closed streets and waypoints.
+constexpr std::array<std::string_view, 8> Known{"format",  "version", "size",   "family",
+                                                "blocked", "view",    "closed", "waypoints"};
+constexpr std::size_t KnownIn(int version) {
+    return version >= 4 ? 8 : version == 3 ? 6 : 5;
+}
 // The entries of version 3's "view", in the order Write gives them.
 constexpr std::array<std::string_view, 11> ViewNames{
     "numbers",    "numberKind",  "remainders",  "modulus", "heat", "bottleneck",
@@ -319,20 +324,38 @@ std::string ViewText(const Lesson &lesson) {
 
 std::string Write(const GridState &state, const Lesson &lesson) {
     std::string blocked;
+    std::string closed;
+    std::string waypoints;
     for (int x = 0; x <= MaxSize; ++x) {
         for (int y = 0; y <= MaxSize; ++y) {
-            if (state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
-                blocked += (blocked.empty() ? "[" : ", [") + std::to_string(x) + ", " +
-                           std::to_string(y) + "]";
+            const auto ux = static_cast<std::size_t>(x);
+            const auto uy = static_cast<std::size_t>(y);
+            const std::string pair = std::to_string(x) + ", " + std::to_string(y);
+            if (state.blocked[ux][uy]) {
+                blocked += (blocked.empty() ? "[" : ", [") + pair + "]";
+            }
+            for (std::size_t step = 0; step < StepLetters.size(); ++step) {
+                if (state.StreetClosed({{x, y}, static_cast<Step>(step)})) {
+                    closed +=
+                        (closed.empty() ? "[" : ", [") + pair + ", \"" + StepLetters[step] + "\"]";
+                }
+            }
+            if (state.waypoints[ux][uy]) {
+                waypoints += (waypoints.empty() ? "[" : ", [") + pair + "]";
             }
         }
     }
+    const bool plain = closed.empty() && waypoints.empty();
     return "{\n    \"format\": \"" + std::string(FormatName) +
-           "\",\n    \"version\": " + std::to_string(Version) + ",\n    \"size\": [" +
-           std::to_string(state.sizeX) + ", " + std::to_string(state.sizeY) +
+           "\",\n    \"version\": " + std::to_string(plain ? PlainVersion : Version) +
+           ",\n    \"size\": [" + std::to_string(state.sizeX) + ", " + std::to_string(state.sizeY) +
            "],\n    \"family\": \"" +
            std::string(FamilyNames[static_cast<std::size_t>(state.family)]) +
-           "\",\n    \"blocked\": [" + blocked + "],\n    \"view\": " + ViewText(lesson) + "\n}\n";
+           "\",\n    \"blocked\": [" + blocked + "],\n" +
+           (plain
+                ? std::string()
+                : "    \"closed\": [" + closed + "],\n    \"waypoints\": [" + waypoints + "],\n") +
+           "    \"view\": " + ViewText(lesson) + "\n}\n";
 }
 
 namespace {
@@ -420,6 +443,74 @@ bool ReadView(const Value &view, const GridState &state, ReadResult &result) {
     return true;
 }
 
+// Reads version 4's closed streets, [x, y, step] each, into state; false, with result's
+// refusal set, for anything but a list of streets of the table, each once.
+bool ReadStreets(const Value &closed, GridState &state, ReadResult &result) {
+    const auto refuse = [&result](Refusal why, long long first, long long second = 0) {
+        result.refusal = why;
+        result.first = first;
+        result.second = second;
+        return false;
+    };
+    if (closed.kind != Value::Kind::Array) {
+        return refuse(Refusal::StreetsNotList, 0);
+    }
+    for (std::size_t i = 0; i < closed.items.size(); ++i) {
+        const Value &item = closed.items[i];
+        const auto number = static_cast<long long>(i) + 1;
+        const auto whole = [](const Value &v) {
+            return v.kind == Value::Kind::Number && std::isfinite(v.number) &&
+                   v.number == std::floor(v.number);
+        };
+        if (item.kind != Value::Kind::Array || item.items.size() != 3 || !whole(item.items[0]) ||
+            !whole(item.items[1]) || item.items[2].kind != Value::Kind::String ||
+            item.items[2].text.size() != 1 ||
+            StepLetters.find(item.items[2].text[0]) == std::string_view::npos) {
+            return refuse(Refusal::BadStreet, number);
+        }
+        const auto x = WholeNumber(&item.items[0], 0, MaxSize);
+        const auto y = WholeNumber(&item.items[1], 0, MaxSize);
+        const std::size_t step = StepLetters.find(item.items[2].text[0]);
+        const Street street{{x.value_or(0), y.value_or(0)}, static_cast<Step>(step)};
+        if (!x || !y || !Lattice::InTable(street.To().x, street.To().y)) {
+            return refuse(Refusal::StreetOutside, number);
+        }
+        if (state.StreetClosed(street)) {
+            result.name = std::string(1, StepLetters[step]);
+            return refuse(Refusal::StreetTwice, *x, *y);
+        }
+        state.SetStreet(street, true);
+    }
+    return true;
+}
+
+// Reads version 4's waypoints, [x, y] each, into state; false, with result's refusal set,
+// for anything but a list of crossings of the table, each once.
+bool ReadWaypoints(const Value &waypoints, GridState &state, ReadResult &result) {
+    if (waypoints.kind != Value::Kind::Array) {
+        result.refusal = Refusal::WaypointsNotList;
+        return false;
+    }
+    for (std::size_t i = 0; i < waypoints.items.size(); ++i) {
+        const auto crossing = Pair(waypoints.items[i], 0, MaxSize);
+        if (!crossing) {
+            result.refusal = Refusal::WaypointOutside;
+            result.first = static_cast<long long>(i) + 1;
+            return false;
+        }
+        bool &cell = state.waypoints[static_cast<std::size_t>(crossing->first)]
+                                    [static_cast<std::size_t>(crossing->second)];
+        if (cell) {
+            result.refusal = Refusal::WaypointTwice;
+            result.first = crossing->first;
+            result.second = crossing->second;
+            return false;
+        }
+        cell = true;
+    }
+    return true;
+}
+
 } // namespace
 
 ReadResult Read(std::string_view bytes) {
@@ -464,8 +555,7 @@ ReadResult Read(std::string_view bytes) {
         result.second = Version;
         return refuse(Refusal::UnknownVersion);
     }
-    // Version 3 added the view.
-    const auto known = Known.begin() + (*version >= 3 ? Known.size() : Known.size() - 1);
+    const auto known = Known.begin() + static_cast<std::ptrdiff_t>(KnownIn(*version));
     std::vector<std::string_view> seen;
     for (const auto &[name, value] : collector.entries) {
         if (std::find(Known.begin(), known, name) == known) {
@@ -525,6 +615,10 @@ ReadResult Read(std::string_view bytes) {
             return refuse(Refusal::CrossingTwice);
         }
         cell = true;
+    }
+    if (*version >= 4 && (!ReadStreets(*entry("closed"), state, result) ||
+                          !ReadWaypoints(*entry("waypoints"), state, result))) {
+        return result;
     }
     if (*version >= 3) {
         if (!ReadView(*entry("view"), state, result)) {

@@ -12,15 +12,19 @@
 
 namespace trassola::gridfile {
 
-// Grid files (.trassola): the size, the family and every blocked crossing of the 26 × 26
-// table as JSON, nothing else; docs/file-format.md describes the format. Both editions,
+// Grid files (.trassola): the size, the family, every blocked crossing, closed street and
+// waypoint of the 26 × 26 table and the lesson as JSON, nothing else; docs/file-format.md
+// describes the format. Both editions,
 // the desktop program and the page, read and write them here.
 //
 // Reading checks everything before it answers, and answers either a whole valid state or
 // why not (a Refusal with its details, which each edition turns into its own words); it
 // never hands back a partly read grid.
 
-inline constexpr int Version = 3;
+// The newest version read, and written where the grid has a closed street or a waypoint;
+// a grid without either is written as version 3, which older programs read.
+inline constexpr int Version = 4;
+inline constexpr int PlainVersion = 3;
 // Larger files are refused before they are parsed.
 inline constexpr std::size_t MaxBytes = 1024 * 1024;
 
@@ -64,6 +68,15 @@ enum class Refusal {
     BadView,         // "view" is not an object of its known entries; name = the entry at fault
     BadPath,         // the view's path is no path of the grid; first = the step (1 = the
                      // first, 0 for a letter that is no step), second = its WordCheck problem
+    // Version 4's closed streets and waypoints.
+    StreetsNotList,   // "closed" is not an array
+    BadStreet,        // first = the street's number in the list, from 1: not [x, y, step]
+                      // with whole numbers and a step "E", "N" or "D"
+    StreetOutside,    // first = its number: a crossing or the far end outside the table
+    StreetTwice,      // the street from (first, second) by step name ("E", "N", "D") twice
+    WaypointsNotList, // "waypoints" is not an array
+    WaypointOutside,  // first = the waypoint's number in the list, from 1
+    WaypointTwice,    // (first, second) is listed twice
 };
 
 struct ReadResult {
@@ -76,8 +89,10 @@ struct ReadResult {
     std::string name;
 };
 
-// The documented form: the six entries in order, blocked crossings column by column, the
-// view's entries in order. Precondition: lesson.path is empty or a path of state's grid.
+// The documented form: the entries in order, blocked crossings, closed streets and
+// waypoints column by column, the view's entries in order; version 4 with the closed
+// streets and the waypoints where state has any, else version 3 without them.
+// Precondition: lesson.path is empty or a path of state's grid.
 std::string Write(const GridState &state, const Lesson &lesson = {});
 ReadResult Read(std::string_view bytes);
 

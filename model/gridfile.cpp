@@ -89,6 +89,45 @@ QString Reason(const trassola::gridfile::ReadResult &result) {
                                            "Die Kreuzung (%1, %2) ist doppelt aufgeführt.")
             .arg(result.first)
             .arg(result.second);
+    case Refusal::StreetsNotList:
+        return QCoreApplication::translate("GridFile",
+                                           "Die gesperrten Straßen müssen eine Liste sein.");
+    case Refusal::BadStreet:
+        return QCoreApplication::translate("GridFile",
+                                           "Gesperrte Straße Nr. %1 ist nicht [x, y, Schritt] mit "
+                                           "ganzen Zahlen x, y und dem Schritt „E“, „N“ oder „D“.")
+            .arg(result.first);
+    case Refusal::StreetOutside:
+        return QCoreApplication::translate(
+                   "GridFile",
+                   "Gesperrte Straße Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).")
+            .arg(result.first);
+    case Refusal::StreetTwice: {
+        const trassola::CrossingIndex from{static_cast<int>(result.first),
+                                           static_cast<int>(result.second)};
+        const trassola::CrossingIndex to =
+            trassola::After(from, name == u"N"   ? trassola::Step::North
+                                  : name == u"D" ? trassola::Step::Diagonal
+                                                 : trassola::Step::East);
+        return QCoreApplication::translate("GridFile",
+                                           "Die Straße (%1, %2)–(%3, %4) ist doppelt aufgeführt.")
+            .arg(from.x)
+            .arg(from.y)
+            .arg(to.x)
+            .arg(to.y);
+    }
+    case Refusal::WaypointsNotList:
+        return QCoreApplication::translate("GridFile", "Die Wegpunkte müssen eine Liste sein.");
+    case Refusal::WaypointOutside:
+        return QCoreApplication::translate(
+                   "GridFile",
+                   "Wegpunkt Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).")
+            .arg(result.first);
+    case Refusal::WaypointTwice:
+        return QCoreApplication::translate("GridFile",
+                                           "Der Wegpunkt (%1, %2) ist doppelt aufgeführt.")
+            .arg(result.first)
+            .arg(result.second);
     }
     return {};
 }

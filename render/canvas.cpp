@@ -268,6 +268,15 @@ void Canvas::Ellipses(std::span<const QPoint> topLefts, int width, int height) {
     }
 }
 
+void Canvas::Diamond(int x, int y, int r) {
+    for (int dy = -r; dy <= r; ++dy) {
+        const int reach = r - std::abs(dy);
+        for (int dx = -reach; dx <= reach; ++dx) {
+            Plot(x + dx, y + dy, std::abs(dx) == reach ? PenColor : BrushColor);
+        }
+    }
+}
+
 namespace {
 
 // std::ceil is a library call on the baseline x86-64; this is the same within the

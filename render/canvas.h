@@ -16,6 +16,8 @@ namespace trassola::render {
 //   (x2, y2), right and bottom bounds excluded, with the brush colour and outlines it in
 //   the pen colour: the outline is every pixel of the ellipse with a horizontal or
 //   vertical neighbour outside it.
+// - Diamond(x, y, r) does the same for the square turned 45° of the pixels (px, py) with
+//   |px − x| + |py − y| <= r: its outline is the one-pixel staircase |px − x| + |py − y| = r.
 //
 // Pixels outside the image are clipped. The image must be Format_RGB32.
 class Canvas {
@@ -37,6 +39,7 @@ public:
     // ends as the last of them covering it left it, as drawn one by one, while the image's
     // rows are written one after the other.
     void Ellipses(std::span<const QPoint> topLefts, int width, int height);
+    void Diamond(int x, int y, int r);
     // Fills a convex polygon in colour: every pixel whose centre lies inside it (or on its
     // left or upper edge). Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
     void FillConvex(std::span<const QPointF> corners, QRgb colour);

@@ -266,6 +266,24 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
     for (const QString &name : colourOrder) {
         body += QStringLiteral("\\draw[%1, line width=0.4pt]%2;\n").arg(name, segments[name]);
     }
+    // The bars as the other outputs draw them: a quarter of a cell long, no shorter than
+    // 7 / 8.5 of a marker's radius, three lines thick.
+    const double barHalf = std::max(0.25, radius * 7 / 8.5) / 2;
+    for (const scene::Bar &b : scene.bars) {
+        const double dx = b.b.x - b.a.x;
+        const double dy = b.b.y - b.a.y;
+        const double norm = std::hypot(dx, dy);
+        const double mx = (b.a.x + b.b.x) / 2.0;
+        const double my = (b.a.y + b.b.y) / 2.0;
+        const double ax = -dy / norm * barHalf;
+        const double ay = dx / norm * barHalf;
+        body += QStringLiteral("\\draw[%1, line width=1.2pt] (%2,%3)--(%4,%5);\n")
+                    .arg(use(b.colour))
+                    .arg(mx - ax, 0, 'f', 3)
+                    .arg(my - ay, 0, 'f', 3)
+                    .arg(mx + ax, 0, 'f', 3)
+                    .arg(my + ay, 0, 'f', 3);
+    }
     for (const scene::Stroke &k : scene.strokes) {
         body += QStringLiteral("\\draw[%1, line width=%2cm, line cap=round] %3--%4;\n")
                     .arg(use(k.colour))
@@ -285,7 +303,8 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
     // Numbers on white fields (yellow for the emphasized) under the markers, as on screen:
     // beside a crossing to its lower right, the field's corner at the crossing, the digits
     // (about 0.7 em high) and the field within 0.9 of the way to the diagonal, and short
-    // of the goal's marker; the start's centred below its marker, the goal's above it. A
+    // of the goal's marker; the start's centred below its marker, the goal's above it;
+    // beside a waypoint the corner half the diamond's radius further out, clear of it. A
     // number from 1000 on that does not fit in full is shortened.
     const double numberPt = std::clamp(unit * 28.45 * 0.18, 3.0, 10.0);
     const double cellEm = unit * 28.45 / numberPt;
@@ -296,18 +315,21 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
         const bool goal = n.at.x == scene.sizeX && n.at.y == scene.sizeY;
         const double sepEm = 2 * SepPt / numberPt;
         const bool besideGoal = n.at.y == scene.sizeY && n.at.x == scene.sizeX - 1;
+        const bool waypoint = std::any_of(scene.waypoints.begin(), scene.waypoints.end(),
+                                          [&n](const scene::Waypoint &w) { return w.at == n.at; });
+        const double corner = waypoint ? std::max(Gap, radius / 2 + 0.02) : Gap;
         double roomEm =
-            start || goal ? 0.9 * cellEm - sepEm : (0.9 - 2 * Gap) * cellEm - 2 * sepEm - 0.7;
+            start || goal ? 0.9 * cellEm - sepEm : (0.9 - 2 * corner) * cellEm - 2 * sepEm - 0.7;
         if (besideGoal) {
             // Ending before the goal's marker.
-            roomEm = std::min(roomEm, (1 - radius - Gap) * cellEm - sepEm);
+            roomEm = std::min(roomEm, (1 - radius - corner) * cellEm - sepEm);
         }
         const bool shortened = n.value >= 1000 && TikZWidth(n.value, scene.numberStyle) > roomEm;
         const QString anchor = start  ? QStringLiteral("north")
                                : goal ? QStringLiteral("south")
                                       : QStringLiteral("north west");
-        const double x = start || goal ? n.at.x : n.at.x + Gap;
-        const double y = start ? n.at.y - radius : goal ? n.at.y + radius : n.at.y - Gap;
+        const double x = start || goal ? n.at.x : n.at.x + corner;
+        const double y = start ? n.at.y - radius : goal ? n.at.y + radius : n.at.y - corner;
         body += QStringLiteral("\\node[anchor=%1, fill=%2, inner sep=%3pt, font=\\fontsize{%4}{%4}"
                                "\\selectfont%5] at (%6,%7) {%8};\n")
                     .arg(anchor, n.emphasized ? use(qRgb(255, 230, 120)) : use(qRgb(255, 255, 255)))
@@ -352,6 +374,24 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(sign)
                     .arg(letterPt, 0, 'f', 1)
                     .arg(point(m.at), QString::fromStdString(letter));
+    }
+    // Waypoints over the markers: diamonds reaching as far as a marker, the letter's capital
+    // (about 0.7 em high) as high as the square inside the diamond.
+    for (const scene::Waypoint &w : scene.waypoints) {
+        body += QStringLiteral("\\filldraw[fill=%1, draw=trassolaBlack, line width=0.4pt] "
+                               "(%2,%3)--(%4,%5)--(%6,%3)--(%4,%7)--cycle;\n")
+                    .arg(use(scene::WaypointColour))
+                    .arg(w.at.x + radius, 0, 'f', 3)
+                    .arg(static_cast<double>(w.at.y), 0, 'f', 3)
+                    .arg(static_cast<double>(w.at.x), 0, 'f', 3)
+                    .arg(w.at.y + radius, 0, 'f', 3)
+                    .arg(w.at.x - radius, 0, 'f', 3)
+                    .arg(w.at.y - radius, 0, 'f', 3);
+        body += QStringLiteral("\\node[text=%1, inner sep=0pt, font=\\sffamily\\bfseries"
+                               "\\fontsize{%2}{%2}\\selectfont] at %3 {%4};\n")
+                    .arg(use(LatticeColors::White))
+                    .arg(radius * unit * 28.45 / 0.7 * 0.9, 0, 'f', 1)
+                    .arg(point(w.at), QString::fromStdString(w.letter));
     }
     for (const scene::Highlight &h : scene.highlights) {
         body += QStringLiteral("\\draw[%1, line width=1.2pt] %2 circle[radius=%3];\n")

@@ -59,8 +59,9 @@ struct WorksheetTexts {
 bool WriteWorksheet(const scene::Scene &task, const scene::Scene &answer,
                     const WorksheetTexts &texts, const QString &path, QString *reason);
 
-// A tikzpicture of the scene, one unit per cell: one \draw per segment colour, the path,
-// the markers as filled circles (with their signs where the scene has them), the numbers in
+// A tikzpicture of the scene, one unit per cell: one \draw per segment colour, a closed
+// street's bar, the path, the markers as filled circles (with their signs where the scene
+// has them), the waypoints as diamonds with their letters, the numbers in
 // the scene's number style (shortened as "$1{,}6 \cdot 10^{18}$" where in full they would
 // not fit beside their crossing); colours
 // defined by name; a comment line first.

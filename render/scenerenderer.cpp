@@ -105,6 +105,54 @@ void PaintSign(QPainter &painter, const scene::Scene &scene, const scene::Marker
     painter.restore();
 }
 
+// A waypoint's letter in white DejaVu Sans Bold, set as text (searchable in a PDF, a
+// <text> in an SVG) at the whole pixel size that fits its ink into the square inside the
+// diamond's fill (whose corners touch the fill's sides), the ink centred. Nothing where
+// the diamond's outer radius is below MinimumSignRadius.
+void PaintWaypointLetter(QPainter &painter, const scene::Waypoint &waypoint, QPointF centre,
+                         qreal radius, qreal lineWidth) {
+    const qreal inner = radius - lineWidth;
+    if (radius < MinimumSignRadius || inner <= 0) {
+        return;
+    }
+    const QString text = QString::fromStdString(waypoint.letter);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    const QRectF large = QFontMetricsF(font, painter.device()).tightBoundingRect(text);
+    if (large.isEmpty()) {
+        return;
+    }
+    font.setPixelSize(
+        std::max(1, static_cast<int>(100 * inner / std::max(large.width(), large.height()))));
+    const QRectF ink = QFontMetricsF(font, painter.device()).tightBoundingRect(text);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(LatticeColors::White));
+    painter.drawText(centre - ink.center(), text);
+    painter.restore();
+}
+
+// A closed street's bar across the middle of its segment from a to b: `length` long,
+// perpendicular to the segment, as the corners of a rectangle `width` wide.
+std::array<QPointF, 4> BarCorners(QPointF a, QPointF b, qreal length, qreal width) {
+    const QPointF along = b - a;
+    const qreal norm = std::hypot(along.x(), along.y());
+    const QPointF unit = norm > 0 ? along / norm : QPointF(1, 0);
+    const QPointF across = QPointF(-unit.y(), unit.x()) * (length / 2);
+    const QPointF thick = unit * (width / 2);
+    const QPointF middle = (a + b) / 2;
+    return {middle - across - thick, middle + across - thick, middle + across + thick,
+            middle - across + thick};
+}
+
+// A bar is a quarter of the smaller cell long, and no shorter than 7 / 8.5 of a marker's
+// radius (7 pixels in the window); 3 line widths thick.
+qreal BarLength(QSizeF cell, qreal markerRadius) {
+    return std::max(0.25 * std::min(cell.width(), cell.height()), markerRadius * 7 / 8.5);
+}
+
 void PaintHighlights(const scene::Scene &scene, QPainter &painter, const PainterStyle &style) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -354,10 +402,20 @@ void Raster(const scene::Scene &scene, QImage &image) {
         const int stepY = (dy > 0) - (dy < 0);
         canvas.Run(a.x + first * stepX, a.y + first * stepY, stepX, stepY, end - first);
     }
+    // Bars 3 pixels thick and an odd number of pixels long, centred on the middle of
+    // their segment's pixels (pixel (x, y) has its centre at (x + 0.5, y + 0.5)).
+    const qreal unit = std::min(geometry.CellWidth(), geometry.CellHeight()) * 1.0;
+    const int barLength = qRound(BarLength(QSizeF(unit, unit), MarkerRadius + 0.5)) | 1;
+    for (const scene::Bar &bar : scene.bars) {
+        const trassola::PixelPoint pa = at(bar.a);
+        const trassola::PixelPoint pb = at(bar.b);
+        const std::array<QPointF, 4> corners = BarCorners(
+            QPointF(pa.x + 0.5, pa.y + 0.5), QPointF(pb.x + 0.5, pb.y + 0.5), barLength, 3);
+        canvas.FillConvex(corners, bar.colour);
+    }
     // Strokes as filled quadrilaterals reaching half their width past both ends (as a
     // square cap would), so strokes meeting at a crossing join without notches; drawn by
     // the canvas, since QPainter's stroker takes milliseconds for three thousand of them.
-    const qreal unit = std::min(geometry.CellWidth(), geometry.CellHeight()) * 1.0;
     for (const scene::Stroke &s : scene.strokes) {
         const trassola::PixelPoint pa = at(s.a);
         const trassola::PixelPoint pb = at(s.b);
@@ -412,6 +470,21 @@ void Raster(const scene::Scene &scene, QImage &image) {
                 const trassola::PixelPoint p = at(m.at);
                 PaintSign(painter, scene, m, QPointF(p.x + 0.5, p.y + 0.5), MarkerRadius + 0.5, 1);
             }
+        }
+    }
+    // Waypoints over the markers, reaching as far as they do: a blocked waypoint's red
+    // shows beside the diamond's sides.
+    if (!scene.waypoints.empty()) {
+        canvas.PenColor = LatticeColors::Black;
+        canvas.BrushColor = scene::WaypointColour;
+        for (const scene::Waypoint &w : scene.waypoints) {
+            const trassola::PixelPoint p = at(w.at);
+            canvas.Diamond(p.x, p.y, MarkerRadius);
+        }
+        QPainter painter(&image);
+        for (const scene::Waypoint &w : scene.waypoints) {
+            const trassola::PixelPoint p = at(w.at);
+            PaintWaypointLetter(painter, w, QPointF(p.x + 0.5, p.y + 0.5), MarkerRadius + 0.5, 1);
         }
     }
     if (!scene.highlights.empty()) {
@@ -486,12 +559,12 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale) 
     return style;
 }
 
-bool NumberSeats::Fits(NumberSeat seat, qreal width, qreal ink) const {
+bool NumberSeats::Fits(NumberSeat seat, qreal width, qreal ink, bool waypoint) const {
     // With the far corner's margin from the diagonal, a tenth of a cell.
     constexpr qreal Reach = 0.9;
     if (seat == NumberSeat::Beside || seat == NumberSeat::BesideGoal) {
-        const qreal across = gap + 2 * padding + width;
-        const qreal along = gap + 2 * padding + ink;
+        const qreal across = Corner(waypoint) + 2 * padding + width;
+        const qreal along = Corner(waypoint) + 2 * padding + ink;
         return across / cell.width() + along / cell.height() <= Reach &&
                (seat == NumberSeat::Beside || across <= cell.width() - marker);
     }
@@ -501,7 +574,7 @@ bool NumberSeats::Fits(NumberSeat seat, qreal width, qreal ink) const {
            marker + 2 * padding + ink <= down * cell.height();
 }
 
-QPointF NumberSeats::InkCorner(NumberSeat seat, qreal width, qreal ink) const {
+QPointF NumberSeats::InkCorner(NumberSeat seat, qreal width, qreal ink, bool waypoint) const {
     switch (seat) {
     case NumberSeat::BelowStart:
         return {-width / 2, marker + padding};
@@ -511,7 +584,7 @@ QPointF NumberSeats::InkCorner(NumberSeat seat, qreal width, qreal ink) const {
     case NumberSeat::BesideGoal:
         break;
     }
-    return {gap + padding, gap + padding};
+    return {Corner(waypoint) + padding, Corner(waypoint) + padding};
 }
 
 NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style) {
@@ -528,6 +601,7 @@ NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style) {
     seats.gap = std::min(widest / 2, 0.1 * unit);
     seats.padding = std::max(style.lineWidth / 2, 1.0);
     seats.marker = style.markerRadius;
+    seats.clear = style.markerRadius / 2 + style.lineWidth;
     seats.below = scene.coordinates ? 0.5 : 0.9;
     return seats;
 }
@@ -576,20 +650,25 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         }
         return NumberSeat::Beside;
     };
-    const auto fitsAt = [&](const Measure &m, const QString &text, bool bold, NumberSeat seat) {
-        return seats.Fits(seat, m.Width(text, bold), m.ink);
+    const auto atWaypoint = [&scene](const scene::Number &n) {
+        return std::any_of(scene.waypoints.begin(), scene.waypoints.end(),
+                           [&n](const scene::Waypoint &w) { return w.at == n.at; });
+    };
+    const auto fitsAt = [&](const Measure &m, const QString &text, bool bold, NumberSeat seat,
+                            bool waypoint) {
+        return seats.Fits(seat, m.Width(text, bold), m.ink, waypoint);
     };
     const auto fits = [&](const Measure &m, const QString &text, bool bold) {
-        return fitsAt(m, text, bold, NumberSeat::Beside);
+        return fitsAt(m, text, bold, NumberSeat::Beside, false);
     };
     // The shortened texts are made only where they are used: for all numbers when every
     // one must fit (exports), else for those that do not fit in full.
-    // Those in bold or at the start or the goal are measured one by one, the others by
-    // their shapes.
+    // Those in bold, at the start or the goal or at a waypoint are measured one by one,
+    // the others by their shapes.
     std::vector<QString> fullTexts;
     std::vector<std::size_t> special;
     for (const scene::Number &n : scene.numbers) {
-        if (n.emphasized || seatOf(n) != NumberSeat::Beside) {
+        if (n.emphasized || seatOf(n) != NumberSeat::Beside || atWaypoint(n)) {
             special.push_back(fullTexts.size());
         }
         fullTexts.push_back(model::GroupedText(n.value, scene.numberStyle));
@@ -651,7 +730,7 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
                            [&](const QString &t) { return fits(m, t, false); }) &&
                std::all_of(special.begin(), special.end(), [&](std::size_t i) {
                    const scene::Number &n = scene.numbers[i];
-                   return fitsAt(m, all[i], n.emphasized, seatOf(n));
+                   return fitsAt(m, all[i], n.emphasized, seatOf(n), atWaypoint(n));
                });
     };
     const auto withSize = [&base](qreal pixels) {
@@ -680,10 +759,11 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         const scene::Number &n = scene.numbers[i];
         const QPointF at = style.position(n.at.x, n.at.y);
         const NumberSeat seat = seatOf(n);
+        const bool waypoint = atWaypoint(n);
         QString text = fullTexts[i];
         const bool total =
             n.emphasized && (seat == NumberSeat::BelowStart || seat == NumberSeat::AboveGoal);
-        if (style.omitUnfitting && total && !fitsAt(m, text, true, seat)) {
+        if (style.omitUnfitting && total && !fitsAt(m, text, true, seat, false)) {
             // The total in full in the free margin band beside its corner of the grid:
             // above the top row ending a cell right of the goal, or below the bottom
             // row's numbers starting a cell left of the start. Kept inside the margin, at
@@ -701,13 +781,13 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
             layout.entries.push_back({QRectF(left, top, width, m.ink), text, true, n.at});
             continue;
         }
-        if (!fitsAt(m, text, n.emphasized, seat)) {
+        if (!fitsAt(m, text, n.emphasized, seat, waypoint)) {
             text = shortText(i);
         }
-        if (style.omitUnfitting && !fitsAt(m, text, n.emphasized, seat)) {
+        if (style.omitUnfitting && !fitsAt(m, text, n.emphasized, seat, waypoint)) {
             continue; // shown by the figures on hover instead
         }
-        const QPointF corner = seats.InkCorner(seat, m.Width(text, n.emphasized), m.ink);
+        const QPointF corner = seats.InkCorner(seat, m.Width(text, n.emphasized), m.ink, waypoint);
         const QRectF box(at + corner, QSizeF(m.Width(text, n.emphasized), m.ink));
         layout.entries.push_back({box, std::move(text), n.emphasized, n.at});
     }
@@ -723,6 +803,14 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.setPen(
             QPen(QColor::fromRgb(s.colour), style.lineWidth, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(at(s.a), at(s.b));
+    }
+    const qreal barLength = BarLength(CellOf(style), style.markerRadius);
+    for (const scene::Bar &bar : scene.bars) {
+        const std::array<QPointF, 4> corners =
+            BarCorners(at(bar.a), at(bar.b), barLength, 3 * style.lineWidth);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(bar.colour));
+        painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
     }
     PaintStrokes(scene, painter, style);
     for (const scene::Path &path : scene.paths) {
@@ -742,6 +830,17 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.setBrush(QColor::fromRgb(m.fill));
         painter.drawEllipse(at(m.at), radius, radius);
         PaintSign(painter, scene, m, at(m.at), style.markerRadius, style.lineWidth);
+    }
+    for (const scene::Waypoint &w : scene.waypoints) {
+        // The outline's middle half a line inside the outer radius, as the markers'.
+        const qreal radius = style.markerRadius - style.lineWidth / 2;
+        const QPointF c = at(w.at);
+        const std::array<QPointF, 4> corners{c + QPointF(radius, 0), c + QPointF(0, radius),
+                                             c - QPointF(radius, 0), c - QPointF(0, radius)};
+        painter.setPen(QPen(QColor::fromRgb(LatticeColors::Black), style.lineWidth));
+        painter.setBrush(QColor::fromRgb(scene::WaypointColour));
+        painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+        PaintWaypointLetter(painter, w, c, style.markerRadius, style.lineWidth);
     }
     PaintHighlights(scene, painter, style);
     for (const scene::Ring &ring : scene.rings) {

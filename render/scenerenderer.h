@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <algorithm>
 #include <functional>
 
 class QPainter;
@@ -22,7 +23,10 @@ namespace trassola::render {
 // starts white, with the picture's own rules (Canvas): segments one pixel wide from
 // MoveTo/LineTo leaving out the end pixel, markers as 17-pixel circles from (px − 8,
 // py − 8) to (px + 9, py + 9) (their signs, where the scene has them, set over them
-// anti-aliased), the path a blue line 3 pixels wide, the ring of radius 12.
+// anti-aliased), waypoints as diamonds over the same 17 × 17 pixels (Canvas::Diamond, its
+// letter set anti-aliased), a closed street's bar 3 pixels thick and an odd number of
+// pixels long (a quarter of a cell, at least 7) across its segment's middle, the path a
+// blue line 3 pixels wide, the ring of radius 12.
 // The crossings lie where Geometry puts them for the image's size.
 void Raster(const scene::Scene &scene, QImage &image);
 
@@ -74,18 +78,26 @@ enum class NumberSeat { Beside, BesideGoal, BelowStart, AboveGoal };
 // crossing across and along, where the margin is free; below the start only within half
 // a cell when the coordinates are shown, whose numbers stand from 0.55 of a cell under
 // the row. A blocked neighbour's marker, drawn after the numbers, may cover a field's far
-// corner where cells are small.
+// corner where cells are small. A waypoint's diamond reaches no farther than a marker (it
+// is the square inscribed in the marker's circle), so it covers no more of a neighbour's
+// field; beside its own crossing the field's corner stands `clear` from the crossing
+// along each axis, beyond the diamond's side.
 struct NumberSeats {
     QSizeF cell;
     qreal gap = 0;
     qreal padding = 0;
     qreal marker = 0;
+    // Half the marker's radius and a line: the corner of a field beside a waypoint.
+    qreal clear = 0;
     // How far below the start its field may reach, in cells.
     qreal below = 0.9;
-    bool Fits(NumberSeat seat, qreal width, qreal ink) const;
+    // waypoint: the number stands at a waypoint's crossing.
+    bool Fits(NumberSeat seat, qreal width, qreal ink, bool waypoint = false) const;
     // Where the top left of the ink of a number of this width and ink height lies, from
     // its crossing.
-    QPointF InkCorner(NumberSeat seat, qreal width, qreal ink) const;
+    QPointF InkCorner(NumberSeat seat, qreal width, qreal ink, bool waypoint = false) const;
+    // How far the field's corner stands from its crossing beside it, along each axis.
+    qreal Corner(bool waypoint) const { return waypoint ? std::max(gap, clear) : gap; }
 };
 NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style);
 

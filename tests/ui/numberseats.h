@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,7 +25,10 @@ inline qreal DistanceToRect(QPointF p, const QRectF &r) {
 // - each field's centre is nearer its own crossing than any other crossing of the grid;
 // - each field touches its crossing: beside a crossing, within two line widths of it (a
 //   path's half width and the field's edge); at the start and the goal, on the outline of
-//   the marker (within half a unit), which it does not cover;
+//   the marker (within half a unit), which it does not cover; beside a waypoint, on the
+//   side of its diamond (which reaches as far as a marker): its nearest point at least the
+//   marker's radius from the crossing, counted along both axes, and within three line
+//   widths more;
 // - no field covers a crossing or meets another field, and every field lies in `area`.
 // A total set in the margin band (the window and the presentation, where it does not fit
 // at its crossing even at the smallest size) is exempt from the first two; `banded`
@@ -45,8 +49,15 @@ inline QString Check(const trassola::scene::Scene &scene,
         const bool marked =
             (e.at.x == 0 && e.at.y == 0) || (e.at.x == scene.sizeX && e.at.y == scene.sizeY);
         const qreal touch = DistanceToRect(own, field);
-        const bool touching =
-            marked ? std::abs(touch - style.markerRadius) <= 0.5 : touch <= 2 * style.lineWidth;
+        const bool waypoint = std::any_of(scene.waypoints.begin(), scene.waypoints.end(),
+                                          [&e](const auto &w) { return w.at == e.at; });
+        // Along both axes: the diamond is the ball of the marker's radius in that measure.
+        const qreal across = std::max({field.left() - own.x(), 0.0, own.x() - field.right()}) +
+                             std::max({field.top() - own.y(), 0.0, own.y() - field.bottom()});
+        const bool touching = marked     ? std::abs(touch - style.markerRadius) <= 0.5
+                              : waypoint ? across >= style.markerRadius &&
+                                               across <= style.markerRadius + 3 * style.lineWidth
+                                         : touch <= 2 * style.lineWidth;
         QString wrong;
         if (!touching) {
             wrong = where(e) + QStringLiteral(" is %1 from its crossing").arg(touch);

@@ -137,6 +137,54 @@ private slots:
         }
     }
 
+    // A waypoint's diamond: over the marker's 17 × 17 pixels, its outline the one-pixel
+    // staircase |dx| + |dy| = 8, so it stays inside the marker's circle; clipped at the
+    // image's edge.
+    void diamondCoversTheSquareTurnedWithinTheMarker() {
+        QImage image = Blank(21, 21);
+        Canvas canvas(image);
+        canvas.BrushColor = qRgb(255, 0, 0);
+        canvas.Diamond(10, 10, 8);
+        const QStringList expected{".....................", // 0
+                                   ".....................", // 1
+                                   "..........#..........", // 2: the top, py - 8
+                                   ".........#o#.........", //
+                                   "........#ooo#........", //
+                                   ".......#ooooo#.......", //
+                                   "......#ooooooo#......", //
+                                   ".....#ooooooooo#.....", //
+                                   "....#ooooooooooo#....", //
+                                   "...#ooooooooooooo#...", //
+                                   "..#ooooooooooooooo#..", // 10: px - 8 .. px + 8
+                                   "...#ooooooooooooo#...", //
+                                   "....#ooooooooooo#....", //
+                                   ".....#ooooooooo#.....", //
+                                   "......#ooooooo#......", //
+                                   ".......#ooooo#.......", //
+                                   "........#ooo#........", //
+                                   ".........#o#.........", //
+                                   "..........#..........", // 18: the bottom, py + 8
+                                   ".....................", //
+                                   "....................."};
+        QCOMPARE(Picture(image), expected);
+        // Every pixel of it lies in the marker's circle.
+        QImage marker = Blank(21, 21);
+        Canvas circle(marker);
+        circle.BrushColor = qRgb(255, 0, 0);
+        circle.Ellipse(10 - 8, 10 - 8, 10 + 9, 10 + 9);
+        for (int y = 0; y < 21; ++y) {
+            for (int x = 0; x < 21; ++x) {
+                QVERIFY(image.pixel(x, y) == qRgb(255, 255, 255) ||
+                        marker.pixel(x, y) != qRgb(255, 255, 255));
+            }
+        }
+        QImage corner = Blank(5, 4);
+        Canvas clipped(corner);
+        clipped.BrushColor = qRgb(255, 0, 0);
+        clipped.Diamond(0, 0, 2);
+        QCOMPARE(Picture(corner), (QStringList{"oo#..", "o#...", "#....", "....."}));
+    }
+
     // A filled convex polygon covers exactly the pixels whose centres lie inside it, the
     // parts beyond the image clipped: random quadrilaterals (the heat map's strokes) and
     // triangles against the half-plane test at every pixel centre.

@@ -129,6 +129,97 @@ QStringList Mismatches(const QImage &image, const scene::Scene &scene, const Map
     return out;
 }
 
+// What an output shows of the closed streets and the waypoints of scene, mapped by at: a
+// closed street red with its bar across its middle (red a twelfth of a cell to either
+// side, not a fifth), each waypoint a diamond of WaypointColour reaching as far as a
+// marker (of radius 0.085 of a cell), white ink of its letter inside, the background
+// beside its sides: the red of a blocked waypoint's marker, nothing of its own colour.
+QStringList StreetsAndWaypoints(const QImage &image, const scene::Scene &scene, const Mapping &at,
+                                const std::set<std::pair<int, int>> &blocked, int tolerance) {
+    QStringList out;
+    const auto sample = [&](QPointF p) {
+        return image.pixel(qBound(0, int(p.x()), image.width() - 1),
+                           qBound(0, int(p.y()), image.height() - 1));
+    };
+    const qreal cell = at(1, 0).x() - at(0, 0).x();
+    const QRgb red = LatticeColors::Red;
+    for (const scene::Bar &bar : scene.bars) {
+        const QPointF a = at(bar.a.x, bar.a.y);
+        const QPointF b = at(bar.b.x, bar.b.y);
+        const QLineF along(a, b);
+        const QPointF n = QPointF(-(b - a).y(), (b - a).x()) / along.length();
+        const QString where = QStringLiteral("bar (%1, %2)-(%3, %4)")
+                                  .arg(bar.a.x)
+                                  .arg(bar.a.y)
+                                  .arg(bar.b.x)
+                                  .arg(bar.b.y);
+        for (const qreal side : {-1.0, 1.0}) {
+            const QRgb on = sample(along.center() + n * side * cell / 12);
+            if (!Near(on, red, tolerance)) {
+                out << where + QStringLiteral(": %1 on it").arg(on, 8, 16);
+            }
+            const QRgb off = sample(along.center() + n * side * cell / 5);
+            if (Near(off, red, tolerance)) {
+                out << where + QStringLiteral(": red a fifth of a cell away");
+            }
+        }
+        // The street itself, away from the bar: red somewhere across its line (a thin
+        // anti-aliased line may fall between pixels).
+        const QPointF quarter = along.pointAt(0.3);
+        bool street = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                street = street || Near(sample(quarter + QPointF(dx, dy)), red, tolerance);
+            }
+        }
+        if (!street) {
+            out << where + QStringLiteral(": no red along the street");
+        }
+    }
+    const qreal r = 0.085 * cell;
+    for (const scene::Waypoint &w : scene.waypoints) {
+        const QPointF c = at(w.at.x, w.at.y);
+        const QString where = QStringLiteral("waypoint %1 at (%2, %3)")
+                                  .arg(QString::fromStdString(w.letter))
+                                  .arg(w.at.x)
+                                  .arg(w.at.y);
+        for (const QPointF d :
+             {QPointF(0.7, 0), QPointF(-0.7, 0), QPointF(0, 0.7), QPointF(0, -0.7)}) {
+            const QRgb got = sample(c + d * r);
+            if (!Near(got, scene::WaypointColour, tolerance)) {
+                out << where + QStringLiteral(": %1 inside its diamond").arg(got, 8, 16);
+            }
+        }
+        int white = 0;
+        int fill = 0;
+        int all = 0;
+        for (qreal y = -0.4 * r; y <= 0.4 * r; y += 1) {
+            for (qreal x = -0.4 * r; x <= 0.4 * r; x += 1) {
+                const QRgb p = sample(c + QPointF(x, y));
+                white += Near(p, LatticeColors::White, tolerance);
+                fill += Near(p, scene::WaypointColour, tolerance);
+                ++all;
+            }
+        }
+        if (white < all / 10 || fill < all / 10) {
+            out << where + QStringLiteral(": %1 white and %2 filled of %3 around the letter")
+                               .arg(white)
+                               .arg(fill)
+                               .arg(all);
+        }
+        // Beside the sides, between them and the marker's outline.
+        const bool onRed = blocked.count({w.at.x, w.at.y}) != 0;
+        for (const QPointF d : {QPointF(0.57, 0.57), QPointF(-0.57, -0.57)}) {
+            const QRgb got = sample(c + d * r);
+            if (Near(got, scene::WaypointColour, tolerance) ||
+                (onRed && !Near(got, LatticeColors::Red, tolerance))) {
+                out << where + QStringLiteral(": %1 beside its side").arg(got, 8, 16);
+            }
+        }
+    }
+    return out;
+}
+
 scene::Scene MakeScene(int sx, int sy, bool schroeder, std::vector<trassola::CrossingIndex> blocks,
                        std::vector<trassola::CrossingIndex> *path = nullptr) {
     trassola::Lattice lattice;
@@ -341,6 +432,50 @@ private slots:
         }
     }
 
+    // Beside a waypoint its number's field starts beyond the diamond's side (half its
+    // radius out along each axis), the others' a line's width from their crossings; the
+    // picture with a closed street, a waypoint and the numbers compiles.
+    void tikzNumbersStandClearOfWaypoints() {
+        trassola::Lattice lattice;
+        lattice.ResetCrossings();
+        lattice.SetSize(4, 4);
+        lattice.ToggleStreet({{2, 2}, trassola::Step::East});
+        lattice.ToggleWaypoint(2, 1);
+        lattice.Count();
+        lattice.CountToGoal();
+        scene::Scene scene = scene::Build(lattice);
+        scene::AddNumbers(lattice, scene, scene::NumberKind::FromStart);
+        const QString tikz = exporter::TikZ(scene, QStringLiteral("waypoint"));
+        // The marker's radius at 4 × 4: 8.5 · 6 / 600 of a cell.
+        const double radius = 0.085;
+        const QRegularExpression node(
+            QStringLiteral(R"(anchor=north west.*\] at \(([\d.]+),([\d.]+)\) \{(\d+)\};)"));
+        int seen = 0;
+        for (const QString &line : tikz.split(u'\n')) {
+            const QRegularExpressionMatch m = node.match(line);
+            if (!m.hasMatch()) {
+                continue;
+            }
+            const double x = m.captured(1).toDouble();
+            const double y = m.captured(2).toDouble();
+            const double corner = x - std::floor(x);
+            QVERIFY2(std::abs((std::ceil(y) - y) - corner) < 2e-3, qPrintable(line)); // 3 decimals
+            const bool atWaypoint = std::floor(x) == 2 && std::ceil(y) == 1;
+            QVERIFY2(atWaypoint ? corner >= radius / 2 : corner < radius / 2, qPrintable(line));
+            seen += atWaypoint;
+        }
+        QCOMPARE(seen, 1);
+        QVERIFY(tikz.contains(QStringLiteral("{A};")));
+        REQUIRE_TOOL("pdflatex");
+        REQUIRE_TOOL("pdftotext");
+        QVERIFY(CompileTikZ(dir.path(), QStringLiteral("waypoint"), tikz));
+        const QStringList words = PdfWords(dir.path(), QStringLiteral("waypoint"))
+                                      .split(QRegularExpression(QStringLiteral("\\s+")));
+        QVERIFY2(words.contains(QStringLiteral("A")) &&
+                     words.contains(QString::number(lattice.GoalPaths())),
+                 qPrintable(words.join(u' ')));
+    }
+
     // Numbers in either language's style compile: grouped where they fit, shortened to
     // "$1{,}3 \\cdot 10^{6}$" where not. At 10 × 10 a field beside a crossing takes about
     // 3.75 em beside the digits' height: D(8, 8) = 265.729 (3.3 em) stands in full, D(10,
@@ -406,6 +541,118 @@ private slots:
         QVERIFY(!page.isNull());
         const QStringList wrong = Mismatches(page, scene, ByStartAndGoal(page, scene), 70);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // The window with closed streets (along, up and across a square) and two waypoints,
+    // the second one blocked: its picture on screen, the PNG, SVG, PDF, printed page and
+    // TikZ each show the streets red with their bars and the diamonds with their letters
+    // (as text where the output has text), read back by other programs.
+    void streetsAndWaypointsShowInEveryOutput_data() {
+        QTest::addColumn<QString>("output");
+        for (const char *output : {"window", "png", "svg", "pdf", "print", "tikz"}) {
+            QTest::newRow(output) << QString::fromLatin1(output);
+        }
+    }
+    void streetsAndWaypointsShowInEveryOutput() {
+        QFETCH(QString, output);
+        ShownForm f;
+        trassola::model::GridModel &model = f.form.Model();
+        QVERIFY(model.ToggleStreet({{1, 0}, trassola::Step::East}));
+        QVERIFY(model.ToggleStreet({{3, 1}, trassola::Step::North}));
+        QVERIFY(model.ToggleStreet({{0, 2}, trassola::Step::Diagonal}));
+        QVERIFY(model.ToggleWaypoint({2, 1}));
+        QVERIFY(model.ToggleWaypoint({3, 3}));
+        QVERIFY(model.Toggle({3, 3}));
+        const scene::Scene scene = scene::Build(model.Lattice());
+        QCOMPARE(scene.bars.size(), std::size_t{3});
+        QCOMPARE(scene.waypoints.size(), std::size_t{2});
+        QCOMPARE(scene.waypoints[1].letter, std::string("B"));
+        const std::set<std::pair<int, int>> blocked{{3, 3}};
+        QImage image;
+        QString words; // the output's text, where it has text
+        const QString base = dir.filePath(QStringLiteral("wege-") + output);
+        if (output == u"window") {
+            image = Shown(f.area);
+            image.save(base + QStringLiteral(".png")); // for a look
+            // The bar pixel for pixel: 3 wide, a quarter of a cell long (odd), centred.
+            const QPoint a = PixelOf(f, 1, 0);
+            const QPoint b = PixelOf(f, 2, 0);
+            const int cell = b.x() - a.x();
+            const int length = std::max(7, qRound(cell / 4.0)) | 1;
+            const int middle = (a.x() + b.x()) / 2;
+            for (int dy = -length / 2 - 1; dy <= length / 2 + 1; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const bool bar = std::abs(dx) <= 1 && std::abs(dy) <= length / 2;
+                    const bool street = dy == 0;
+                    QCOMPARE(image.pixel(middle + dx, a.y() + dy) == LatticeColors::Red,
+                             bar || street);
+                }
+            }
+            // The diamond pixel for pixel along a row outside the letter.
+            const QPoint w = PixelOf(f, 2, 1);
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QRgb want = std::abs(dx) + 5 > 8    ? LatticeColors::White
+                                  : std::abs(dx) + 5 == 8 ? LatticeColors::Black
+                                                          : scene::WaypointColour;
+                QCOMPARE(image.pixel(w.x() + dx, w.y() + 5), want);
+            }
+        } else if (output == u"png" || output == u"svg" || output == u"pdf") {
+            const QString file = base + u'.' + output;
+            QVERIFY(f.form.ExportPicture(file, 1200));
+            if (output == u"png") {
+                image = QImage(file);
+            } else if (output == u"svg") {
+                REQUIRE_TOOL("rsvg-convert");
+                QVERIFY(Run(QStringLiteral("rsvg-convert"),
+                            {QStringLiteral("-w"), QStringLiteral("1200"), QStringLiteral("-o"),
+                             base + QStringLiteral("-svg.png"), file},
+                            dir.path()));
+                image = QImage(base + QStringLiteral("-svg.png"));
+                QFile svg(file);
+                QVERIFY(svg.open(QIODevice::ReadOnly));
+                QXmlStreamReader xml(&svg);
+                while (!xml.atEnd()) {
+                    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+                        words += xml.readElementText() + u' ';
+                    }
+                }
+                QVERIFY(!xml.hasError());
+            }
+        } else if (output == u"print") {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(base + QStringLiteral(".pdf"));
+            QVERIFY(f.form.PrintTo(printer));
+        } else {
+            QGuiApplication::clipboard()->clear();
+            ActionNamed(f.form, QStringLiteral("Als &TikZ kopieren"))->trigger();
+            const QString tikz = QGuiApplication::clipboard()->text();
+            QCOMPARE(tikz.count(QStringLiteral("--cycle;")), 2);
+            REQUIRE_TOOL("pdflatex");
+            QVERIFY(CompileTikZ(dir.path(), QStringLiteral("wege-tikz"), tikz,
+                                "\\usepackage[utf8]{inputenc}\n"));
+        }
+        if (output == u"pdf" || output == u"print" || output == u"tikz") {
+            REQUIRE_TOOL("pdftoppm");
+            REQUIRE_TOOL("pdftotext");
+            QVERIFY(Run(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"),
+                         output == u"tikz" ? QStringLiteral("300") : QStringLiteral("200"),
+                         QStringLiteral("-png"), base + QStringLiteral(".pdf"), base},
+                        dir.path()));
+            image = QImage(base + QStringLiteral("-1.png"));
+            words = PdfWords(dir.path(), QStringLiteral("wege-") + output);
+        }
+        QVERIFY(!image.isNull());
+        image = image.convertToFormat(QImage::Format_RGB32);
+        const QStringList wrong =
+            StreetsAndWaypoints(image, scene, ByStartAndGoal(image, scene), blocked, 70);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        if (output != u"window" && output != u"png") {
+            const QStringList said = words.split(QRegularExpression(QStringLiteral("\\s+")));
+            QVERIFY2(said.contains(QStringLiteral("A")) && said.contains(QStringLiteral("B")),
+                     qPrintable(words));
+        }
     }
 
     void worksheetHasTaskAndAnswer() {
@@ -570,6 +817,96 @@ private slots:
         }
         qInfo("Delannoy: shortened from %d x %d, left out from %d x %d; %d left out in all",
               firstShortened, firstShortened, firstOmitted, firstOmitted, omitted);
+    }
+
+    // Numbers beside waypoints: a staircase of waypoints (1, 0), (2, 1), … through the grid,
+    // every neighbour's number beside one. Each number stands at its own crossing
+    // (numberseats.h), the one at a waypoint on its diamond's side, never under it; and in
+    // the window's raster no pixel of the diamonds falls on a field but where a marker on
+    // that crossing would cover it too.
+    void numbersStandClearOfWaypoints_data() {
+        QTest::addColumn<int>("output");
+        QTest::newRow("A4 answer key") << 0;
+        QTest::newRow("window") << 1;
+        QTest::newRow("window at ratio 2") << 2;
+    }
+
+    void numbersStandClearOfWaypoints() {
+        QFETCH(int, output);
+        QImage device(2480, 3508, QImage::Format_RGB32);
+        int atWaypoints = 0;
+        for (const trassola::Family family : {trassola::Family::Delannoy, trassola::Family::Dyck}) {
+            for (const int size : {2, 4, 7, 12, 25}) {
+                trassola::Lattice lattice;
+                lattice.ResetCrossings();
+                lattice.SetSize(size, size);
+                lattice.family = family;
+                for (int k = 0; k + 1 < size; ++k) {
+                    lattice.ToggleWaypoint(k + 1, k);
+                }
+                lattice.Count();
+                lattice.CountToGoal();
+                scene::Scene scene = scene::Build(lattice);
+                scene::AddNumbers(lattice, scene, scene::NumberKind::FromStart);
+                const QString where =
+                    QStringLiteral("%1 × %1, family %2: ").arg(size).arg(int(family));
+                QVERIFY2(scene.waypoints.size() == std::size_t(size - 1), qPrintable(where));
+                const render::PainterStyle style =
+                    output == 0   ? render::AreaStyle(scene, QRectF(0, 0, 2200, 2200))
+                    : output == 1 ? render::RasterStyle(scene, QSize(600, 600))
+                                  : render::DeviceStyle(scene, QSize(600, 600), 2.0);
+                const render::NumberLayout layout = render::LayOutNumbers(
+                    scene, style, QFont(QStringLiteral("DejaVu Sans")), &device);
+                if (output == 0) {
+                    QCOMPARE(layout.entries.size(), scene.numbers.size());
+                }
+                const qreal side = output == 2 ? 1200 : output == 0 ? 2200 : 600;
+                const QString wrong =
+                    numberseats::Check(scene, style, layout, QRectF(0, 0, side, side));
+                QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong));
+                for (const auto &e : layout.entries) {
+                    atWaypoints += std::any_of(scene.waypoints.begin(), scene.waypoints.end(),
+                                               [&e](const auto &w) { return w.at == e.at; });
+                }
+                if (output != 1) {
+                    continue;
+                }
+                QImage image(600, 600, QImage::Format_RGB32);
+                image.fill(LatticeColors::White);
+                render::Raster(scene, image);
+                image.save(dir.filePath(QStringLiteral("wegpunkte-%1-%2.png") // for a look
+                                            .arg(int(family))
+                                            .arg(size)));
+                for (const auto &e : layout.entries) {
+                    const QRectF field = layout.Field(e);
+                    for (int y = int(field.top()); y <= int(field.bottom()); ++y) {
+                        for (int x = int(field.left()); x <= int(field.right()); ++x) {
+                            if (!field.contains(QPointF(x + 0.5, y + 0.5)) ||
+                                image.pixel(x, y) != scene::WaypointColour) {
+                                continue;
+                            }
+                            // Within the 17-pixel circle of a waypoint's crossing, not its own.
+                            const bool underAMarker = std::any_of(
+                                scene.waypoints.begin(), scene.waypoints.end(), [&](const auto &w) {
+                                    const QPointF c = style.position(w.at.x, w.at.y);
+                                    return !(w.at == e.at) &&
+                                           QLineF(c + QPointF(0.5, 0.5), QPointF(x + 0.5, y + 0.5))
+                                                   .length() <= 8.5;
+                                });
+                            QVERIFY2(
+                                underAMarker,
+                                qPrintable(where + QStringLiteral("the diamond on the number of "
+                                                                  "(%1, %2) at pixel (%3, %4)")
+                                                       .arg(e.at.x)
+                                                       .arg(e.at.y)
+                                                       .arg(x)
+                                                       .arg(y)));
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(atWaypoints > 20); // numbers stand at waypoints, not only beside them
     }
 
     // Drucken and Druckvorschau paint through PrintTo: one page with the picture and its

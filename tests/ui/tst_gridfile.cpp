@@ -20,6 +20,7 @@ using trassola::GridState;
 
 namespace {
 
+// Half of them with closed streets and waypoints somewhere in the table (version 4).
 GridState RandomState(std::mt19937 &random) {
     GridState state;
     state.sizeX = std::uniform_int_distribution<int>(1, 25)(random);
@@ -29,7 +30,52 @@ GridState RandomState(std::mt19937 &random) {
     for (int i = 0; i < blocks; ++i) {
         state.blocked[random() % 26][random() % 26] = true;
     }
+    if (random() % 2 == 0) {
+        for (int i = std::uniform_int_distribution<int>(0, 12)(random); i > 0; --i) {
+            const trassola::Street street{
+                {static_cast<int>(random() % 26), static_cast<int>(random() % 26)},
+                static_cast<trassola::Step>(random() % 3)};
+            if (street.To().x <= 25 && street.To().y <= 25) {
+                state.SetStreet(street, true);
+            }
+        }
+        for (int i = std::uniform_int_distribution<int>(0, 4)(random); i > 0; --i) {
+            state.waypoints[random() % 26][random() % 26] = true;
+        }
+    }
     return state;
+}
+
+// The closed streets as [x, y, "E"|"N"|"D"] and the waypoints as [x, y], as Qt's JSON
+// reader finds them in a file, in the file's order.
+QJsonArray StreetsOf(const GridState &s) {
+    QJsonArray streets;
+    for (int x = 0; x < 26; ++x) {
+        for (int y = 0; y < 26; ++y) {
+            for (int step = 0; step < 3; ++step) {
+                if (s.StreetClosed({{x, y}, static_cast<trassola::Step>(step)})) {
+                    streets.append(QJsonArray{x, y, QString(QLatin1Char("END"[step]))});
+                }
+            }
+        }
+    }
+    return streets;
+}
+
+QJsonArray WaypointsOf(const GridState &s) {
+    QJsonArray waypoints;
+    for (int x = 0; x < 26; ++x) {
+        for (int y = 0; y < 26; ++y) {
+            if (s.waypoints[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
+                waypoints.append(QJsonArray{x, y});
+            }
+        }
+    }
+    return waypoints;
+}
+
+bool Plain(const GridState &s) {
+    return StreetsOf(s).isEmpty() && WaypointsOf(s).isEmpty();
 }
 
 int Blocks(const GridState &s) {
@@ -74,6 +120,40 @@ private slots:
                  (QJsonArray{QJsonArray{2, 2}, QJsonArray{25, 0}}));
         QCOMPARE(root.value(u"view").toObject().value(u"path").toString(), QString());
         QCOMPARE(root.value(u"view").toObject().size(), 11);
+        QCOMPARE(root.size(), 6);
+        // Closed streets and waypoints make it version 4, with both lists, column by column;
+        // without them the file stays version 3, which older programs open.
+        state.SetStreet({{3, 1}, trassola::Step::North}, true);
+        state.SetStreet({{1, 2}, trassola::Step::Diagonal}, true);
+        state.SetStreet({{1, 2}, trassola::Step::East}, true);
+        state.waypoints[24][25] = true;
+        const QByteArray four = GridFile::Write(state);
+        const QJsonObject again = QJsonDocument::fromJson(four).object();
+        QCOMPARE(again.value(u"version").toInt(), 4);
+        QCOMPARE(again.value(u"closed").toArray(),
+                 (QJsonArray{QJsonArray{1, 2, QStringLiteral("E")},
+                             QJsonArray{1, 2, QStringLiteral("D")},
+                             QJsonArray{3, 1, QStringLiteral("N")}}));
+        QCOMPARE(again.value(u"waypoints").toArray(), (QJsonArray{QJsonArray{24, 25}}));
+        QCOMPARE(again.value(u"blocked"), root.value(u"blocked"));
+        QCOMPARE(again.size(), 8);
+        state.SetStreet({{1, 2}, trassola::Step::Diagonal}, false);
+        state.SetStreet({{1, 2}, trassola::Step::East}, false);
+        state.SetStreet({{3, 1}, trassola::Step::North}, false);
+        QCOMPARE(QJsonDocument::fromJson(GridFile::Write(state)).object().value(u"version").toInt(),
+                 4);
+        state.waypoints[24][25] = false;
+        QCOMPARE(QJsonDocument::fromJson(GridFile::Write(state)).object().value(u"version").toInt(),
+                 3);
+        int plain = 0;
+        for (int i = 0; i < 200; ++i) {
+            const GridState any = RandomState(random);
+            const int version =
+                QJsonDocument::fromJson(GridFile::Write(any)).object().value(u"version").toInt();
+            QCOMPARE(version, Plain(any) ? 3 : 4);
+            plain += Plain(any);
+        }
+        QVERIFY(plain > 50 && plain < 150);
     }
 
     // The lesson (views, k, kind of numbers, path, hidden answer, square cells) reads back
@@ -157,8 +237,8 @@ private slots:
         QTest::newRow("version 2, lattice paths") << version2(R"("grid")") << QString();
         QTest::newRow("version 2, Schröder paths") << version2(R"("schroeder")") << QString();
         QTest::newRow("version 2, family unknown") << version2(R"("catalan")") << "„dyck“";
-        QTest::newRow("version 4")
-            << QByteArray(R"({"format": "trassola-grid", "version": 4})") << "Version 4";
+        QTest::newRow("version 5") << QByteArray(R"({"format": "trassola-grid", "version": 5})")
+                                   << "Die Datei hat Version 5; dieses Programm kennt Version 4.";
         // Version 3 keeps the lesson in "view", which versions 1 and 2 do not know.
         const auto version3 = [](const char *view, const char *family = R"("delannoy")",
                                  const char *blocked = "[]") {
@@ -206,6 +286,81 @@ private slots:
             << version3(view.constData(), R"("delannoy")", "[[2, 1]]") << "Schritt 2";
         QTest::newRow("path diagonal among lattice paths")
             << version3(view.constData(), R"("grid")") << "Schritt 2";
+        // Version 4 adds the closed streets and the waypoints, both required, each checked
+        // as strictly as the blocks.
+        const auto version4 = [&view](const char *closed, const char *waypoints,
+                                      const char *path = "EDN") {
+            return QByteArray(R"({"format": "trassola-grid", "version": 4, "size": [2, 2], )"
+                              R"("family": "delannoy", "blocked": [[0, 2]], "closed": )") +
+                   closed + R"(, "waypoints": )" + waypoints + R"(, "view": )" +
+                   QByteArray(view).replace("EDN", path) + "}";
+        };
+        QTest::newRow("version 4, valid")
+            << version4(R"([[0, 0, "N"], [25, 24, "N"], [24, 24, "D"], [0, 25, "E"]])",
+                        "[[1, 0], [2, 2], [0, 0], [25, 25]]")
+            << QString();
+        QTest::newRow("version 4, empty lists") << version4("[]", "[]") << QString();
+        QTest::newRow("version 4 without closed streets")
+            << version4("[]", "[]").replace(R"("closed": [], )", "") << "„closed“";
+        QTest::newRow("version 4 without waypoints")
+            << version4("[]", "[]").replace(R"("waypoints": [], )", "") << "„waypoints“";
+        QTest::newRow("version 3 with closed streets")
+            << version4("[]", "[]")
+                   .replace(R"("version": 4)", R"("version": 3)")
+                   .replace(R"("waypoints": [], )", "")
+            << "unbekannten Eintrag „closed“";
+        QTest::newRow("version 3 with waypoints")
+            << version4("[]", "[]")
+                   .replace(R"("version": 4)", R"("version": 3)")
+                   .replace(R"("closed": [], )", "")
+            << "unbekannten Eintrag „waypoints“";
+        QTest::newRow("closed twice as an entry")
+            << version4("[]", "[]").replace(R"("closed": [], )", R"("closed": [], "closed": [], )")
+            << "„closed“ steht mehr";
+        QTest::newRow("closed not a list")
+            << version4(R"({"0": [0, 0, "E"]})", "[]") << "gesperrten Straßen müssen eine Liste";
+        QTest::newRow("street without a step")
+            << version4(R"([[0, 0, "E"], [1, 1]])", "[]") << "Straße Nr. 2 ist nicht";
+        QTest::newRow("street with another step")
+            << version4(R"([[1, 1, "S"]])", "[]") << "Straße Nr. 1 ist nicht";
+        QTest::newRow("street with a step in lower case")
+            << version4(R"([[1, 1, "e"]])", "[]") << "Straße Nr. 1 ist nicht";
+        QTest::newRow("street with two steps")
+            << version4(R"([[1, 1, "EN"]])", "[]") << "Straße Nr. 1 ist nicht";
+        QTest::newRow("street with a step as a number")
+            << version4(R"([[1, 1, 0]])", "[]") << "Straße Nr. 1 ist nicht";
+        QTest::newRow("street at half a crossing")
+            << version4(R"([[1.5, 1, "E"]])", "[]") << "Straße Nr. 1 ist nicht";
+        QTest::newRow("street of four items")
+            << version4(R"([[1, 1, "E", 1]])", "[]") << "Straße Nr. 1 ist nicht";
+        QTest::newRow("street at a negative crossing")
+            << version4(R"([[-1, 0, "E"]])", "[]") << "Straße Nr. 1 liegt nicht in der Tabelle";
+        QTest::newRow("street from outside the table")
+            << version4(R"([[0, 26, "E"]])", "[]") << "Straße Nr. 1 liegt nicht in der Tabelle";
+        QTest::newRow("street east out of the table")
+            << version4(R"([[2, 2, "D"], [25, 3, "E"]])", "[]")
+            << "Straße Nr. 2 liegt nicht in der Tabelle";
+        QTest::newRow("street north out of the table")
+            << version4(R"([[3, 25, "N"]])", "[]") << "Straße Nr. 1 liegt nicht in der Tabelle";
+        QTest::newRow("street diagonally out of the table")
+            << version4(R"([[24, 25, "D"]])", "[]") << "Straße Nr. 1 liegt nicht in der Tabelle";
+        QTest::newRow("street twice")
+            << version4(R"([[1, 1, "D"], [1, 1, "E"], [1, 1, "D"]])", "[]")
+            << "Die Straße (1, 1)–(2, 2) ist doppelt aufgeführt.";
+        QTest::newRow("waypoints not a list")
+            << version4("[]", "7") << "Wegpunkte müssen eine Liste";
+        QTest::newRow("waypoint outside")
+            << version4("[]", "[[1, 1], [0, 26]]") << "Wegpunkt Nr. 2 liegt nicht in der Tabelle";
+        QTest::newRow("waypoint not a pair")
+            << version4("[]", R"([[1, 1, "E"]])") << "Wegpunkt Nr. 1 liegt nicht";
+        QTest::newRow("waypoint twice") << version4("[]", "[[2, 1], [1, 2], [2, 1]]")
+                                        << "Der Wegpunkt (2, 1) ist doppelt aufgeführt.";
+        // The view's path follows the closed streets and the waypoints.
+        QTest::newRow("path along a closed street")
+            << version4(R"([[2, 1, "N"]])", "[]") << "Schritt 3";
+        QTest::newRow("path past a waypoint") << version4("[]", "[[2, 0]]") << "Schritt 2";
+        QTest::newRow("path through the waypoint")
+            << version4("[]", "[[2, 0]]", "EENN") << QString();
         QTest::newRow("crossing outside")
             << file("[4, 4]", R"("delannoy")", "[[1, 1], [26, 0]]") << "Nr. 2";
         QTest::newRow("crossing negative")
@@ -272,9 +427,11 @@ private slots:
         const auto seed = static_cast<unsigned>(qEnvironmentVariableIntValue("TRASSOLA_SEED"));
         std::mt19937 random(seed != 0 ? seed : 20261215u);
         static const QList<QByteArray> Tokens{
-            "26",   "0",  "-1", "25", "1e9", "null", "true", "[]",  "{}",
-            "\"\"", "[[", "]]", ",",  ":",   "\xff", "\xc3", "1.5", "99999999999999999999"};
+            "26",   "0",     "-1",   "25", "1e9", "null", "true", "[]",  "{}",
+            "\"\"", "[[",    "]]",   ",",  ":",   "\xff", "\xc3", "1.5", "99999999999999999999",
+            "24",   "\"D\"", "\"Q\""};
         int loaded = 0;
+        int loadedFour = 0;
         int refused = 0;
         for (int n = 0; n < 10000; ++n) {
             QByteArray bytes = GridFile::Write(RandomState(random));
@@ -325,17 +482,35 @@ private slots:
                     ++blocks;
                 }
                 QCOMPARE(blocks, Blocks(*read));
+                // Closed streets and waypoints, in version 4 only, as that reader finds them
+                // (the sets: a file may list them in any order).
+                const auto sorted = [](QJsonArray list) {
+                    QList<QString> items;
+                    for (const QJsonValue &v : list) {
+                        items << QString::fromUtf8(QJsonDocument(v.toArray()).toJson());
+                    }
+                    std::sort(items.begin(), items.end());
+                    return items;
+                };
+                QCOMPARE(sorted(root.value(u"closed").toArray()), sorted(StreetsOf(*read)));
+                QCOMPARE(sorted(root.value(u"waypoints").toArray()), sorted(WaypointsOf(*read)));
+                if (root.value(u"version").toInt() < 4) {
+                    QVERIFY(Plain(*read));
+                }
                 QString again;
                 const auto reread = GridFile::Read(GridFile::Write(*read), &again);
                 QVERIFY(reread && *reread == *read);
                 ++loaded;
+                loadedFour += !Plain(*read);
             } else {
                 QVERIFY2(!reason.isEmpty(), bytes.constData());
                 ++refused;
             }
         }
-        qInfo("%d loaded, %d refused", loaded, refused);
-        QVERIFY(loaded > 100 && refused > 1000); // the mutations reach both answers
+        qInfo("%d loaded (%d with closed streets or waypoints), %d refused", loaded, loadedFour,
+              refused);
+        // The mutations reach both answers, also in version 4.
+        QVERIFY(loaded > 100 && loadedFour > 50 && refused > 1000);
     }
 
     void loadRefusesWhatIsNoFile() {

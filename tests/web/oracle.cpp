@@ -3,10 +3,12 @@
 // module's tests to compare with:
 //     web_oracle SEED N
 // Each line: {"fragment": "...", "count": "...", "paths": [[x, y, "paths", "toGoal"], ...],
-// "file": "..."} with every crossing of the grid in use and the grid file written.
+// "file": "..."} with every crossing of the grid in use and the grid file written; a third
+// of the grids with closed streets and waypoints too.
 //     web_oracle files SEED N
 // Each line: {"bytes": "hex", "refusal": R, "fragment": "..."}: a grid file mutated at
-// random, the reader's refusal (0 for none) and, where it reads, the grid as a link.
+// random (half of them version 4, with closed streets and waypoints), the reader's refusal
+// (0 for none) and, where it reads, the grid as a link.
 #include "gridfileformat.h"
 #include "gridstate.h"
 #include "lattice.h"
@@ -19,6 +21,22 @@
 namespace {
 
 std::string Link(const trassola::GridState &state);
+
+// Closes up to streets streets and marks up to waypoints waypoints anywhere in the table.
+void AddStreetsAndWaypoints(std::mt19937_64 &random, trassola::GridState &state, int streets,
+                            int waypoints) {
+    for (int k = static_cast<int>(random() % static_cast<unsigned>(streets + 1)); k > 0; --k) {
+        const trassola::Street street{{static_cast<int>(random() % trassola::TableSize),
+                                       static_cast<int>(random() % trassola::TableSize)},
+                                      static_cast<trassola::Step>(random() % 3)};
+        if (trassola::Lattice::InTable(street.To().x, street.To().y)) {
+            state.SetStreet(street, true);
+        }
+    }
+    for (int k = static_cast<int>(random() % static_cast<unsigned>(waypoints + 1)); k > 0; --k) {
+        state.waypoints[random() % trassola::TableSize][random() % trassola::TableSize] = true;
+    }
+}
 
 // A JSON string's content: the characters JSON escapes as \uXXXX, the rest as it is.
 std::string Escaped(const std::string &text) {
@@ -65,6 +83,9 @@ int MutatedFiles(std::mt19937_64 &random, long n) {
         for (int k = static_cast<int>(random() % 8); k > 0; --k) {
             state.blocked[random() % trassola::TableSize][random() % trassola::TableSize] = true;
         }
+        if (random() % 2 == 0) {
+            AddStreetsAndWaypoints(random, state, 6, 3);
+        }
         std::string bytes = trassola::gridfile::Write(state);
         for (int e = static_cast<int>(random() % 4); e >= 0 && !bytes.empty(); --e) {
             const std::size_t at = random() % bytes.size();
@@ -105,15 +126,30 @@ std::string Link(const trassola::GridState &state) {
     std::string fragment = "grid=" + std::to_string(state.sizeX) + "x" +
                            std::to_string(state.sizeY) +
                            "&family=" + families[static_cast<int>(state.family)];
-    std::string list;
+    std::string blocks;
+    std::string closed;
+    std::string waypoints;
     for (int x = 0; x < trassola::TableSize; ++x) {
         for (int y = 0; y < trassola::TableSize; ++y) {
-            if (state.blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) {
-                list += (list.empty() ? "" : ",") + std::to_string(x) + "." + std::to_string(y);
+            const auto ux = static_cast<std::size_t>(x);
+            const auto uy = static_cast<std::size_t>(y);
+            const std::string at = std::to_string(x) + "." + std::to_string(y);
+            if (state.blocked[ux][uy]) {
+                blocks += (blocks.empty() ? "" : ",") + at;
+            }
+            for (int step = 0; step < 3; ++step) {
+                if (state.StreetClosed({{x, y}, static_cast<trassola::Step>(step)})) {
+                    closed += (closed.empty() ? "" : ",") + at + "END"[step];
+                }
+            }
+            if (state.waypoints[ux][uy]) {
+                waypoints += (waypoints.empty() ? "" : ",") + at;
             }
         }
     }
-    return list.empty() ? fragment : fragment + "&blocks=" + list;
+    fragment += blocks.empty() ? "" : "&blocks=" + blocks;
+    fragment += closed.empty() ? "" : "&closed=" + closed;
+    return fragment + (waypoints.empty() ? "" : "&waypoints=" + waypoints);
 }
 
 } // namespace
@@ -138,6 +174,9 @@ int main(int argc, char **argv) {
         const int blocks = static_cast<int>(random() % 226);
         for (int k = 0; k < blocks; ++k) {
             state.blocked[random() % trassola::TableSize][random() % trassola::TableSize] = true;
+        }
+        if (i % 3 == 2) {
+            AddStreetsAndWaypoints(random, state, 40, 4);
         }
         const std::string fragment = Link(state);
         trassola::Lattice lattice;

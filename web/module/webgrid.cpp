@@ -175,6 +175,8 @@ bool WebGrid::SetFamily(Family family) {
 bool WebGrid::Reset() {
     GridState after = StateOf(lattice_);
     after.blocked = {};
+    after.closed = {};
+    after.waypoints = {};
     return Push(after);
 }
 
@@ -260,6 +262,9 @@ std::string WebGrid::SceneJson() const {
     Members(json, "segments", s.segments, [&json](const scene::Segment &i) {
         json.Raw("\"a\":").At(i.a).Raw(",\"b\":").At(i.b).Raw(",\"colour\":").Colour(i.colour);
     });
+    Members(json, "bars", s.bars, [&json](const scene::Bar &i) {
+        json.Raw("\"a\":").At(i.a).Raw(",\"b\":").At(i.b).Raw(",\"colour\":").Colour(i.colour);
+    });
     Members(json, "strokes", s.strokes, [&json](const scene::Stroke &i) {
         json.Raw("\"a\":").At(i.a).Raw(",\"b\":").At(i.b).Raw(",\"colour\":").Colour(i.colour);
         json.Raw(",\"width\":").Real(i.width);
@@ -273,6 +278,9 @@ std::string WebGrid::SceneJson() const {
     });
     Members(json, "markers", s.markers, [&json](const scene::Marker &i) {
         json.Raw("\"at\":").At(i.at).Raw(",\"fill\":").Colour(i.fill);
+    });
+    Members(json, "waypoints", s.waypoints, [&json](const scene::Waypoint &i) {
+        json.Raw("\"at\":").At(i.at).Raw(",\"letter\":").Text(i.letter);
     });
     Members(json, "highlights", s.highlights, [&json](const scene::Highlight &i) {
         json.Raw("\"at\":").At(i.at).Raw(",\"colour\":").Colour(i.colour);
@@ -319,20 +327,41 @@ std::string WebGrid::CrossingJson(CrossingIndex c) const {
     return json.Take();
 }
 
+namespace {
+
+// The letters of the steps in a link, in the order of Step (as in grid files).
+constexpr std::string_view StepLetters = "END";
+
+} // namespace
+
 std::string WebGrid::Fragment() const {
     std::string text = "grid=" + std::to_string(lattice_.SizeX()) + "x" +
                        std::to_string(lattice_.SizeY()) +
                        "&family=" + std::string(gridfile::FamilyName(lattice_.family));
     std::string blocks;
+    std::string closed;
+    std::string waypoints;
     for (int x = 0; x <= MaxSize; ++x) {
         for (int y = 0; y <= MaxSize; ++y) {
+            const std::string at = std::to_string(x) + "." + std::to_string(y);
             if (!lattice_.At(x, y).Open) {
-                blocks += (blocks.empty() ? "" : ",") + std::to_string(x) + "." + std::to_string(y);
+                blocks += (blocks.empty() ? "" : ",") + at;
+            }
+            for (std::size_t step = 0; step < StepLetters.size(); ++step) {
+                if (lattice_.StreetClosed({{x, y}, static_cast<trassola::Step>(step)})) {
+                    closed += (closed.empty() ? "" : ",") + at + StepLetters[step];
+                }
+            }
+            if (lattice_.IsWaypoint(x, y)) {
+                waypoints += (waypoints.empty() ? "" : ",") + at;
             }
         }
     }
-    if (!blocks.empty()) {
-        text += "&blocks=" + blocks;
+    for (const auto &[key, list] : {std::pair{"&blocks=", &blocks}, std::pair{"&closed=", &closed},
+                                    std::pair{"&waypoints=", &waypoints}}) {
+        if (!list->empty()) {
+            text += key + *list;
+        }
     }
     return text;
 }
@@ -367,17 +396,79 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// The longest lists: 676 blocks or waypoints of at most "25.25," each, 1925 closed
+// streets (650 east, 650 north, 625 diagonal) of at most "25.25E,".
+constexpr std::size_t LongestCrossings = 676 * 6;
+constexpr std::size_t LongestStreets = 1925 * 7;
+
+// A crossing "x.y" of the table.
+std::optional<CrossingIndex> CrossingOf(std::string_view item) {
+    const std::vector<std::string_view> xy = Split(item, '.');
+    const std::optional<int> x = xy.size() == 2 ? SmallNumber(xy[0], MaxSize) : std::nullopt;
+    const std::optional<int> y = xy.size() == 2 ? SmallNumber(xy[1], MaxSize) : std::nullopt;
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return CrossingIndex{*x, *y};
+}
+
+// Marks the crossings of a list "x.y,x.y,…" of the table, each named once; else why.
+FragmentError ReadCrossings(std::string_view value,
+                            std::array<std::array<bool, TableSize>, TableSize> &marks,
+                            FragmentError why) {
+    if (value.size() > LongestCrossings) {
+        return FragmentError::TooLong;
+    }
+    for (const std::string_view item : Split(value, ',')) {
+        const std::optional<CrossingIndex> at = CrossingOf(item);
+        if (!at) {
+            return why;
+        }
+        bool &mark = marks[static_cast<std::size_t>(at->x)][static_cast<std::size_t>(at->y)];
+        if (mark) {
+            return why;
+        }
+        mark = true;
+    }
+    return FragmentError::None;
+}
+
+// Closes the streets of a list "x.yS,…" (S a step: E, N or D) whose both ends lie in the
+// table, each named once; else BadStreet (or TooLong).
+FragmentError ReadStreets(std::string_view value, GridState &state) {
+    if (value.size() > LongestStreets) {
+        return FragmentError::TooLong;
+    }
+    for (const std::string_view item : Split(value, ',')) {
+        const std::size_t step =
+            item.empty() ? std::string_view::npos : StepLetters.find(item.back());
+        const std::optional<CrossingIndex> at = step == std::string_view::npos
+                                                    ? std::nullopt
+                                                    : CrossingOf(item.substr(0, item.size() - 1));
+        if (!at) {
+            return FragmentError::BadStreet;
+        }
+        const Street street{*at, static_cast<trassola::Step>(step)};
+        if (!Lattice::InTable(street.To().x, street.To().y) || state.StreetClosed(street)) {
+            return FragmentError::BadStreet;
+        }
+        state.SetStreet(street, true);
+    }
+    return FragmentError::None;
+}
+
 } // namespace
 
 FragmentError ParseFragment(std::string_view text, GridState *state) {
-    // 676 blocks of at most "25.25," each, and the rest.
-    if (text.size() > 676 * 6 + 64) {
+    if (text.size() > 2 * LongestCrossings + LongestStreets + 64) {
         return FragmentError::TooLong;
     }
     GridState read;
     bool sized = false;
     bool family = false;
     bool blocks = false;
+    bool closed = false;
+    bool waypoints = false;
     for (const std::string_view pair : Split(text, '&')) {
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) {
@@ -385,6 +476,7 @@ FragmentError ParseFragment(std::string_view text, GridState *state) {
         }
         const std::string_view key = pair.substr(0, equals);
         const std::string_view value = pair.substr(equals + 1);
+        FragmentError error = FragmentError::None;
         if (key == "grid" && !sized) {
             sized = true;
             const std::vector<std::string_view> sides = Split(value, 'x');
@@ -406,24 +498,18 @@ FragmentError ParseFragment(std::string_view text, GridState *state) {
             read.family = *named;
         } else if (key == "blocks" && !blocks) {
             blocks = true;
-            for (const std::string_view block : Split(value, ',')) {
-                const std::vector<std::string_view> xy = Split(block, '.');
-                const std::optional<int> x =
-                    xy.size() == 2 ? SmallNumber(xy[0], MaxSize) : std::nullopt;
-                const std::optional<int> y =
-                    xy.size() == 2 ? SmallNumber(xy[1], MaxSize) : std::nullopt;
-                if (!x || !y) {
-                    return FragmentError::BadBlock;
-                }
-                bool &blocked =
-                    read.blocked[static_cast<std::size_t>(*x)][static_cast<std::size_t>(*y)];
-                if (blocked) {
-                    return FragmentError::BadBlock;
-                }
-                blocked = true;
-            }
+            error = ReadCrossings(value, read.blocked, FragmentError::BadBlock);
+        } else if (key == "closed" && !closed) {
+            closed = true;
+            error = ReadStreets(value, read);
+        } else if (key == "waypoints" && !waypoints) {
+            waypoints = true;
+            error = ReadCrossings(value, read.waypoints, FragmentError::BadWaypoint);
         } else {
             return FragmentError::Malformed;
+        }
+        if (error != FragmentError::None) {
+            return error;
         }
     }
     if (!sized || !family) {

@@ -79,7 +79,9 @@ public:
     // family excludes.
     std::string CrossingJson(CrossingIndex crossing) const;
 
-    // The grid as the page address's fragment: "grid=4x4&family=delannoy&blocks=2.2,3.1".
+    // The grid as the page address's fragment: "grid=4x4&family=delannoy&blocks=2.2,3.1",
+    // with "&closed=1.0E,2.2D" for closed streets (by first crossing and step, E, N or D)
+    // and "&waypoints=2.1,3.3" where there are any; each list column by column.
     std::string Fragment() const;
 
 private:
@@ -106,15 +108,19 @@ private:
 // Why a fragment is refused, for the page to say.
 enum class FragmentError {
     None,
-    Malformed, // not key=value pairs separated by &, or a key twice or unknown
-    BadSize,   // not NxM with both in 1..25
-    BadFamily, // not delannoy, schroeder, grid or dyck
-    BadBlock,  // a block not x.y with both in 0..25, or named twice
-    TooLong,   // longer than any grid needs
+    Malformed,   // not key=value pairs separated by &, or a key twice or unknown
+    BadSize,     // not NxM with both in 1..25
+    BadFamily,   // not delannoy, schroeder, grid or dyck
+    BadBlock,    // a block not x.y with both in 0..25, or named twice
+    TooLong,     // longer than any grid needs
+    BadStreet,   // a closed street not x.yS with x, y in 0..25 and a step S (E, N or D)
+                 // that stays in the table, or named twice
+    BadWaypoint, // a waypoint not x.y with both in 0..25, or named twice
 };
 
-// Reads a fragment as Fragment() writes it (grid and family required, blocks optional,
-// in any order). On success the state; else the reason, and nothing else is read.
+// Reads a fragment as Fragment() writes it (grid and family required, blocks, closed
+// streets and waypoints optional, in any order). On success the state; else the reason,
+// and nothing else is read.
 FragmentError ParseFragment(std::string_view text, GridState *state);
 
 } // namespace trassola::web

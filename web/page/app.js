@@ -144,6 +144,7 @@ function unit(value) {
 // (less where cells are small), the ring 12.
 const MARKER_RADIUS = 8.5;
 const RING_RADIUS = 12;
+const WAYPOINT_COLOUR = "#0072b2";
 // The numbers' colours: the plain ones dark blue, the answer on a yellow field.
 const NUMBER_COLOUR = "#0000a0";
 const ANSWER_FIELD = "#ffe678";
@@ -164,6 +165,20 @@ class LatticePicture {
         const cell = Math.min(scene.cellWidth, scene.cellHeight);
         const picture = svgElement("g", { "aria-hidden": "true" });
         this.drawSegments(scene.segments, place, picture);
+        const radius = unit(Math.min(MARKER_RADIUS, 0.45 * cell));
+        // A closed street's bar across its segment's middle: a quarter of a cell long, no
+        // shorter than 7 / 8.5 of a marker's radius, three lines thick.
+        const half = Math.max(0.25 * cell, radius * 7 / 8.5) / 2;
+        for (const bar of scene.bars) {
+            const [a, b] = [place(bar.a), place(bar.b)];
+            const length = Math.hypot(b.x - a.x, b.y - a.y);
+            const [dx, dy] = [(a.y - b.y) / length * half, (b.x - a.x) / length * half];
+            const [mx, my] = [(a.x + b.x) / 2, (a.y + b.y) / 2];
+            svgElement("line", {
+                class: "bar", x1: unit(mx - dx), y1: unit(my - dy), x2: unit(mx + dx), y2: unit(my + dy),
+                stroke: bar.colour, "stroke-width": 3,
+            }, picture);
+        }
         // The summands' steps: as wide as the scene says, in cells, at least a line.
         for (const stroke of scene.strokes) {
             const a = place(stroke.a);
@@ -182,13 +197,27 @@ class LatticePicture {
             }, picture);
         }
         this.drawNumbers(scene, place, picture);
-        const radius = unit(Math.min(MARKER_RADIUS, 0.45 * cell));
         for (const marker of scene.markers) {
             const p = place(marker.at);
             svgElement("circle", {
                 class: "marker", cx: p.x, cy: p.y, r: radius,
                 fill: marker.fill, stroke: "#000000", "stroke-width": 1,
             }, picture);
+        }
+        // Waypoints over the markers: diamonds reaching as far as a marker, the letter white
+        // in the square inside.
+        for (const waypoint of scene.waypoints) {
+            const p = place(waypoint.at);
+            const r = radius - 0.5;
+            svgElement("polygon", {
+                class: "waypoint", points: [[r, 0], [0, r], [-r, 0], [0, -r]].map(([dx, dy]) => `${unit(p.x + dx)},${unit(p.y + dy)}`).join(" "),
+                fill: WAYPOINT_COLOUR, stroke: "#000000", "stroke-width": 1,
+            }, picture);
+            const size = unit((radius - 1) * 1.2 / waypoint.letter.length ** 0.5);
+            svgElement("text", {
+                class: "waypointLetter", x: p.x, y: unit(p.y + 0.36 * size), "font-size": size,
+                "font-family": "sans-serif", "font-weight": "bold", fill: "#ffffff", "text-anchor": "middle",
+            }, picture).textContent = waypoint.letter;
         }
         for (const highlight of scene.highlights) {
             const p = place(highlight.at);
@@ -244,6 +273,9 @@ class LatticePicture {
             ...scene.strokes.map((s) => s.width * cell));
         const gap = Math.min(widest / 2, 0.1 * cell);
         const marker = Math.min(MARKER_RADIUS, 0.45 * cell);
+        // Beside a waypoint the field's corner stands clear of its diamond.
+        const waypoints = new Set(scene.waypoints.map((w) => String(w.at)));
+        const cornerOf = (number) => waypoints.has(String(number.at)) ? Math.max(gap, marker / 2 + 1) : gap;
         const seatOf = (number) => number.at[0] === 0 && number.at[1] === 0 ? "start"
             : number.at[0] === scene.sizeX && number.at[1] === scene.sizeY ? "goal"
                 : number.at[0] === scene.sizeX - 1 && number.at[1] === scene.sizeY ? "besideGoal" : "beside";
@@ -251,8 +283,8 @@ class LatticePicture {
         // the decimal mark, a space or "·" 0.3, a superscript digit 0.4.
         const advance = (text) => [...text].reduce((sum, c) =>
             sum + (/[0-9×]/.test(c) ? 0.6 : /[⁰¹²³⁴⁵⁶⁷⁸⁹]/.test(c) ? 0.4 : 0.3), 0);
-        // The largest size at which a text fits its seat.
-        const largest = (text, seat) => {
+        // The largest size at which a text fits its seat, its corner that far from the crossing.
+        const largest = (text, seat, gap) => {
             if (seat === "start" || seat === "goal") {
                 return Math.min((Reach * scene.cellWidth - 2 * padding) / advance(text),
                     (Reach * scene.cellHeight - marker - 2 * padding) / Ink);
@@ -264,7 +296,8 @@ class LatticePicture {
             return seat === "beside" ? triangle
                 : Math.min(triangle, (scene.cellWidth - marker - gap - 2 * padding) / advance(text));
         };
-        const fitting = (texts) => Math.min(14, ...texts.map((t, i) => largest(t, seatOf(scene.numbers[i]))));
+        const fitting = (texts) => Math.min(14, ...texts.map((t, i) =>
+            largest(t, seatOf(scene.numbers[i]), cornerOf(scene.numbers[i]))));
         let texts = scene.numbers.map((n) => n.text);
         let fontSize = fitting(texts);
         if (fontSize < Smallest) {
@@ -273,8 +306,9 @@ class LatticePicture {
         }
         scene.numbers.forEach((number, i) => {
             const seat = seatOf(number);
+            const gap = cornerOf(number);
             // (With a little slack: the size was worked out from the widest texts.)
-            if (largest(texts[i], seat) < fontSize - 1e-9) {
+            if (largest(texts[i], seat, gap) < fontSize - 1e-9) {
                 return;
             }
             const p = place(number.at);
@@ -322,6 +356,8 @@ function refusalText(reason) {
     case 2: return qsTranslate("Web", "Die Größe im Link ist ungültig.");
     case 3: return qsTranslate("Web", "Die Wegart im Link ist unbekannt.");
     case 4: return qsTranslate("Web", "Eine gesperrte Kreuzung im Link ist ungültig.");
+    case 6: return qsTranslate("Web", "Eine gesperrte Straße im Link ist ungültig.");
+    case 7: return qsTranslate("Web", "Ein Wegpunkt im Link ist ungültig.");
     default: return qsTranslate("Web", "Der Link ist zu lang.");
     }
 }
@@ -347,9 +383,17 @@ function fileRefusalText(reason, details) {
     case 13: return arg(qsTranslate("GridFile", "Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25)."), details.first);
     case 14: return arg(qsTranslate("GridFile", "Die Kreuzung (%1, %2) ist doppelt aufgeführt."), details.first, details.second);
     case 15: return arg(qsTranslate("GridFile", "Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“."), details.name);
-    default: return details.first === 0
+    case 16: return details.first === 0
         ? qsTranslate("GridFile", "Der Weg in der Datei hat andere Buchstaben als E, N und D.")
         : arg(qsTranslate("GridFile", "Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1)."), details.first);
+    case 17: return qsTranslate("GridFile", "Die gesperrten Straßen müssen eine Liste sein.");
+    case 18: return arg(qsTranslate("GridFile", "Gesperrte Straße Nr. %1 ist nicht [x, y, Schritt] mit ganzen Zahlen x, y und dem Schritt „E“, „N“ oder „D“."), details.first);
+    case 19: return arg(qsTranslate("GridFile", "Gesperrte Straße Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25)."), details.first);
+    case 20: return arg(qsTranslate("GridFile", "Die Straße (%1, %2)–(%3, %4) ist doppelt aufgeführt."), details.first, details.second,
+        details.first + (details.name === "N" ? 0 : 1), details.second + (details.name === "E" ? 0 : 1));
+    case 21: return qsTranslate("GridFile", "Die Wegpunkte müssen eine Liste sein.");
+    case 22: return arg(qsTranslate("GridFile", "Wegpunkt Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25)."), details.first);
+    default: return arg(qsTranslate("GridFile", "Der Wegpunkt (%1, %2) ist doppelt aufgeführt."), details.first, details.second);
     }
 }
 

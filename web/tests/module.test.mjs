@@ -251,6 +251,9 @@ describe("links", () => {
             ["blocks=25.25,0.3&grid=2x2&family=grid", "grid=2x2&family=grid&blocks=0.3,25.25"],
             ["grid=25x1&family=schroeder", "grid=25x1&family=schroeder"],
             ["grid=01x09&family=delannoy", "grid=1x9&family=delannoy"],
+            ["waypoints=3.1,1.0&closed=2.2D,0.0N,25.0N,0.25E,2.2E&grid=4x4&family=delannoy&blocks=3.3",
+                "grid=4x4&family=delannoy&blocks=3.3&closed=0.0N,0.25E,2.2E,2.2D,25.0N&waypoints=1.0,3.1"],
+            ["grid=2x2&family=grid&waypoints=0.0,25.25", "grid=2x2&family=grid&waypoints=0.0,25.25"],
         ];
         for (const [link, written] of rows) {
             assert.equal(m.load(link), 0, link);
@@ -273,6 +276,19 @@ describe("links", () => {
             ["grid=4x4&family=delannoy&blocks=2,2", 4], ["grid=4x4&family=delannoy&blocks=-1.2", 4],
             ["grid=4x4&family=delannoy&blocks=1.2.3", 4],
             [`grid=4x4&family=delannoy&blocks=${"1.1,".repeat(1100)}1.1`, 5],
+            ["grid=4x4&family=delannoy&closed=", 6], ["grid=4x4&family=delannoy&closed=1.1", 6],
+            ["grid=4x4&family=delannoy&closed=1.1S", 6], ["grid=4x4&family=delannoy&closed=1.1e", 6],
+            ["grid=4x4&family=delannoy&closed=1.1EN", 6], ["grid=4x4&family=delannoy&closed=E1.1", 6],
+            ["grid=4x4&family=delannoy&closed=25.3E", 6], ["grid=4x4&family=delannoy&closed=3.25N", 6],
+            ["grid=4x4&family=delannoy&closed=24.25D", 6], ["grid=4x4&family=delannoy&closed=26.0N", 6],
+            ["grid=4x4&family=delannoy&closed=1.1E,1.1N,1.1E", 6], ["grid=4x4&family=delannoy&closed=1.1E,", 6],
+            ["grid=4x4&family=delannoy&closed=-1.1E", 6], ["grid=4x4&family=delannoy&closed=1.1.E", 6],
+            ["grid=4x4&family=delannoy&closed=1.1E&closed=2.2E", 1],
+            ["grid=4x4&family=delannoy&waypoints=", 7], ["grid=4x4&family=delannoy&waypoints=2.2,2.2", 7],
+            ["grid=4x4&family=delannoy&waypoints=26.0", 7], ["grid=4x4&family=delannoy&waypoints=2.2E", 7],
+            ["grid=4x4&family=delannoy&waypoints=1.1&waypoints=2.2", 1],
+            [`grid=4x4&family=delannoy&closed=${"1.1E,".repeat(2800)}1.1E`, 5],
+            [`grid=4x4&family=delannoy&waypoints=${"1.1,".repeat(1100)}1.1`, 5],
         ];
         const before = "grid=5x3&family=schroeder&blocks=1.0,4.4";
         assert.equal(m.load(before), 0);
@@ -290,6 +306,8 @@ describe("links", () => {
 
 describe("grid files", () => {
     const FILE = (entries) => `{"format": "trassola-grid", "version": 2, "size": [4, 4], "family": "delannoy", "blocked": []${entries}}`;
+    const VIEW = '"view": {"numbers": false, "numberKind": "start", "remainders": false, "modulus": 2, "heat": false, "bottleneck": false, "hideAnswer": false, "squareCells": false, "coordinates": false, "signs": false, "path": ""}';
+    const FOUR = (closed, waypoints) => FILE(`, "closed": ${closed}, "waypoints": ${waypoints}, ${VIEW}`).replace('"version": 2', '"version": 4');
 
     test("mutated files read as the native reader reads them: the same refusal or the same grid", () => {
         const m = loadModule();
@@ -312,6 +330,9 @@ describe("grid files", () => {
             }
         }
         assert.ok(kinds.size >= 6 && kinds.has(0), `the mutations reach many answers: ${[...kinds]}`);
+        const withStreets = lines.filter((l) => l.refusal === 0 && /closed=|waypoints=/.test(l.fragment)).length;
+        assert.ok(withStreets > 0, `version 4 files with closed streets or waypoints read: ${withStreets}`);
+        assert.ok([17, 18, 19, 21, 22].some((r) => kinds.has(r)), `version 4's own refusals reached: ${[...kinds]}`);
     });
 
     test("each refusal with its details; files of either version open", () => {
@@ -325,7 +346,17 @@ describe("grid files", () => {
             [FILE("").replace("trassola-grid", "trassola-grid\u00ff").replace("\u00ff", "\\u00ff"), 4, {}],
             ["[1, 2]", 4, {}],
             ['{"format": "trassola-grid", "version": "2"}', 5, {}],
-            ['{"format": "trassola-grid", "version": 4}', 6, { first: 4, second: 3 }],
+            ['{"format": "trassola-grid", "version": 5}', 6, { first: 5, second: 4 }],
+            [FOUR('[[1, 2, "D"]]', "[[3, 1]]"), 0, {}],
+            [FOUR("[]", "[]").replace(', "waypoints": []', ""), 9, { name: "waypoints" }],
+            [FOUR("[]", "[]").replace('"version": 4', '"version": 3'), 7, { name: "closed" }],
+            [FOUR("{}", "[]"), 17, {}],
+            [FOUR('[[1, 1, "E"], [1, 1, "W"]]', "[]"), 18, { first: 2 }],
+            [FOUR('[[25, 1, "E"]]', "[]"), 19, { first: 1 }],
+            [FOUR('[[1, 1, "D"], [1, 1, "D"]]', "[]"), 20, { first: 1, second: 1, name: "D" }],
+            [FOUR("[]", '"none"'), 21, {}],
+            [FOUR("[]", "[[0, 0], [2.5, 1]]"), 22, { first: 2 }],
+            [FOUR("[]", "[[0, 0], [0, 0]]"), 23, { first: 0, second: 0 }],
             [FILE(', "view": {}').replace('"version": 2', '"version": 3'), 15, { name: "numbers" }],
             [FILE(', "view": {"numbers": false, "numberKind": "start", "remainders": false, "modulus": 2, "heat": false, "bottleneck": false, "hideAnswer": false, "squareCells": false, "coordinates": false, "signs": false, "path": "DDNN"}').replace('"version": 2', '"version": 3'), 16, { first: 4 }],
             [FILE(', "view": {"numbers": false, "numberKind": "start", "remainders": false, "modulus": 2, "heat": false, "bottleneck": false, "hideAnswer": false, "squareCells": false, "coordinates": false, "signs": false, "path": "DDNEEN"}').replace('"version": 2', '"version": 3'), 0, {}],
@@ -367,6 +398,15 @@ describe("grid files", () => {
         assert.equal(m.load("grid=4x4&family=delannoy"), 0);
         assert.equal(m.open(written), 0);
         assert.equal(m.fragment(), "grid=6x3&family=dyck&blocks=2.1,20.20");
+        // Closed streets and waypoints: version 4, and back to the same grid.
+        const link = "grid=6x3&family=dyck&blocks=2.1&closed=3.0N,4.1D&waypoints=5.2,20.20";
+        assert.equal(m.load(link), 0);
+        const four = JSON.parse(m.file());
+        assert.equal(four.version, 4);
+        assert.deepEqual([four.closed, four.waypoints], [[[3, 0, "N"], [4, 1, "D"]], [[5, 2], [20, 20]]]);
+        assert.equal(m.load("grid=4x4&family=delannoy"), 0);
+        assert.equal(m.open(JSON.stringify(four)), 0);
+        assert.equal(m.fragment(), link);
     });
 });
 
@@ -464,6 +504,29 @@ describe("history", () => {
 });
 
 describe("the page's conventions", () => {
+    test("closed streets and waypoints: a bar on each closed street of the grid, the waypoints lettered in path order, Reset clears both", () => {
+        const m = loadModule();
+        assert.equal(m.load("grid=4x3&family=schroeder&closed=1.0E,0.0D,2.0N,1.1N,20.20E&waypoints=3.1,1.0,25.25,4.3"), 0);
+        const scene = m.scene();
+        // (1, 1)–(1, 2) lies above the diagonal, the goal is no waypoint that counts, (20, 20)
+        // and (25, 25) lie outside the grid.
+        assert.deepEqual(scene.bars.map((b) => [b.a, b.b, b.colour]),
+            [[[0, 0], [1, 1], "#ff0000"], [[1, 0], [2, 0], "#ff0000"], [[2, 0], [2, 1], "#ff0000"]]);
+        assert.deepEqual(scene.waypoints, [{ at: [1, 0], letter: "A" }, { at: [3, 1], letter: "B" }]);
+        for (const bar of scene.bars) {
+            assert.ok(scene.segments.some((s) => String([s.a, s.b, s.colour]) === String([bar.a, bar.b, bar.colour])),
+                "the closed street's segment is red too");
+        }
+        const count = countByWalking(4, 3, "schroeder", new Set(), { closed: ["1.0E", "0.0D", "2.0N", "1.1N"], waypoints: ["1.0", "3.1"] });
+        assert.ok(count > 0n);
+        assert.equal(m.count(), count);
+        assert.equal(m.call.tr_reset(), 1);
+        assert.deepEqual([m.scene().bars, m.scene().waypoints], [[], []]);
+        assert.equal(m.fragment(), "grid=4x3&family=schroeder");
+        assert.equal(m.call.tr_undo(), 1);
+        assert.equal(m.fragment(), "grid=4x3&family=schroeder&closed=0.0D,1.0E,1.1N,2.0N,20.20E&waypoints=1.0,3.1,4.3,25.25");
+    });
+
     test("each crossing is hit where the page draws it; outside the table nothing is", () => {
         const m = loadModule();
         for (const [sizeX, sizeY] of [[4, 4], [25, 25], [1, 25], [25, 2]]) {

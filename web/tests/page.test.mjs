@@ -447,12 +447,34 @@ describe("grid files", () => {
         assert.equal(await count(page), countByWalking(2, 2, "grid", new Set()));
     });
 
+    test("a grid with closed streets and waypoints is saved as version 4 and opens again", async (t) => {
+        const link = "#grid=4x4&family=delannoy&closed=1.0E,3.1N&waypoints=2.1";
+        const page = await open(t, link);
+        const before = await count(page);
+        await catchDownloads(page);
+        await page.click("#saveGrid");
+        const saved = await page.evaluate(() => window.saved.blob.text());
+        const file = JSON.parse(saved);
+        assert.deepEqual([file.version, file.closed, file.waypoints], [4, [[1, 0, "E"], [3, 1, "N"]], [[2, 1]]]);
+        await page.evaluate(() => { location.hash = "#grid=2x2&family=grid"; });
+        await page.waitForFunction(() => document.getElementById("sizeX").value === "2");
+        assert.equal(await page.$$eval("#lattice .bar, #lattice .waypoint", (all) => all.length), 0);
+        await choose(page, "streets.trassola", saved);
+        await page.waitForFunction(() => document.getElementById("sizeX").value === "4");
+        assert.equal(await count(page), before);
+        assert.equal(await hash(page), link);
+        assert.equal(await page.$$eval("#lattice .bar", (all) => all.length), 2);
+        assert.equal(await page.$eval("#lattice text.waypointLetter", (e) => e.textContent), "A");
+    });
+
     test("a refused file is named with its reason, and the grid and its history stay", async (t) => {
         const page = await open(t, "#grid=3x3&family=dyck");
         await clickCrossing(page, 2, 1);
         const before = { count: await count(page), hash: await hash(page) };
         const rows = [
-            ["later.trassola", '{"format": "trassola-grid", "version": 4}', /^Die Datei „later\.trassola“ lässt sich nicht öffnen\. Die Datei hat Version 4; dieses Programm kennt Version 3\.$/],
+            ["later.trassola", '{"format": "trassola-grid", "version": 5}', /^Die Datei „later\.trassola“ lässt sich nicht öffnen\. Die Datei hat Version 5; dieses Programm kennt Version 4\.$/],
+            ["streets.trassola", '{"format": "trassola-grid", "version": 4, "size": [4, 4], "family": "grid", "blocked": [], "closed": [[1, 1, "N"], [1, 1, "N"]], "waypoints": [], "view": {}}',
+                /„streets\.trassola“.*Die Straße \(1, 1\)–\(1, 2\) ist doppelt aufgeführt\./],
             ["notes.txt", "Einkaufsliste", /„notes\.txt“.*beschädigt oder unvollständig \(bei Zeichen \d+\)/],
             ["big.trassola", " ".repeat(1024 * 1024 + 1), /„big\.trassola“.*größer als 1 MB/],
             ["twice.trassola", '{"format": "trassola-grid", "version": 2, "size": [4, 4], "family": "grid", "blocked": [[1, 1], [1, 1]]}',
@@ -485,9 +507,72 @@ describe("links", () => {
         assert.equal(await page.$eval("#bounded", (e) => e.checked), true);
     });
 
+    // The count by walking every path; the picture read back as the saved SVG rendered by
+    // the browser: the streets red with a bar across, the waypoint a diamond in its colour
+    // with its letter, its number beside the diamond.
+    test("a link with closed streets and a waypoint counts them and draws both", async (t) => {
+        const page = await open(t, "#grid=4x4&family=delannoy&closed=1.0E,0.1D,3.1N&waypoints=2.1");
+        assert.equal(await count(page), countByWalking(4, 4, "delannoy", new Set(),
+            { closed: ["1.0E", "0.1D", "3.1N"], waypoints: ["2.1"] }));
+        assert.notEqual(await count(page), closedForm(4, 4, "delannoy"));
+        const bars = await page.$$eval("#lattice line.bar", (all) => all.map((l) =>
+            ["x1", "y1", "x2", "y2"].map((a) => Number(l.getAttribute(a)))));
+        // Across the middles of (1, 0)–(2, 0), (0, 1)–(1, 2) and (3, 1)–(3, 2), a quarter of a
+        // cell (100) long.
+        const middles = bars.map(([x1, y1, x2, y2]) => [(x1 + x2) / 2, (y1 + y2) / 2, Math.hypot(x2 - x1, y2 - y1)]);
+        assert.deepEqual(middles.map(([x, y, l]) => [Math.round(x), Math.round(y), Math.round(l)]).sort(),
+            [[250, 500, 25], [150, 350, 25], [400, 350, 25]].sort());
+        assert.equal(await page.$eval("#lattice text.waypointLetter", (e) => e.textContent), "A");
+        await page.click("#numbers");
+        const field = await page.$eval('#lattice rect.field[data-at="2,1"]', (r) =>
+            ["x", "y"].map((a) => Number(r.getAttribute(a))));
+        // The waypoint (2, 1) lies at (300, 400); its number's field beyond the diamond's side.
+        assert.ok(field[0] - 300 + field[1] - 400 >= 8.5, `the field at ${field}`);
+        await page.click("#numbers");
+        await page.evaluate(() => {
+            const original = URL.createObjectURL;
+            URL.createObjectURL = (blob) => {
+                window.savedPicture = blob;
+                return original(blob);
+            };
+        });
+        await page.click("#download");
+        await page.waitForFunction(() => window.savedPicture !== undefined);
+        const pixels = await page.evaluate(async () => {
+            const image = new Image();
+            image.src = "data:image/svg+xml;base64," + btoa(unescape(encodeURIComponent(await window.savedPicture.text())));
+            await image.decode();
+            const canvas = document.createElement("canvas");
+            canvas.width = canvas.height = 600;
+            const context = canvas.getContext("2d");
+            context.drawImage(image, 0, 0);
+            const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+            return { barAcross: at(250, 508), beside: at(250, 520), street: at(220, 500),
+                diamond: at(306, 400), letter: (() => {
+                    let white = 0;
+                    for (let y = 397; y <= 403; ++y) {
+                        for (let x = 297; x <= 303; ++x) {
+                            const [r, g, b] = at(x, y);
+                            white += r > 200 && g > 200 && b > 200;
+                        }
+                    }
+                    return white;
+                })() };
+        });
+        const near = (got, want) => got.every((v, i) => Math.abs(v - want[i]) <= 60);
+        assert.ok(near(pixels.barAcross, [255, 0, 0]), `the bar: ${pixels.barAcross}`);
+        assert.ok(near(pixels.beside, [255, 255, 255]), `beside the bar: ${pixels.beside}`);
+        // A line one unit wide between two rows of pixels: half red on white.
+        const [r, g, b] = pixels.street;
+        assert.ok(r > 200 && g < 170 && g === b, `the street: ${pixels.street}`);
+        assert.ok(near(pixels.diamond, [0, 114, 178]), `the diamond: ${pixels.diamond}`);
+        assert.ok(pixels.letter >= 5, `white of the letter: ${pixels.letter}`);
+    });
+
     test("a refused link names its reason and shows the default grid", async (t) => {
         const rows = ["grid=4x4", "grid=30x4&family=delannoy", "grid=4x4&family=hilly",
-            "grid=4x4&family=delannoy&blocks=1.1,1.1", `grid=4x4&family=grid&blocks=${"1.1,".repeat(1200)}`];
+            "grid=4x4&family=delannoy&blocks=1.1,1.1", `grid=4x4&family=grid&blocks=${"1.1,".repeat(1200)}`,
+            "grid=4x4&family=delannoy&closed=25.1E", "grid=4x4&family=delannoy&waypoints=1.1,1.1"];
         const messages = new Set();
         for (const fragment of rows) {
             const page = await open(t, "#" + fragment);

@@ -10,20 +10,28 @@ function steps(family) {
 }
 
 // The paths from (0, 0) to (sizeX, sizeY) that touch no blocked crossing (a Set of "x.y";
-// the start counts whatever it says), walked one by one. Small grids only: a 5 × 5
+// the start counts whatever it says), take no closed street (streets.closed, each "x.y"
+// and its step E, N or D) and pass every waypoint (streets.waypoints, each "x.y" of the
+// grid other than the start and the goal), walked one by one. Small grids only: a 5 × 5
 // Delannoy grid has 1683 paths.
-export function countByWalking(sizeX, sizeY, family, blocked = new Set()) {
+export function countByWalking(sizeX, sizeY, family, blocked = new Set(), streets = {}) {
     const bounded = family === "schroeder" || family === "dyck";
     const open = (x, y) => x <= sizeX && y <= sizeY && !(bounded && x < y) && !blocked.has(`${x}.${y}`);
+    const closed = new Set(streets.closed ?? []);
+    const letter = (dx, dy) => (dx && dy ? "D" : dx ? "E" : "N");
+    const waypoints = streets.waypoints ?? [];
     let count = 0n;
+    const passed = new Set();
     const walk = (x, y) => {
         if (x === sizeX && y === sizeY) {
-            count += 1n;
+            count += waypoints.every((w) => passed.has(w)) ? 1n : 0n;
             return;
         }
         for (const [dx, dy] of steps(family)) {
-            if (open(x + dx, y + dy)) {
+            if (open(x + dx, y + dy) && !closed.has(`${x}.${y}${letter(dx, dy)}`)) {
+                passed.add(`${x + dx}.${y + dy}`);
                 walk(x + dx, y + dy);
+                passed.delete(`${x + dx}.${y + dy}`);
             }
         }
     };
