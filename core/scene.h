@@ -142,10 +142,10 @@ struct Scene {
     std::optional<MarkerSigns> signs;
     std::vector<Tile> tiles;
     std::vector<Segment> segments;
-    std::vector<Bar> bars;
     std::vector<Stroke> strokes;
     std::vector<Path> paths;
     std::vector<Number> numbers;
+    std::vector<Bar> bars;
     std::vector<Marker> markers;
     std::vector<Waypoint> waypoints;
     std::vector<Highlight> highlights;

@@ -266,24 +266,6 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
     for (const QString &name : colourOrder) {
         body += QStringLiteral("\\draw[%1, line width=0.4pt]%2;\n").arg(name, segments[name]);
     }
-    // The bars as the other outputs draw them: a quarter of a cell long, no shorter than
-    // 7 / 8.5 of a marker's radius, three lines thick.
-    const double barHalf = std::max(0.25, radius * 7 / 8.5) / 2;
-    for (const scene::Bar &b : scene.bars) {
-        const double dx = b.b.x - b.a.x;
-        const double dy = b.b.y - b.a.y;
-        const double norm = std::hypot(dx, dy);
-        const double mx = (b.a.x + b.b.x) / 2.0;
-        const double my = (b.a.y + b.b.y) / 2.0;
-        const double ax = -dy / norm * barHalf;
-        const double ay = dx / norm * barHalf;
-        body += QStringLiteral("\\draw[%1, line width=1.2pt] (%2,%3)--(%4,%5);\n")
-                    .arg(use(b.colour))
-                    .arg(mx - ax, 0, 'f', 3)
-                    .arg(my - ay, 0, 'f', 3)
-                    .arg(mx + ax, 0, 'f', 3)
-                    .arg(my + ay, 0, 'f', 3);
-    }
     for (const scene::Stroke &k : scene.strokes) {
         body += QStringLiteral("\\draw[%1, line width=%2cm, line cap=round] %3--%4;\n")
                     .arg(use(k.colour))
@@ -339,6 +321,24 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(x, 0, 'f', 3)
                     .arg(y, 0, 'f', 3)
                     .arg(TikZNumber(n.value, scene.numberStyle, shortened));
+    }
+    // The bars over the numbers' fields, as the other outputs draw them: a quarter of a
+    // cell long, no shorter than 7 / 8.5 of a marker's radius, three lines thick.
+    const double barHalf = std::max(0.25, radius * 7 / 8.5) / 2;
+    for (const scene::Bar &b : scene.bars) {
+        const double dx = b.b.x - b.a.x;
+        const double dy = b.b.y - b.a.y;
+        const double norm = std::hypot(dx, dy);
+        const double mx = (b.a.x + b.b.x) / 2.0;
+        const double my = (b.a.y + b.b.y) / 2.0;
+        const double ax = -dy / norm * barHalf;
+        const double ay = dx / norm * barHalf;
+        body += QStringLiteral("\\draw[%1, line width=1.2pt] (%2,%3)--(%4,%5);\n")
+                    .arg(use(b.colour))
+                    .arg(mx - ax, 0, 'f', 3)
+                    .arg(my - ay, 0, 'f', 3)
+                    .arg(mx + ax, 0, 'f', 3)
+                    .arg(my + ay, 0, 'f', 3);
     }
     for (const scene::Marker &m : scene.markers) {
         const QString name = use(m.fill);

@@ -402,17 +402,7 @@ void Raster(const scene::Scene &scene, QImage &image) {
         const int stepY = (dy > 0) - (dy < 0);
         canvas.Run(a.x + first * stepX, a.y + first * stepY, stepX, stepY, end - first);
     }
-    // Bars 3 pixels thick and an odd number of pixels long, centred on the middle of
-    // their segment's pixels (pixel (x, y) has its centre at (x + 0.5, y + 0.5)).
     const qreal unit = std::min(geometry.CellWidth(), geometry.CellHeight()) * 1.0;
-    const int barLength = qRound(BarLength(QSizeF(unit, unit), MarkerRadius + 0.5)) | 1;
-    for (const scene::Bar &bar : scene.bars) {
-        const trassola::PixelPoint pa = at(bar.a);
-        const trassola::PixelPoint pb = at(bar.b);
-        const std::array<QPointF, 4> corners = BarCorners(
-            QPointF(pa.x + 0.5, pa.y + 0.5), QPointF(pb.x + 0.5, pb.y + 0.5), barLength, 3);
-        canvas.FillConvex(corners, bar.colour);
-    }
     // Strokes as filled quadrilaterals reaching half their width past both ends (as a
     // square cap would), so strokes meeting at a crossing join without notches; drawn by
     // the canvas, since QPainter's stroker takes milliseconds for three thousand of them.
@@ -447,6 +437,17 @@ void Raster(const scene::Scene &scene, QImage &image) {
     if (!scene.numbers.empty()) {
         QPainter painter(&image);
         PaintNumbers(scene, painter, style);
+    }
+    // Over the numbers' fields, bars 3 pixels thick and an odd number of pixels long,
+    // centred on the middle of their segment's pixels (pixel (x, y) has its centre at
+    // (x + 0.5, y + 0.5)).
+    const int barLength = qRound(BarLength(QSizeF(unit, unit), MarkerRadius + 0.5)) | 1;
+    for (const scene::Bar &bar : scene.bars) {
+        const trassola::PixelPoint pa = at(bar.a);
+        const trassola::PixelPoint pb = at(bar.b);
+        const std::array<QPointF, 4> corners = BarCorners(
+            QPointF(pa.x + 0.5, pa.y + 0.5), QPointF(pb.x + 0.5, pb.y + 0.5), barLength, 3);
+        canvas.FillConvex(corners, bar.colour);
     }
     // Markers of one fill in a row, drawn together (a fully blocked grid has 676).
     canvas.PenColor = LatticeColors::Black;
@@ -804,14 +805,6 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
             QPen(QColor::fromRgb(s.colour), style.lineWidth, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(at(s.a), at(s.b));
     }
-    const qreal barLength = BarLength(CellOf(style), style.markerRadius);
-    for (const scene::Bar &bar : scene.bars) {
-        const std::array<QPointF, 4> corners =
-            BarCorners(at(bar.a), at(bar.b), barLength, 3 * style.lineWidth);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(bar.colour));
-        painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
-    }
     PaintStrokes(scene, painter, style);
     for (const scene::Path &path : scene.paths) {
         QPolygonF line;
@@ -824,6 +817,15 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.drawPolyline(line);
     }
     PaintNumbers(scene, painter, style);
+    // Over the numbers' fields, so that a field beside a closed street leaves its bar whole.
+    const qreal barLength = BarLength(CellOf(style), style.markerRadius);
+    for (const scene::Bar &bar : scene.bars) {
+        const std::array<QPointF, 4> corners =
+            BarCorners(at(bar.a), at(bar.b), barLength, 3 * style.lineWidth);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(bar.colour));
+        painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+    }
     for (const scene::Marker &m : scene.markers) {
         const qreal radius = style.markerRadius - style.lineWidth / 2;
         painter.setPen(QPen(QColor::fromRgb(LatticeColors::Black), style.lineWidth));

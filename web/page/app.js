@@ -166,19 +166,6 @@ class LatticePicture {
         const picture = svgElement("g", { "aria-hidden": "true" });
         this.drawSegments(scene.segments, place, picture);
         const radius = unit(Math.min(MARKER_RADIUS, 0.45 * cell));
-        // A closed street's bar across its segment's middle: a quarter of a cell long, no
-        // shorter than 7 / 8.5 of a marker's radius, three lines thick.
-        const half = Math.max(0.25 * cell, radius * 7 / 8.5) / 2;
-        for (const bar of scene.bars) {
-            const [a, b] = [place(bar.a), place(bar.b)];
-            const length = Math.hypot(b.x - a.x, b.y - a.y);
-            const [dx, dy] = [(a.y - b.y) / length * half, (b.x - a.x) / length * half];
-            const [mx, my] = [(a.x + b.x) / 2, (a.y + b.y) / 2];
-            svgElement("line", {
-                class: "bar", x1: unit(mx - dx), y1: unit(my - dy), x2: unit(mx + dx), y2: unit(my + dy),
-                stroke: bar.colour, "stroke-width": 3,
-            }, picture);
-        }
         // The summands' steps: as wide as the scene says, in cells, at least a line.
         for (const stroke of scene.strokes) {
             const a = place(stroke.a);
@@ -197,6 +184,20 @@ class LatticePicture {
             }, picture);
         }
         this.drawNumbers(scene, place, picture);
+        // Over the numbers' fields, a closed street's bar across its segment's middle: a
+        // quarter of a cell long, no shorter than 7 / 8.5 of a marker's radius, three lines
+        // thick.
+        const half = Math.max(0.25 * cell, radius * 7 / 8.5) / 2;
+        for (const bar of scene.bars) {
+            const [a, b] = [place(bar.a), place(bar.b)];
+            const length = Math.hypot(b.x - a.x, b.y - a.y);
+            const [dx, dy] = [(a.y - b.y) / length * half, (b.x - a.x) / length * half];
+            const [mx, my] = [(a.x + b.x) / 2, (a.y + b.y) / 2];
+            svgElement("line", {
+                class: "bar", x1: unit(mx - dx), y1: unit(my - dy), x2: unit(mx + dx), y2: unit(my + dy),
+                stroke: bar.colour, "stroke-width": 3,
+            }, picture);
+        }
         for (const marker of scene.markers) {
             const p = place(marker.at);
             svgElement("circle", {
