@@ -874,9 +874,6 @@ private slots:
                 QImage image(600, 600, QImage::Format_RGB32);
                 image.fill(LatticeColors::White);
                 render::Raster(scene, image);
-                image.save(dir.filePath(QStringLiteral("wegpunkte-%1-%2.png") // for a look
-                                            .arg(int(family))
-                                            .arg(size)));
                 for (const auto &e : layout.entries) {
                     const QRectF field = layout.Field(e);
                     for (int y = int(field.top()); y <= int(field.bottom()); ++y) {
