@@ -12,6 +12,7 @@ void Lattice::ResetCrossings() {
     }
     closed_ = {};
     waypoints_ = {};
+    waypointCount_ = 0;
     UpdateGates();
 }
 
@@ -81,6 +82,7 @@ bool Lattice::ToggleWaypoint(int x, int y) {
         return false;
     }
     waypoints_[Index(x)][Index(y)] = !waypoints_[Index(x)][Index(y)];
+    waypointCount_ += waypoints_[Index(x)][Index(y)] ? 1 : -1;
     UpdateGates();
     return true;
 }
@@ -91,6 +93,9 @@ bool Lattice::IsWaypoint(int x, int y) const {
 
 std::vector<CrossingIndex> Lattice::Waypoints() const {
     std::vector<CrossingIndex> points;
+    if (waypointCount_ == 0) {
+        return points;
+    }
     for (int x = 0; x <= sizeX_; ++x) {
         for (int y = 0; y <= sizeY_; ++y) {
             const bool end = (x == 0 && y == 0) || (x == sizeX_ && y == sizeY_);

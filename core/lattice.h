@@ -244,6 +244,9 @@ private:
     // Closed streets by their first crossing, bit s for step s; waypoints.
     std::array<std::array<std::uint8_t, TableSize>, TableSize> closed_{};
     std::array<std::array<bool, TableSize>, TableSize> waypoints_{};
+    // How many crossings of the table are waypoints: none, as a rule, and then Waypoints()
+    // has nothing to look for.
+    int waypointCount_ = 0;
     // One row and column more than the table, for the zeros one step beyond the grid.
     OnwardTable toGoal_{};
     int sizeX_ = 0;

@@ -17,7 +17,8 @@ public:
     Builder(const trassola::Lattice &lattice, Scene &scene)
         : lattice_(lattice)
         , scene_(scene)
-        , bounded_(lattice.Bounded()) {}
+        , bounded_(lattice.Bounded())
+        , gated_(lattice.Gated()) {}
 
     // Square by square, column by column, as the picture has always been drawn. A side
     // shared by two squares gets the same colour from both and covers the same pixels,
@@ -58,7 +59,9 @@ public:
             }
         }
         scene_.markers.push_back(Marker{{0, 0}, LatticeColors::Yellow, MarkerKind::Start});
-        const std::vector<trassola::CrossingIndex> waypoints = lattice_.Waypoints();
+        // Without closed streets or waypoints in the grid (Gated()) there are none to draw.
+        const std::vector<trassola::CrossingIndex> waypoints =
+            gated_ ? lattice_.Waypoints() : std::vector<trassola::CrossingIndex>{};
         for (std::size_t i = 0; i < waypoints.size(); ++i) {
             scene_.waypoints.push_back(Waypoint{waypoints[i], WaypointLetter(i)});
         }
@@ -76,6 +79,12 @@ private:
         if (bounded_ && (ax < ay || bx < by)) {
             return;
         }
+        const bool reachable = Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0;
+        if (!gated_) {
+            scene_.segments.push_back(Segment{
+                {ax, ay}, {bx, by}, reachable ? LatticeColors::Black : LatticeColors::LightGrey});
+            return;
+        }
         const trassola::Step step = bx == ax   ? trassola::Step::North
                                     : by == ay ? trassola::Step::East
                                                : trassola::Step::Diagonal;
@@ -84,15 +93,16 @@ private:
             scene_.bars.push_back(Bar{{ax, ay}, {bx, by}, LatticeColors::Red});
             return;
         }
-        const bool reachable =
-            Cell(ax, ay).Paths != 0 && Cell(bx, by).Paths != 0 && lattice_.StepOpen(ax, ay, step);
-        scene_.segments.push_back(Segment{
-            {ax, ay}, {bx, by}, reachable ? LatticeColors::Black : LatticeColors::LightGrey});
+        const bool open = reachable && lattice_.StepOpen(ax, ay, step);
+        scene_.segments.push_back(
+            Segment{{ax, ay}, {bx, by}, open ? LatticeColors::Black : LatticeColors::LightGrey});
     }
 
     const trassola::Lattice &lattice_;
     Scene &scene_;
     bool bounded_;
+    // Whether a street in the grid is closed or a waypoint counts.
+    bool gated_;
 };
 
 } // namespace
