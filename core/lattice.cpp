@@ -6,6 +6,37 @@
 
 namespace trassola {
 
+namespace {
+
+// All ones for an open crossing, zero for a blocked one: the counts AND it in rather than
+// branch on the flag, whose pattern the branch predictor cannot learn from random blocks.
+constexpr std::int64_t MaskOf(bool open) {
+    return -static_cast<std::int64_t>(open);
+}
+
+// All ones where a path may take step from a crossing with these gate bits, else zero.
+constexpr std::int64_t MaskOf(std::uint8_t gates, Step step) {
+    return -static_cast<std::int64_t>(static_cast<unsigned>(gates) >> static_cast<unsigned>(step) &
+                                      1U);
+}
+
+// Calls count(keepBelow, withDiagonal) with std::bool_constant arguments for the family,
+// so that the counts' inner loops test neither.
+template <class Counter> void ForFamily(Family family, Counter &&count) {
+    switch (family) {
+    case Family::Delannoy:
+        return count(std::false_type{}, std::true_type{});
+    case Family::Schroeder:
+        return count(std::true_type{}, std::true_type{});
+    case Family::Grid:
+        return count(std::false_type{}, std::false_type{});
+    case Family::Dyck:
+        return count(std::true_type{}, std::false_type{});
+    }
+}
+
+} // namespace
+
 void Lattice::ResetCrossings() {
     for (auto &column : crossings_) {
         column.fill(Crossing{0, true});
@@ -192,11 +223,9 @@ void Lattice::UpdateGates() {
 
 void Lattice::UpdateFlows(std::size_t x, std::size_t y) {
     const auto gate = [this](std::size_t gx, std::size_t gy, Step step) {
-        return -static_cast<std::int64_t>(static_cast<unsigned>(gates_[gx * OnwardStride + gy]) >>
-                                              static_cast<unsigned>(step) &
-                                          1U);
+        return MaskOf(gates_[gx * OnwardStride + gy], step);
     };
-    const std::int64_t open = -static_cast<std::int64_t>(crossings_[x][y].Open);
+    const std::int64_t open = MaskOf(crossings_[x][y].Open);
     Flows &in = inflow_[x][y];
     in.east = x > 0 ? gate(x - 1, y, Step::East) & open : 0;
     in.north = y > 0 ? gate(x, y - 1, Step::North) & open : 0;
@@ -206,37 +235,6 @@ void Lattice::UpdateFlows(std::size_t x, std::size_t y) {
     out.north = x == Index(sizeX_) && y == Index(sizeY_) ? open : gate(x, y, Step::North) & open;
     out.diagonal = gate(x, y, Step::Diagonal) & open;
 }
-
-namespace {
-
-// All ones for an open crossing, zero for a blocked one: the counts AND it in rather than
-// branch on the flag, whose pattern the branch predictor cannot learn from random blocks.
-constexpr std::int64_t MaskOf(bool open) {
-    return -static_cast<std::int64_t>(open);
-}
-
-// All ones where a path may take step from a crossing with these gate bits, else zero.
-constexpr std::int64_t MaskOf(std::uint8_t gates, Step step) {
-    return -static_cast<std::int64_t>(static_cast<unsigned>(gates) >> static_cast<unsigned>(step) &
-                                      1U);
-}
-
-// Calls count(keepBelow, withDiagonal) with std::bool_constant arguments for the family,
-// so that the counts' inner loops test neither.
-template <class Counter> void ForFamily(Family family, Counter &&count) {
-    switch (family) {
-    case Family::Delannoy:
-        return count(std::false_type{}, std::true_type{});
-    case Family::Schroeder:
-        return count(std::true_type{}, std::true_type{});
-    case Family::Grid:
-        return count(std::false_type{}, std::false_type{});
-    case Family::Dyck:
-        return count(std::true_type{}, std::false_type{});
-    }
-}
-
-} // namespace
 
 template <bool KeepBelow, bool WithDiagonal, bool Gated> void Lattice::CountFromStart() {
     const std::size_t sx = Index(sizeX_);
