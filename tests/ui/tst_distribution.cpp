@@ -264,13 +264,18 @@ private slots:
                 QCOMPARE(onPath(), trassola::LatticeColors::Blue);
             }
         }
-        // A click on a bar after the path was taken away draws it again.
+        // A click on a bar after another path took its place draws it again. A random path
+        // that happens to be the bar's own keeps the bar chosen, so draw until it differs.
         int last = static_cast<int>(counts.size()) - 1;
         while (counts[last].value_or(0) == 0) {
             --last;
         }
-        QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
-                          Qt::LeftButton);
+        const std::vector<CrossingIndex> barPath = f.form.RandomPathShown();
+        auto *randomPath = f.form.findChild<QPushButton *>(QStringLiteral("Button3"));
+        for (int tries = 0; tries < 100 && f.form.RandomPathShown() == barPath; ++tries) {
+            QTest::mouseClick(randomPath, Qt::LeftButton);
+        }
+        QVERIFY(f.form.RandomPathShown() != barPath);
         QCOMPARE(window->Bars()->currentRow(), -1);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, CentreOfBar(window, last));
         QCOMPARE(KOfPathShown(f, statistic), last);
