@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -47,6 +48,26 @@ public:
     RandomSource()
         : std::mt19937_64(std::random_device{}()) {}
 };
+
+namespace {
+
+// The form's font families: Verdana, and DejaVu Sans where Verdana is not installed (what
+// fontconfig gives for Verdana too). A first family that is not installed would make Qt
+// search fontconfig's fallbacks for it at start-up, before the first frame.
+QStringList FormFamilies() {
+    const QString verdana = QStringLiteral("Verdana");
+    const QStringList installed = QFontDatabase::families();
+    // A family installed from several foundries is listed as "Verdana [Foundry]".
+    const bool hasVerdana =
+        std::any_of(installed.begin(), installed.end(), [&](const QString &name) {
+            return name.compare(verdana, Qt::CaseInsensitive) == 0 ||
+                   name.startsWith(verdana + QStringLiteral(" ["), Qt::CaseInsensitive);
+        });
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    return hasVerdana ? QStringList{verdana, dejaVu} : QStringList{dejaVu};
+}
+
+} // namespace
 
 // Every change the user makes becomes an edit of the model, and every change of the model
 // (an edit, an undo, a redo, an opened file), which the model has counted before it tells,
@@ -67,7 +88,7 @@ TForm1::TForm1(QWidget *parent)
                    Qt::WindowMaximizeButtonHint);
 
     // The form's font: Verdana at 13 pixels, DejaVu Sans where Verdana is not installed.
-    QFont formFont(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    QFont formFont(FormFamilies());
     formFont.setPixelSize(13);
     setFont(formFont);
     // The menus keep the desktop's own font.

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -136,7 +137,12 @@ void TestTForm1::windowStartsAtItsStoredSizeCentredAndWhite() {
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QCOMPARE(f.form.font().pixelSize(), 13);
-    QCOMPARE(f.form.font().families().value(0), QStringLiteral("Verdana"));
+    // Verdana, or where it is not installed the font Verdana stands for (DejaVu Sans),
+    // asked for by that name so that Qt searches no fallbacks at start-up.
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPixelSize(13);
+    QCOMPARE(QFontInfo(f.form.font()).family(), QFontInfo(verdana).family());
+    QVERIFY(QFontInfo(f.form.font()).exactMatch());
     const QRect screen = f.form.screen()->availableGeometry();
     QCOMPARE(f.form.geometry().center(), screen.center());
     // The panel shows the form's white background.
