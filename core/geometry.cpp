@@ -68,6 +68,28 @@ bool DrawnGrid::Draws(const Street &street) const {
     return Holds(street.from) && Holds(street.To()) && (street.step != Step::Diagonal || diagonals);
 }
 
+std::optional<Street> StreetToward(CrossingIndex at, int dx, int dy) {
+    if (dx == 1 && dy == 0) {
+        return Street{at, Step::East};
+    }
+    if (dx == 0 && dy == 1) {
+        return Street{at, Step::North};
+    }
+    if (dx == -1 && dy == 0) {
+        return Street{{at.x - 1, at.y}, Step::East};
+    }
+    if (dx == 0 && dy == -1) {
+        return Street{{at.x, at.y - 1}, Step::North};
+    }
+    if (dx == 1 && dy == 1) {
+        return Street{at, Step::Diagonal};
+    }
+    if (dx == -1 && dy == -1) {
+        return Street{{at.x - 1, at.y - 1}, Step::Diagonal};
+    }
+    return std::nullopt;
+}
+
 Placement PlaceInArea(double left, double top, double width, double height, int sizeX, int sizeY,
                       bool square) {
     double cellWidth = width / (sizeX + 2);

@@ -41,6 +41,12 @@ struct DrawnGrid {
     bool Draws(const Street &street) const;
 };
 
+// The street that leaves crossing at one segment in direction (dx, dy): east (1, 0), north
+// (0, 1), west (-1, 0), south (0, -1), diagonally up (1, 1) or down (-1, -1), named by its
+// lower end as every street is. None for any other direction. The keyboard's ring closes
+// and opens streets by it, in the window and the page alike.
+std::optional<Street> StreetToward(CrossingIndex at, int dx, int dy);
+
 // Rounds to the nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2,
 // -0.5 -> 0), independent of the floating-point environment's rounding mode.
 double RoundHalfEven(double value);

@@ -47,152 +47,152 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../web/page/app.js" line="369"/>
+        <location filename="../web/page/app.js" line="385"/>
         <location filename="../model/gridfile.cpp" line="30"/>
         <location filename="../model/gridfile.cpp" line="163"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="370"/>
+        <location filename="../web/page/app.js" line="386"/>
         <location filename="../model/gridfile.cpp" line="32"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="371"/>
+        <location filename="../web/page/app.js" line="387"/>
         <location filename="../model/gridfile.cpp" line="34"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="372"/>
+        <location filename="../web/page/app.js" line="388"/>
         <location filename="../model/gridfile.cpp" line="38"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="373"/>
+        <location filename="../web/page/app.js" line="389"/>
         <location filename="../model/gridfile.cpp" line="40"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="374"/>
+        <location filename="../web/page/app.js" line="390"/>
         <location filename="../model/gridfile.cpp" line="42"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="375"/>
+        <location filename="../web/page/app.js" line="391"/>
         <location filename="../model/gridfile.cpp" line="47"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="376"/>
+        <location filename="../web/page/app.js" line="392"/>
         <location filename="../model/gridfile.cpp" line="51"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="377"/>
+        <location filename="../web/page/app.js" line="393"/>
         <location filename="../model/gridfile.cpp" line="55"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="378"/>
+        <location filename="../web/page/app.js" line="394"/>
         <location filename="../model/gridfile.cpp" line="58"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="380"/>
+        <location filename="../web/page/app.js" line="396"/>
         <location filename="../model/gridfile.cpp" line="62"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="381"/>
+        <location filename="../web/page/app.js" line="397"/>
         <location filename="../model/gridfile.cpp" line="64"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="382"/>
+        <location filename="../web/page/app.js" line="398"/>
         <location filename="../model/gridfile.cpp" line="68"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="383"/>
+        <location filename="../web/page/app.js" line="399"/>
         <location filename="../model/gridfile.cpp" line="71"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="384"/>
+        <location filename="../web/page/app.js" line="400"/>
         <location filename="../model/gridfile.cpp" line="88"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="385"/>
+        <location filename="../web/page/app.js" line="401"/>
         <location filename="../model/gridfile.cpp" line="76"/>
         <source>Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.</source>
         <translation>The view in the file is invalid, at the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="387"/>
+        <location filename="../web/page/app.js" line="403"/>
         <location filename="../model/gridfile.cpp" line="81"/>
         <source>Der Weg in der Datei hat andere Buchstaben als E, N und D.</source>
         <translation>The path in the file has letters other than E, N and D.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="388"/>
+        <location filename="../web/page/app.js" line="404"/>
         <location filename="../model/gridfile.cpp" line="83"/>
         <source>Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).</source>
         <translation>The path in the file is no path of this grid (step %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="389"/>
+        <location filename="../web/page/app.js" line="405"/>
         <location filename="../model/gridfile.cpp" line="93"/>
         <source>Die gesperrten Straßen müssen eine Liste sein.</source>
         <translation>The closed streets must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="390"/>
+        <location filename="../web/page/app.js" line="406"/>
         <location filename="../model/gridfile.cpp" line="96"/>
         <source>Gesperrte Straße Nr. %1 ist nicht [x, y, Schritt] mit ganzen Zahlen x, y und dem Schritt „E“, „N“ oder „D“.</source>
         <translation>Closed street no. %1 is not [x, y, step] with whole numbers x, y and the step “E”, “N” or “D”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="391"/>
+        <location filename="../web/page/app.js" line="407"/>
         <location filename="../model/gridfile.cpp" line="101"/>
         <source>Gesperrte Straße Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Closed street no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="392"/>
+        <location filename="../web/page/app.js" line="408"/>
         <location filename="../model/gridfile.cpp" line="112"/>
         <source>Die Straße (%1, %2)–(%3, %4) ist doppelt aufgeführt.</source>
         <translation>The street (%1, %2)–(%3, %4) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="394"/>
+        <location filename="../web/page/app.js" line="410"/>
         <location filename="../model/gridfile.cpp" line="120"/>
         <source>Die Wegpunkte müssen eine Liste sein.</source>
         <translation>The waypoints must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="395"/>
+        <location filename="../web/page/app.js" line="411"/>
         <location filename="../model/gridfile.cpp" line="122"/>
         <source>Wegpunkt Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Waypoint no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="396"/>
+        <location filename="../web/page/app.js" line="412"/>
         <location filename="../model/gridfile.cpp" line="127"/>
         <source>Der Wegpunkt (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The waypoint (%1, %2) is listed twice.</translation>
@@ -231,15 +231,15 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="415"/>
-        <location filename="../web/page/app.js" line="509"/>
+        <location filename="../web/page/app.js" line="431"/>
+        <location filename="../web/page/app.js" line="525"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="416"/>
-        <location filename="../web/page/app.js" line="511"/>
+        <location filename="../web/page/app.js" line="432"/>
+        <location filename="../web/page/app.js" line="527"/>
         <location filename="../model/gridmodel.cpp" line="24"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -275,13 +275,13 @@
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="414"/>
+        <location filename="../web/page/app.js" line="430"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="417"/>
+        <location filename="../web/page/app.js" line="433"/>
         <location filename="../model/gridmodel.cpp" line="28"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
@@ -454,26 +454,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="530"/>
-        <location filename="../web/page/app.js" line="532"/>
+        <location filename="../web/page/app.js" line="546"/>
+        <location filename="../web/page/app.js" line="548"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="533"/>
+        <location filename="../web/page/app.js" line="549"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="534"/>
+        <location filename="../web/page/app.js" line="550"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="543"/>
+        <location filename="../web/page/app.js" line="559"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -490,31 +490,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="537"/>
+        <location filename="../web/page/app.js" line="553"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="509"/>
+        <location filename="../web/page/app.js" line="525"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="511"/>
+        <location filename="../web/page/app.js" line="527"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="540"/>
+        <location filename="../web/page/app.js" line="556"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="563"/>
+        <location filename="../web/page/app.js" line="579"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -522,163 +522,163 @@ of the mouse</translation>
 <context>
     <name>Web</name>
     <message>
-        <location filename="../web/page/app.js" line="355"/>
+        <location filename="../web/page/app.js" line="371"/>
         <source>Der Link ist unlesbar.</source>
         <translation>The link cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="356"/>
+        <location filename="../web/page/app.js" line="372"/>
         <source>Die Größe im Link ist ungültig.</source>
         <translation>The size in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="357"/>
+        <location filename="../web/page/app.js" line="373"/>
         <source>Die Wegart im Link ist unbekannt.</source>
         <translation>The kind of paths in the link is unknown.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="358"/>
+        <location filename="../web/page/app.js" line="374"/>
         <source>Eine gesperrte Kreuzung im Link ist ungültig.</source>
         <translation>A blocked crossing in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="361"/>
+        <location filename="../web/page/app.js" line="377"/>
         <source>Der Link ist zu lang.</source>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="427"/>
+        <location filename="../web/page/app.js" line="443"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="431"/>
-        <location filename="../web/page/app.js" line="434"/>
+        <location filename="../web/page/app.js" line="447"/>
+        <location filename="../web/page/app.js" line="450"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="434"/>
+        <location filename="../web/page/app.js" line="450"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="443"/>
+        <location filename="../web/page/app.js" line="459"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="436"/>
+        <location filename="../web/page/app.js" line="452"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="359"/>
+        <location filename="../web/page/app.js" line="375"/>
         <source>Eine gesperrte Straße im Link ist ungültig.</source>
         <translation>A closed street in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="360"/>
+        <location filename="../web/page/app.js" line="376"/>
         <source>Ein Wegpunkt im Link ist ungültig.</source>
         <translation>A waypoint in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="515"/>
+        <location filename="../web/page/app.js" line="531"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="518"/>
+        <location filename="../web/page/app.js" line="534"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="520"/>
+        <location filename="../web/page/app.js" line="536"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="535"/>
+        <location filename="../web/page/app.js" line="551"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="536"/>
+        <location filename="../web/page/app.js" line="552"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="538"/>
+        <location filename="../web/page/app.js" line="554"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="539"/>
+        <location filename="../web/page/app.js" line="555"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="541"/>
+        <location filename="../web/page/app.js" line="557"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="542"/>
+        <location filename="../web/page/app.js" line="558"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="544"/>
-        <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste.</source>
-        <translation>A click or tap on a crossing blocks or frees it; by keyboard: arrow keys and space.</translation>
+        <location filename="../web/page/app.js" line="560"/>
+        <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit Umschalt auf die Mitte einer Straße sperrt er die Straße, mit Strg setzt er einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
+        <translation>A click or tap on a crossing blocks or frees it; with Shift on the middle of a street it closes the street, with Ctrl it sets a waypoint. By keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="545"/>
+        <location filename="../web/page/app.js" line="561"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="546"/>
+        <location filename="../web/page/app.js" line="562"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="547"/>
+        <location filename="../web/page/app.js" line="563"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="555"/>
+        <location filename="../web/page/app.js" line="571"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="560"/>
+        <location filename="../web/page/app.js" line="576"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="585"/>
+        <location filename="../web/page/app.js" line="601"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="832"/>
+        <location filename="../web/page/app.js" line="893"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="849"/>
+        <location filename="../web/page/app.js" line="910"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="873"/>
+        <location filename="../web/page/app.js" line="934"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="972"/>
+        <location filename="../web/page/app.js" line="1033"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -1046,7 +1046,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="548"/>
+        <location filename="../web/page/app.js" line="564"/>
         <location filename="../ui/mainactions.cpp" line="221"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1422,13 +1422,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="756"/>
+        <location filename="../web/page/app.js" line="817"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="758"/>
+        <location filename="../web/page/app.js" line="819"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
@@ -1439,37 +1439,37 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="549"/>
+        <location filename="../web/page/app.js" line="565"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="203"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="550"/>
+        <location filename="../web/page/app.js" line="566"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="551"/>
+        <location filename="../web/page/app.js" line="567"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="552"/>
+        <location filename="../web/page/app.js" line="568"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="553"/>
+        <location filename="../web/page/app.js" line="569"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="554"/>
+        <location filename="../web/page/app.js" line="570"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
@@ -1495,19 +1495,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="767"/>
+        <location filename="../web/page/app.js" line="828"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="767"/>
+        <location filename="../web/page/app.js" line="828"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="765"/>
+        <location filename="../web/page/app.js" line="826"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="222"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
@@ -1516,7 +1516,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::TForm1</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="451"/>
+        <location filename="../ui/uwege2.cpp" line="472"/>
         <source>Ein Klick zeigt die Lösung.</source>
         <translation>A click shows the answer.</translation>
     </message>

@@ -34,22 +34,22 @@ LatticeInput::Action LatticeInput::StreetKey(int key, const Grid &grid) const {
     std::optional<trassola::Street> street;
     switch (key) {
     case Qt::Key_Right:
-        street = trassola::Street{at, trassola::Step::East};
+        street = trassola::StreetToward(at, 1, 0);
         break;
     case Qt::Key_Up:
-        street = trassola::Street{at, trassola::Step::North};
+        street = trassola::StreetToward(at, 0, 1);
         break;
     case Qt::Key_Left:
-        street = trassola::Street{{at.x - 1, at.y}, trassola::Step::East};
+        street = trassola::StreetToward(at, -1, 0);
         break;
     case Qt::Key_Down:
-        street = trassola::Street{{at.x, at.y - 1}, trassola::Step::North};
+        street = trassola::StreetToward(at, 0, -1);
         break;
     case Qt::Key_PageUp:
-        street = trassola::Street{at, trassola::Step::Diagonal};
+        street = trassola::StreetToward(at, 1, 1);
         break;
     case Qt::Key_PageDown:
-        street = trassola::Street{{at.x - 1, at.y - 1}, trassola::Step::Diagonal};
+        street = trassola::StreetToward(at, -1, -1);
         break;
     default:
         return {};

@@ -25,12 +25,33 @@ int Code(std::optional<trassola::CrossingIndex> crossing) {
     return crossing ? crossing->x * 32 + crossing->y : -1;
 }
 
+// A street as one number, its first crossing's code + 1024 * its step (0 east, 1 north,
+// 2 diagonal); -1 for none.
+int Code(std::optional<trassola::Street> street) {
+    return street ? Code(street->from) + 1024 * static_cast<int>(street->step) : -1;
+}
+
 } // namespace
 
 #define EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
 EXPORT(tr_toggle) int tr_toggle(int x, int y) {
     return grid.Toggle({x, y});
+}
+// step: 0 east, 1 north, 2 diagonal. 1 when the street closed or opened; 0 for one the
+// grid does not draw.
+EXPORT(tr_toggle_street) int tr_toggle_street(int x, int y, int step) {
+    return step >= 0 && step <= 2 && grid.ToggleStreet({{x, y}, static_cast<trassola::Step>(step)});
+}
+// The street leaving the ring's crossing in direction (dx, dy), closed or opened; 0 where
+// the grid draws none.
+EXPORT(tr_ring_street) int tr_ring_street(int dx, int dy) {
+    const std::optional<trassola::Street> street = grid.RingStreet(dx, dy);
+    return street && grid.ToggleStreet(*street);
+}
+// 0 for the start, the goal and outside the table.
+EXPORT(tr_toggle_waypoint) int tr_toggle_waypoint(int x, int y) {
+    return grid.ToggleWaypoint({x, y});
 }
 EXPORT(tr_set_size) int tr_set_size(int sizeX, int sizeY) {
     return grid.SetSize(sizeX, sizeY);
@@ -74,6 +95,10 @@ EXPORT(tr_ring_shown) void tr_ring_shown(int shown) {
 // The crossing under (px, py) of the 600 × 600 area.
 EXPORT(tr_hit) int tr_hit(double px, double py) {
     return Code(grid.CrossingAt(px, py));
+}
+// The drawn street whose middle lies under (px, py) of the area, as its code.
+EXPORT(tr_street_hit) int tr_street_hit(double px, double py) {
+    return Code(grid.StreetAt(px, py));
 }
 EXPORT(tr_scene) const char *tr_scene() {
     return Give(grid.SceneJson());

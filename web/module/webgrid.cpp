@@ -146,13 +146,35 @@ bool WebGrid::Push(const GridState &after) {
 }
 
 bool WebGrid::Toggle(CrossingIndex crossing) {
+    return Flip(&GridState::blocked, crossing);
+}
+
+bool WebGrid::ToggleStreet(Street street) {
+    if (!Drawn().Draws(street)) {
+        return false;
+    }
+    GridState after = StateOf(lattice_);
+    after.SetStreet(street, !after.StreetClosed(street));
+    return Push(after);
+}
+
+bool WebGrid::ToggleWaypoint(CrossingIndex crossing) {
+    if (crossing == CrossingIndex{0, 0} ||
+        crossing == CrossingIndex{lattice_.SizeX(), lattice_.SizeY()}) {
+        return false;
+    }
+    return Flip(&GridState::waypoints, crossing);
+}
+
+bool WebGrid::Flip(CrossingTable GridState::*table, CrossingIndex crossing) {
     if (!Lattice::InTable(crossing.x, crossing.y)) {
         return false;
     }
     GridState after = StateOf(lattice_);
-    bool &blocked =
-        after.blocked[static_cast<std::size_t>(crossing.x)][static_cast<std::size_t>(crossing.y)];
-    blocked = !blocked;
+    bool &flag =
+        (after.*table)[static_cast<std::size_t>(crossing.x)][static_cast<std::size_t>(crossing.y)];
+    flag = !flag;
+    // The keyboard goes on from the crossing last flipped.
     if (lattice_.InGrid(crossing.x, crossing.y)) {
         ring_ = crossing;
     }
@@ -226,10 +248,28 @@ CrossingIndex WebGrid::Ring() const {
     return RingWithin(ring_, lattice_.SizeX(), lattice_.SizeY(), lattice_.Bounded());
 }
 
+std::optional<Street> WebGrid::RingStreet(int dx, int dy) const {
+    const std::optional<Street> street = StreetToward(Ring(), dx, dy);
+    if (!street || !Drawn().Draws(*street)) {
+        return std::nullopt;
+    }
+    return street;
+}
+
+DrawnGrid WebGrid::Drawn() const {
+    return {lattice_.SizeX(), lattice_.SizeY(), lattice_.Bounded(), lattice_.Diagonals()};
+}
+
+Placement WebGrid::Cells() const {
+    return {0, 0, Side / (lattice_.SizeX() + 2), Side / (lattice_.SizeY() + 2), lattice_.SizeY()};
+}
+
 std::optional<CrossingIndex> WebGrid::CrossingAt(double px, double py) const {
-    const Placement cells{0, 0, Side / (lattice_.SizeX() + 2), Side / (lattice_.SizeY() + 2),
-                          lattice_.SizeY()};
-    return cells.CrossingAt(px, py);
+    return Cells().CrossingAt(px, py);
+}
+
+std::optional<Street> WebGrid::StreetAt(double px, double py) const {
+    return Cells().StreetAt(px, py, Drawn());
 }
 
 std::string WebGrid::SceneJson() const {

@@ -7,6 +7,7 @@
 #include "scene.h"
 #include "teaching.h"
 
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
@@ -30,6 +31,11 @@ public:
 
     // Each edit is one undoable step; false, with no step, when it changes nothing.
     bool Toggle(CrossingIndex crossing);
+    // Closes or opens a street the grid draws; false for one it does not draw.
+    bool ToggleStreet(Street street);
+    // Marks or unmarks a waypoint, and the ring goes there; false for the start and the
+    // goal (every path passes them already) and outside the table.
+    bool ToggleWaypoint(CrossingIndex crossing);
     bool SetSize(int sizeX, int sizeY);
     bool SetFamily(Family family);
     bool Reset();
@@ -61,12 +67,17 @@ public:
 
     // The ring moves by (dx, dy) where the grid allows (see RingStepped).
     void StepRing(int dx, int dy);
+    // The street leaving the ring's crossing in direction (dx, dy) (see StreetToward);
+    // none where the grid draws no such street.
+    std::optional<Street> RingStreet(int dx, int dy) const;
     CrossingIndex Ring() const;
     void SetRingShown(bool shown) { ringShown_ = shown; }
 
     // The crossing under point (px, py) of the area, within half a cell; none outside the
     // 26 × 26 table.
     std::optional<CrossingIndex> CrossingAt(double px, double py) const;
+    // The drawn street whose middle lies under point (px, py) (see Placement::StreetAt).
+    std::optional<Street> StreetAt(double px, double py) const;
 
     const Lattice &Counted() const { return lattice_; }
     // The picture as JSON: the placement of the crossings and every item of the scene; the
@@ -85,7 +96,13 @@ public:
     std::string Fragment() const;
 
 private:
+    using CrossingTable = std::array<std::array<bool, TableSize>, TableSize>;
+    // Flips one crossing's flag in a table of the state (blocked, waypoints) as one step;
+    // the ring goes there where it lies in the grid.
+    bool Flip(CrossingTable GridState::*table, CrossingIndex crossing);
     bool Push(const GridState &after);
+    DrawnGrid Drawn() const;
+    Placement Cells() const;
     void Set(const GridState &state);
     // Undo and redo alike: back to the latest state of from, the current one kept on to.
     bool Step(std::vector<GridState> &from, std::vector<GridState> &to);

@@ -109,6 +109,11 @@ class Module {
         return Module.crossingOf(this.call.tr_hit(point.x, point.y));
     }
 
+    // The drawn street whose middle lies under a point of the area, or null.
+    streetHit(point) {
+        return Module.streetOf(this.call.tr_street_hit(point.x, point.y));
+    }
+
     ring() {
         return Module.crossingOf(this.call.tr_ring());
     }
@@ -116,6 +121,16 @@ class Module {
     // A crossing travels as one number, x * 32 + y, or -1 for none.
     static crossingOf(code) {
         return code < 0 ? null : { x: Math.floor(code / 32), y: code % 32 };
+    }
+
+    // A street as its first crossing's number + 1024 * its step (0 east, 1 north,
+    // 2 diagonal), or -1 for none.
+    static streetOf(code) {
+        if (code < 0) {
+            return null;
+        }
+        const from = Module.crossingOf(code % 1024);
+        return { x: from.x, y: from.y, step: Math.floor(code / 1024) };
     }
 }
 
@@ -542,7 +557,7 @@ class Page {
             numbersLabel: qsTranslate("Web", "Zahlen an den Kreuzungen"),
             hideAnswerLabel: qsTranslate("Web", "Lösung verbergen"),
             countLabel: qsTranslate("TForm1", "Mögliche Wege"),
-            hint: qsTranslate("Web", "Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit der Tastatur: Pfeiltasten und Leertaste."),
+            hint: qsTranslate("Web", "Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit Umschalt auf die Mitte einer Straße sperrt er die Straße, mit Strg setzt er einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste."),
             download: qsTranslate("Web", "Bild als SVG speichern"),
             downloadPng: qsTranslate("Web", "Bild als PNG speichern"),
             openGrid: qsTranslate("Web", "Gitter öffnen …"),
@@ -621,6 +636,34 @@ class Page {
         }
     }
 
+    toggleStreet(street) {
+        if (street) {
+            this.edit(() => this.module.call.tr_toggle_street(street.x, street.y, street.step));
+        }
+    }
+
+    // The start and the goal are refused: every path passes them already.
+    toggleWaypoint(crossing) {
+        if (crossing) {
+            this.pointed = crossing;
+            this.edit(() => this.module.call.tr_toggle_waypoint(crossing.x, crossing.y));
+        }
+    }
+
+    // A click toggles the crossing under it; with Shift alone the street whose middle is
+    // under it, with Ctrl (⌘ on a Mac) alone a waypoint, as in the desktop window.
+    clickLattice(event) {
+        const point = this.areaPoint(event);
+        const command = event.ctrlKey || event.metaKey;
+        if (event.shiftKey && !command && !event.altKey) {
+            this.toggleStreet(this.module.streetHit(point));
+        } else if (command && !event.shiftKey && !event.altKey) {
+            this.toggleWaypoint(this.module.hit(point));
+        } else {
+            this.toggle(this.module.hit(point));
+        }
+    }
+
     // The point of the 600 × 600 area under an event's client coordinates.
     areaPoint(event) {
         const svg = this.element("lattice");
@@ -645,6 +688,23 @@ class Page {
 
     ringKey(event) {
         const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+        // With Shift the ring's arrows and Page Up and Down close or open the street
+        // leaving the ring that way; Ctrl (⌘) and Space mark or unmark a waypoint.
+        const streets = Object.assign({ PageUp: [1, 1], PageDown: [-1, -1] }, steps);
+        const command = event.ctrlKey || event.metaKey;
+        if (event.shiftKey && !command && !event.altKey && streets[event.key]) {
+            const [dx, dy] = streets[event.key];
+            this.module.call.tr_ring_shown(1);
+            this.edit(() => this.module.call.tr_ring_street(dx, dy));
+            event.preventDefault();
+            return;
+        }
+        if (command && !event.shiftKey && !event.altKey && event.key === " ") {
+            this.module.call.tr_ring_shown(1);
+            this.toggleWaypoint(this.module.ring());
+            event.preventDefault();
+            return;
+        }
         if (event.ctrlKey || event.metaKey || event.altKey) {
             return;
         }
@@ -931,7 +991,7 @@ class Page {
 
         on("lattice", "click", (event) => {
             if (!this.held) {
-                this.toggle(this.module.hit(this.areaPoint(event)));
+                this.clickLattice(event);
             }
             this.held = false;
         });

@@ -545,6 +545,66 @@ describe("the page's conventions", () => {
         }
     });
 
+    test("streets are hit at their middles, closed, opened and counted; waypoints set by pointing and the ring's streets by direction", () => {
+        const m = loadModule();
+        const letters = ["E", "N", "D"];
+        const stepOf = { E: [1, 0], N: [0, 1], D: [1, 1] };
+        for (const [family, sizeX, sizeY] of [["delannoy", 4, 3], ["schroeder", 4, 4], ["grid", 3, 5], ["dyck", 5, 5], ["delannoy", 25, 25]]) {
+            m.load(`grid=${sizeX}x${sizeY}&family=${family}`);
+            const { cellWidth, cellHeight } = m.scene();
+            const pixel = (x, y) => [(x + 1) * cellWidth, (sizeY + 1 - y) * cellHeight];
+            const below = family === "schroeder" || family === "dyck";
+            const held = (x, y) => x >= 0 && y >= 0 && x <= sizeX && y <= sizeY && !(below && x < y);
+            const drawn = (x, y, letter) => {
+                const [dx, dy] = stepOf[letter];
+                return held(x, y) && held(x + dx, y + dy) && (letter !== "D" || family === "delannoy" || family === "schroeder");
+            };
+            // Every street's middle hits it where it is drawn, nothing where it is not; a
+            // crossing hits no street.
+            for (let x = -1; x <= sizeX; ++x) {
+                for (let y = -1; y <= sizeY; ++y) {
+                    for (const letter of letters) {
+                        const [dx, dy] = stepOf[letter];
+                        const [ax, ay] = pixel(x, y);
+                        const [bx, by] = pixel(x + dx, y + dy);
+                        const code = m.call.tr_street_hit((ax + bx) / 2, (ay + by) / 2);
+                        const expected = drawn(x, y, letter) ? x * 32 + y + 1024 * letters.indexOf(letter) : -1;
+                        assert.equal(code, expected, `${family} ${sizeX} × ${sizeY}: ${x}.${y}${letter}`);
+                    }
+                    if (held(x, y)) {
+                        assert.equal(m.call.tr_street_hit(...pixel(x, y)), -1);
+                    }
+                }
+            }
+        }
+        // Closing by the page's call counts as the walk does; a street not drawn is refused.
+        m.load("grid=4x3&family=schroeder");
+        assert.equal(m.call.tr_toggle_street(1, 0, 0), 1);
+        assert.equal(m.call.tr_toggle_street(0, 0, 2), 1);
+        assert.equal(m.call.tr_toggle_street(1, 1, 1), 0, "above the diagonal");
+        assert.equal(m.call.tr_toggle_street(1, 0, 3), 0, "no such step");
+        assert.equal(m.call.tr_toggle_waypoint(0, 0) + m.call.tr_toggle_waypoint(4, 3), 0, "start and goal");
+        assert.equal(m.call.tr_toggle_waypoint(3, 1), 1);
+        assert.equal(m.fragment(), "grid=4x3&family=schroeder&closed=0.0D,1.0E&waypoints=3.1");
+        assert.equal(m.count(), countByWalking(4, 3, "schroeder", new Set(), { closed: ["0.0D", "1.0E"], waypoints: ["3.1"] }));
+        // The ring went to the waypoint; each direction closes the street leaving it that
+        // way, each step undoable.
+        assert.equal(m.call.tr_ring(), 3 * 32 + 1);
+        const ringStreets = [[[1, 0], "3.1E"], [[0, 1], "3.1N"], [[-1, 0], "2.1E"], [[0, -1], "3.0N"], [[1, 1], "3.1D"], [[-1, -1], "2.0D"]];
+        for (const [[dx, dy], street] of ringStreets) {
+            assert.equal(m.call.tr_ring_street(dx, dy), 1, street);
+            assert.ok(m.fragment().includes(street), `${street} in ${m.fragment()}`);
+            assert.equal(m.call.tr_undo(), 1);
+        }
+        assert.equal(m.call.tr_ring_street(1, -1), 0, "no street that way");
+        // The ring stays within the new grid: at its goal (1, 1) here.
+        m.load("grid=1x1&family=dyck");
+        assert.equal(m.call.tr_ring(), 1 * 32 + 1);
+        assert.equal(m.call.tr_ring_street(-1, 0), 0, "from above the diagonal");
+        assert.equal(m.call.tr_ring_street(0, -1), 1);
+        assert.equal(m.count(), 0n);
+    });
+
     test("a random path runs from start to goal by the family's steps around the blocks", () => {
         const m = loadModule();
         const draw = random(3);

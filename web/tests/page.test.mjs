@@ -218,6 +218,47 @@ describe("the lattice", () => {
         assert.equal(await page.$$eval("#lattice .ring", (rings) => rings.length), 0, "no ring without focus");
     });
 
+    test("Shift+click closes the street under it, Ctrl+click marks a waypoint, Shift+arrow and Ctrl+Space by the ring", async (t) => {
+        const page = await open(t);
+        const middle = async (a, b) => {
+            const [p, q] = [await crossingPoint(page, ...a), await crossingPoint(page, ...b)];
+            return { x: (p.x + q.x) / 2, y: (p.y + q.y) / 2 };
+        };
+        const clickWith = async (modifier, point) => {
+            await page.keyboard.down(modifier);
+            await page.mouse.click(point.x, point.y);
+            await page.keyboard.up(modifier);
+        };
+        // The street (1, 0)–(2, 0) and the diagonal (2, 1)–(3, 2), each by its middle.
+        await clickWith("Shift", await middle([1, 0], [2, 0]));
+        await clickWith("Shift", await middle([2, 1], [3, 2]));
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=1.0E,2.1D");
+        assert.equal(await page.$$eval("#lattice .bar", (all) => all.length), 2);
+        // A waypoint by Ctrl+click; the start is refused, every path passes it already.
+        await clickWith("Control", await crossingPoint(page, 2, 2));
+        await clickWith("Control", await crossingPoint(page, 0, 0));
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=1.0E,2.1D&waypoints=2.2");
+        assert.equal(await page.$eval("#lattice text.waypointLetter", (e) => e.textContent), "A");
+        assert.equal(await count(page),
+            countByWalking(4, 4, "delannoy", new Set(), { closed: ["1.0E", "2.1D"], waypoints: ["2.2"] }));
+        // Shift+click again opens the street; no crossing was blocked on the way.
+        await clickWith("Shift", await middle([1, 0], [2, 0]));
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=2.1D&waypoints=2.2");
+
+        // By keyboard: the ring went to the waypoint (2, 2); Shift+→ closes (2, 2)–(3, 2),
+        // Shift+Page Down the diagonal (1, 1)–(2, 2), Ctrl+Space unmarks the waypoint.
+        await page.evaluate(() => document.getElementById("lattice").focus());
+        await withKeys(page, ["Shift"], "ArrowRight");
+        await withKeys(page, ["Shift"], "PageDown");
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=1.1D,2.1D,2.2E&waypoints=2.2");
+        await withKeys(page, ["Control"], "Space");
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=1.1D,2.1D,2.2E");
+        assert.equal(await count(page),
+            countByWalking(4, 4, "delannoy", new Set(), { closed: ["1.1D", "2.1D", "2.2E"] }));
+        await withKeys(page, ["Control"], "z");
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=1.1D,2.1D,2.2E&waypoints=2.2");
+    });
+
     test("a random path from the start, and the numbers with the answer in bold", async (t) => {
         const page = await open(t);
         await page.click("#random");
