@@ -473,7 +473,7 @@
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="559"/>
+        <location filename="../web/page/app.js" line="563"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -490,7 +490,7 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="553"/>
+        <location filename="../web/page/app.js" line="557"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
@@ -508,13 +508,13 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="556"/>
+        <location filename="../web/page/app.js" line="560"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="579"/>
+        <location filename="../web/page/app.js" line="583"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -604,81 +604,101 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="552"/>
+        <source>Klicken oder Tippen</source>
+        <translation>Click or tap</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="553"/>
+        <source>Kreuzung sperren</source>
+        <translation>Block a crossing</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="554"/>
+        <source>Straße sperren</source>
+        <translation>Close a street</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="555"/>
+        <source>Wegpunkt setzen</source>
+        <translation>Set a waypoint</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="556"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="554"/>
+        <location filename="../web/page/app.js" line="558"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="555"/>
+        <location filename="../web/page/app.js" line="559"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="557"/>
+        <location filename="../web/page/app.js" line="561"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="558"/>
+        <location filename="../web/page/app.js" line="562"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="560"/>
-        <source>Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit Umschalt auf die Mitte einer Straße sperrt er die Straße, mit Strg setzt er einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
-        <translation>A click or tap on a crossing blocks or frees it; with Shift on the middle of a street it closes the street, with Ctrl it sets a waypoint. By keyboard: arrow keys and space.</translation>
+        <location filename="../web/page/app.js" line="564"/>
+        <source>Ein Klick oder Tippen tut, was darüber gewählt ist, und nimmt es wieder zurück; eine Straße trifft er nahe ihrer Mitte. Umschalt+Klick sperrt eine Straße, Strg+Klick setzt einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
+        <translation>A click or tap does what is chosen above it, and a second one undoes it; it hits a street near its middle. Shift+click closes a street, Ctrl+click sets a waypoint. By keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="561"/>
+        <location filename="../web/page/app.js" line="565"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="562"/>
+        <location filename="../web/page/app.js" line="566"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="563"/>
+        <location filename="../web/page/app.js" line="567"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="571"/>
+        <location filename="../web/page/app.js" line="575"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="576"/>
+        <location filename="../web/page/app.js" line="580"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="601"/>
+        <location filename="../web/page/app.js" line="605"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="893"/>
+        <location filename="../web/page/app.js" line="900"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="910"/>
+        <location filename="../web/page/app.js" line="917"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="934"/>
+        <location filename="../web/page/app.js" line="941"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1033"/>
+        <location filename="../web/page/app.js" line="1040"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -1046,7 +1066,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="564"/>
+        <location filename="../web/page/app.js" line="568"/>
         <location filename="../ui/mainactions.cpp" line="221"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1422,13 +1442,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="817"/>
+        <location filename="../web/page/app.js" line="824"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="819"/>
+        <location filename="../web/page/app.js" line="826"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
@@ -1439,37 +1459,37 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="565"/>
+        <location filename="../web/page/app.js" line="569"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="203"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="566"/>
+        <location filename="../web/page/app.js" line="570"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="567"/>
+        <location filename="../web/page/app.js" line="571"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="568"/>
+        <location filename="../web/page/app.js" line="572"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="569"/>
+        <location filename="../web/page/app.js" line="573"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="570"/>
+        <location filename="../web/page/app.js" line="574"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
@@ -1495,19 +1515,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="828"/>
+        <location filename="../web/page/app.js" line="835"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="828"/>
+        <location filename="../web/page/app.js" line="835"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="826"/>
+        <location filename="../web/page/app.js" line="833"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="222"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>

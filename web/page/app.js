@@ -549,6 +549,10 @@ class Page {
             sizeXLabel: withoutMnemonic(qsTranslate("TForm1", "Größe &X =")),
             sizeYLabel: withoutMnemonic(qsTranslate("TForm1", "Größe &Y =")),
             familyLegend: qsTranslate("Web", "Wegart"),
+            toolLegend: qsTranslate("Web", "Klicken oder Tippen"),
+            toolCrossingLabel: qsTranslate("Web", "Kreuzung sperren"),
+            toolStreetLabel: qsTranslate("Web", "Straße sperren"),
+            toolWaypointLabel: qsTranslate("Web", "Wegpunkt setzen"),
             diagonalsLabel: qsTranslate("Web", "Diagonalschritte"),
             reset: qsTranslate("TForm1", "Zurücksetzen"),
             undo: qsTranslate("Web", "Rückgängig"),
@@ -557,7 +561,7 @@ class Page {
             numbersLabel: qsTranslate("Web", "Zahlen an den Kreuzungen"),
             hideAnswerLabel: qsTranslate("Web", "Lösung verbergen"),
             countLabel: qsTranslate("TForm1", "Mögliche Wege"),
-            hint: qsTranslate("Web", "Ein Klick oder Tippen auf eine Kreuzung sperrt sie oder gibt sie frei; mit Umschalt auf die Mitte einer Straße sperrt er die Straße, mit Strg setzt er einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste."),
+            hint: qsTranslate("Web", "Ein Klick oder Tippen tut, was darüber gewählt ist, und nimmt es wieder zurück; eine Straße trifft er nahe ihrer Mitte. Umschalt+Klick sperrt eine Straße, Strg+Klick setzt einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste."),
             download: qsTranslate("Web", "Bild als SVG speichern"),
             downloadPng: qsTranslate("Web", "Bild als PNG speichern"),
             openGrid: qsTranslate("Web", "Gitter öffnen …"),
@@ -650,14 +654,17 @@ class Page {
         }
     }
 
-    // A click toggles the crossing under it; with Shift alone the street whose middle is
-    // under it, with Ctrl (⌘ on a Mac) alone a waypoint, as in the desktop window.
+    // A click toggles what the chooser above the lattice names (for a finger, which has no
+    // keys): the crossing under it, the street whose middle is under it, or a waypoint.
+    // With Shift alone it is the street, with Ctrl (⌘ on a Mac) alone a waypoint, as in
+    // the desktop window, whatever is chosen.
     clickLattice(event) {
         const point = this.areaPoint(event);
         const command = event.ctrlKey || event.metaKey;
-        if (event.shiftKey && !command && !event.altKey) {
+        const plain = !event.shiftKey && !command && !event.altKey;
+        if ((event.shiftKey && !command && !event.altKey) || (plain && this.element("toolStreet").checked)) {
             this.toggleStreet(this.module.streetHit(point));
-        } else if (command && !event.shiftKey && !event.altKey) {
+        } else if ((command && !event.shiftKey && !event.altKey) || (plain && this.element("toolWaypoint").checked)) {
             this.toggleWaypoint(this.module.hit(point));
         } else {
             this.toggle(this.module.hit(point));

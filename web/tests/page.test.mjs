@@ -86,7 +86,10 @@ async function crossingPoint(page, x, y) {
     }, x, y);
 }
 
+// The lattice scrolled into view first, as a user would: a tall column of controls (the
+// steps open) can push it out of the window.
 async function clickCrossing(page, x, y) {
+    await page.$eval("#lattice", (e) => e.scrollIntoView({ block: "nearest" }));
     const point = await crossingPoint(page, x, y);
     await page.mouse.click(point.x, point.y);
 }
@@ -257,6 +260,37 @@ describe("the lattice", () => {
             countByWalking(4, 4, "delannoy", new Set(), { closed: ["1.1D", "2.1D", "2.2E"] }));
         await withKeys(page, ["Control"], "z");
         assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=1.1D,2.1D,2.2E&waypoints=2.2");
+    });
+
+    test("for a finger, the chooser above the lattice makes a plain click or tap close streets or mark waypoints", async (t) => {
+        const page = await open(t, "", PHONE);
+        assert.deepEqual(await page.$$eval("#tool label", (all) => all.map((l) => l.textContent.trim())),
+            ["Kreuzung sperren", "Straße sperren", "Wegpunkt setzen"]);
+        assert.equal(await page.$eval("#toolCrossing", (e) => e.checked), true);
+        // On a phone the lattice stands below the controls: scrolled to before each tap.
+        const tap = async (a, b = a) => {
+            await page.$eval("#lattice", (e) => e.scrollIntoView({ block: "center" }));
+            const [p, q] = [await crossingPoint(page, ...a), await crossingPoint(page, ...b)];
+            await page.touchscreen.tap((p.x + q.x) / 2, (p.y + q.y) / 2);
+        };
+        await page.click("#toolStreetLabel");
+        await tap([0, 3], [0, 4]);
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=0.3N");
+        // Near a crossing no street is hit, and nothing changes.
+        await tap([1, 1]);
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=0.3N");
+        await page.click("#toolWaypointLabel");
+        await tap([1, 1]);
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=0.3N&waypoints=1.1");
+        assert.equal(await count(page),
+            countByWalking(4, 4, "delannoy", new Set(), { closed: ["0.3N"], waypoints: ["1.1"] }));
+        await page.click("#toolCrossingLabel");
+        await tap([3, 2]);
+        assert.equal(await hash(page), "#grid=4x4&family=delannoy&blocks=3.2&closed=0.3N&waypoints=1.1");
+        await page.click("#english");
+        assert.deepEqual(await page.$$eval("#tool label", (all) => all.map((l) => l.textContent.trim())),
+            ["Block a crossing", "Close a street", "Set a waypoint"]);
+        assert.equal(await text(page, "#toolLegend"), "Click or tap");
     });
 
     test("a random path from the start, and the numbers with the answer in bold", async (t) => {
