@@ -213,7 +213,9 @@ inline constexpr Rgb WaypointColour = 0xff0072b2;
 inline constexpr Rgb CurrentColour = 0xffe69f00; // the crossing being filled
 inline constexpr Rgb SummandColour = 0xff0072b2; // the crossings it adds up
 inline constexpr Rgb TermColour = 0xffcc79a7;    // an inclusion-exclusion term's blocks
-inline constexpr Rgb CutColour = 0xffff8c00;     // the fewest blocks that cut all paths
+// The width of a term's street, in cells: as wide as a summand's stroke.
+inline constexpr double TermStreetWidth = 0.08;
+inline constexpr Rgb CutColour = 0xffff8c00; // the fewest blocks that cut all paths
 // The keyboard's ring in the presentation, apart from the paths' blue and the summands'.
 inline constexpr Rgb PresentationRingColour = 0xff6a3d9a;
 

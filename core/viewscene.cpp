@@ -6,8 +6,8 @@ namespace trassola {
 namespace scene {
 
 Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const ViewOptions &options,
-             std::span<const trassola::CrossingIndex> term,
-             std::span<const trassola::CrossingIndex> cut, std::optional<StepShown> step) {
+             TermShown term, std::span<const trassola::CrossingIndex> cut,
+             std::optional<StepShown> step) {
     Scene scene = Build(lattice, overlay);
     scene.squareCells = options.squareCells;
     scene.coordinates = options.coordinates;
@@ -18,8 +18,13 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
     if (options.heat) {
         AddHeat(lattice, scene);
     }
-    for (const trassola::CrossingIndex c : term) {
+    for (const trassola::CrossingIndex c : term.through) {
         scene.highlights.push_back(Highlight{c, TermColour});
+    }
+    // A street of the term in the term's colour along its segment (a closed street's bar
+    // still crosses it).
+    for (const trassola::Street &street : term.along) {
+        scene.strokes.push_back(Stroke{street.from, street.To(), TermColour, TermStreetWidth});
     }
     for (const trassola::CrossingIndex c : cut) {
         scene.highlights.push_back(Highlight{c, CutColour});

@@ -34,12 +34,18 @@ struct StepShown {
     std::size_t index = 0;
 };
 
+// The inclusion-exclusion term chosen: the crossings its paths go through and the streets
+// they go along.
+struct TermShown {
+    std::span<const trassola::CrossingIndex> through;
+    std::span<const trassola::Street> along;
+};
+
 // The picture of a view of the lattice: the lattice with its overlay, the remainders, the
-// heat map, the crossings of the inclusion-exclusion term chosen, the bottleneck's cut, and
-// either the step on show or (without one) the numbers chosen.
+// heat map, the crossings and streets of the inclusion-exclusion term chosen, the
+// bottleneck's cut, and either the step on show or (without one) the numbers chosen.
 Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const ViewOptions &options,
-             std::span<const trassola::CrossingIndex> term = {},
-             std::span<const trassola::CrossingIndex> cut = {},
+             TermShown term = {}, std::span<const trassola::CrossingIndex> cut = {},
              std::optional<StepShown> step = std::nullopt);
 
 } // namespace scene

@@ -142,11 +142,12 @@ std::optional<scene::StepShown> ToolWindows::StepOnShow() const {
     return scene::StepShown{steps_->Steps(), steps_->Index()};
 }
 
-std::vector<trassola::CrossingIndex> ToolWindows::TermShown() const {
+scene::TermShown ToolWindows::Term() const {
     if (inclusion_ == nullptr || !inclusion_->isVisible()) {
         return {};
     }
-    return inclusion_->SelectedBlocks();
+    const trassola::InclusionExclusion::Term *term = inclusion_->SelectedTerm();
+    return term != nullptr ? scene::TermShown{term->through, term->along} : scene::TermShown{};
 }
 
 } // namespace trassola::ui

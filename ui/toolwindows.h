@@ -55,10 +55,10 @@ public:
     // The views write their numbers in this style (from the next Follow).
     void SetNumberStyle(const trassola::NumberStyle &numbers) { numbers_ = numbers; }
 
-    // What the open views add to the picture: the step on show, the crossings of the term
-    // chosen.
+    // What the open views add to the picture: the step on show, the crossings and streets
+    // of the term chosen (valid until the panel's terms change).
     std::optional<scene::StepShown> StepOnShow() const;
-    std::vector<trassola::CrossingIndex> TermShown() const;
+    scene::TermShown Term() const;
 
     StepWindow *Stepping() const { return steps_; }
     InclusionWindow *Inclusion() const { return inclusion_; }

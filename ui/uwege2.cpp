@@ -566,7 +566,7 @@ void TForm1::DrawLattice() {
 scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
     scene::Scene scene =
         scene::ViewOf(model_.Lattice(), scene::Overlay{randomPath_, ring}, actions_->Views(),
-                      tools_->TermShown(), bottleneck_->Cut(), tools_->StepOnShow());
+                      tools_->Term(), bottleneck_->Cut(), tools_->StepOnShow());
     scene.numberStyle = languages_.Numbers();
     return scene;
 }

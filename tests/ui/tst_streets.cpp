@@ -566,6 +566,15 @@ private slots:
             QStringLiteral("= %1 Wege").arg(f.count->text())};
         QCOMPARE(texts, expected);
         QCOMPARE(f.count->text(), QString::number(Walked(f.form.LatticeState())));
+        // Choosing the term along the street draws the street in the term's colour, its bar
+        // still across it; choosing the one through (3, 3) leaves the street red.
+        const QPoint along = (PixelOf(f, 1, 0) * 3 + PixelOf(f, 1, 1)) / 4;
+        const QPoint bar = MiddleOf(f, {{1, 0}, Step::North});
+        terms->setCurrentRow(2);
+        QCOMPARE(Shown(f.area).pixel(along), QRgb{scene::TermColour});
+        QCOMPARE(Shown(f.area).pixel(bar), QRgb{trassola::LatticeColors::Red});
+        terms->setCurrentRow(1);
+        QCOMPARE(Shown(f.area).pixel(along), QRgb{trassola::LatticeColors::Red});
         f.form.Inclusion()->close();
 
         QTest::mouseClick(f.reset, Qt::LeftButton);

@@ -69,12 +69,17 @@ void InclusionWindow::SetAnswerHidden(bool hidden) {
     }
 }
 
-std::vector<trassola::CrossingIndex> InclusionWindow::SelectedBlocks() const {
+const trassola::InclusionExclusion::Term *InclusionWindow::SelectedTerm() const {
     const int row = terms_->currentRow();
     if (row < 0 || expansion_.tooMany || row >= static_cast<int>(expansion_.terms.size())) {
-        return {};
+        return nullptr;
     }
-    return expansion_.terms[static_cast<std::size_t>(row)].through;
+    return &expansion_.terms[static_cast<std::size_t>(row)];
+}
+
+std::vector<trassola::CrossingIndex> InclusionWindow::SelectedBlocks() const {
+    const trassola::InclusionExclusion::Term *term = SelectedTerm();
+    return term != nullptr ? term->through : std::vector<trassola::CrossingIndex>{};
 }
 
 QString InclusionWindow::Heading() const {

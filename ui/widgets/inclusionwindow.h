@@ -30,6 +30,8 @@ public:
     void SetAnswerHidden(bool hidden);
     // How the terms write their numbers (the interface language's style).
     void SetNumberStyle(const trassola::NumberStyle &numbers);
+    // The selected term; null without one.
+    const trassola::InclusionExclusion::Term *SelectedTerm() const;
     // The blocks of the selected term; empty without one.
     std::vector<trassola::CrossingIndex> SelectedBlocks() const;
     QListWidget *Terms() const { return terms_; }
