@@ -31,7 +31,7 @@
 <context>
     <name>trassola::ui::InclusionWindow</name>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="113"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="118"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperre, %1 Terme):</numerusform>
@@ -39,7 +39,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="119"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="124"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede gesperrte Kreuzung und entlang jeder gesperrten Straße, zuzüglich der Wege durch oder entlang je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Wege des offenen Gitters, abzüglich der Wege durch jede gesperrte Kreuzung und entlang jeder gesperrten Straße, zuzüglich der Wege durch oder entlang je zwei, und so fort (%n Sperre, %1 Terme):</numerusform>

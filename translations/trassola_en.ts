@@ -47,152 +47,152 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../web/page/app.js" line="385"/>
+        <location filename="../web/page/app.js" line="391"/>
         <location filename="../model/gridfile.cpp" line="30"/>
         <location filename="../model/gridfile.cpp" line="163"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="386"/>
+        <location filename="../web/page/app.js" line="392"/>
         <location filename="../model/gridfile.cpp" line="32"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="387"/>
+        <location filename="../web/page/app.js" line="393"/>
         <location filename="../model/gridfile.cpp" line="34"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="388"/>
+        <location filename="../web/page/app.js" line="394"/>
         <location filename="../model/gridfile.cpp" line="38"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="389"/>
+        <location filename="../web/page/app.js" line="395"/>
         <location filename="../model/gridfile.cpp" line="40"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="390"/>
+        <location filename="../web/page/app.js" line="396"/>
         <location filename="../model/gridfile.cpp" line="42"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="391"/>
+        <location filename="../web/page/app.js" line="397"/>
         <location filename="../model/gridfile.cpp" line="47"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="392"/>
+        <location filename="../web/page/app.js" line="398"/>
         <location filename="../model/gridfile.cpp" line="51"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="393"/>
+        <location filename="../web/page/app.js" line="399"/>
         <location filename="../model/gridfile.cpp" line="55"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="394"/>
+        <location filename="../web/page/app.js" line="400"/>
         <location filename="../model/gridfile.cpp" line="58"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="396"/>
+        <location filename="../web/page/app.js" line="402"/>
         <location filename="../model/gridfile.cpp" line="62"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="397"/>
+        <location filename="../web/page/app.js" line="403"/>
         <location filename="../model/gridfile.cpp" line="64"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="398"/>
+        <location filename="../web/page/app.js" line="404"/>
         <location filename="../model/gridfile.cpp" line="68"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="399"/>
+        <location filename="../web/page/app.js" line="405"/>
         <location filename="../model/gridfile.cpp" line="71"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="400"/>
+        <location filename="../web/page/app.js" line="406"/>
         <location filename="../model/gridfile.cpp" line="88"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="401"/>
+        <location filename="../web/page/app.js" line="407"/>
         <location filename="../model/gridfile.cpp" line="76"/>
         <source>Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.</source>
         <translation>The view in the file is invalid, at the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="403"/>
+        <location filename="../web/page/app.js" line="409"/>
         <location filename="../model/gridfile.cpp" line="81"/>
         <source>Der Weg in der Datei hat andere Buchstaben als E, N und D.</source>
         <translation>The path in the file has letters other than E, N and D.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="404"/>
+        <location filename="../web/page/app.js" line="410"/>
         <location filename="../model/gridfile.cpp" line="83"/>
         <source>Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).</source>
         <translation>The path in the file is no path of this grid (step %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="405"/>
+        <location filename="../web/page/app.js" line="411"/>
         <location filename="../model/gridfile.cpp" line="93"/>
         <source>Die gesperrten Straßen müssen eine Liste sein.</source>
         <translation>The closed streets must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="406"/>
+        <location filename="../web/page/app.js" line="412"/>
         <location filename="../model/gridfile.cpp" line="96"/>
         <source>Gesperrte Straße Nr. %1 ist nicht [x, y, Schritt] mit ganzen Zahlen x, y und dem Schritt „E“, „N“ oder „D“.</source>
         <translation>Closed street no. %1 is not [x, y, step] with whole numbers x, y and the step “E”, “N” or “D”.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="407"/>
+        <location filename="../web/page/app.js" line="413"/>
         <location filename="../model/gridfile.cpp" line="101"/>
         <source>Gesperrte Straße Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Closed street no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="408"/>
+        <location filename="../web/page/app.js" line="414"/>
         <location filename="../model/gridfile.cpp" line="112"/>
         <source>Die Straße (%1, %2)–(%3, %4) ist doppelt aufgeführt.</source>
         <translation>The street (%1, %2)–(%3, %4) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="410"/>
+        <location filename="../web/page/app.js" line="416"/>
         <location filename="../model/gridfile.cpp" line="120"/>
         <source>Die Wegpunkte müssen eine Liste sein.</source>
         <translation>The waypoints must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="411"/>
+        <location filename="../web/page/app.js" line="417"/>
         <location filename="../model/gridfile.cpp" line="122"/>
         <source>Wegpunkt Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Waypoint no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="412"/>
+        <location filename="../web/page/app.js" line="418"/>
         <location filename="../model/gridfile.cpp" line="127"/>
         <source>Der Wegpunkt (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The waypoint (%1, %2) is listed twice.</translation>
@@ -231,15 +231,15 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="431"/>
-        <location filename="../web/page/app.js" line="525"/>
+        <location filename="../web/page/app.js" line="437"/>
+        <location filename="../web/page/app.js" line="535"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="432"/>
-        <location filename="../web/page/app.js" line="527"/>
+        <location filename="../web/page/app.js" line="438"/>
+        <location filename="../web/page/app.js" line="537"/>
         <location filename="../model/gridmodel.cpp" line="24"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -275,13 +275,13 @@
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="430"/>
+        <location filename="../web/page/app.js" line="436"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="433"/>
+        <location filename="../web/page/app.js" line="439"/>
         <location filename="../model/gridmodel.cpp" line="28"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
@@ -454,26 +454,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="546"/>
-        <location filename="../web/page/app.js" line="548"/>
+        <location filename="../web/page/app.js" line="556"/>
+        <location filename="../web/page/app.js" line="558"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="549"/>
+        <location filename="../web/page/app.js" line="559"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="550"/>
+        <location filename="../web/page/app.js" line="560"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="563"/>
+        <location filename="../web/page/app.js" line="573"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -490,31 +490,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="557"/>
+        <location filename="../web/page/app.js" line="567"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="525"/>
+        <location filename="../web/page/app.js" line="535"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="527"/>
+        <location filename="../web/page/app.js" line="537"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="560"/>
+        <location filename="../web/page/app.js" line="570"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="583"/>
+        <location filename="../web/page/app.js" line="595"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -522,183 +522,183 @@ of the mouse</translation>
 <context>
     <name>Web</name>
     <message>
-        <location filename="../web/page/app.js" line="371"/>
+        <location filename="../web/page/app.js" line="377"/>
         <source>Der Link ist unlesbar.</source>
         <translation>The link cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="372"/>
+        <location filename="../web/page/app.js" line="378"/>
         <source>Die Größe im Link ist ungültig.</source>
         <translation>The size in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="373"/>
+        <location filename="../web/page/app.js" line="379"/>
         <source>Die Wegart im Link ist unbekannt.</source>
         <translation>The kind of paths in the link is unknown.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="374"/>
+        <location filename="../web/page/app.js" line="380"/>
         <source>Eine gesperrte Kreuzung im Link ist ungültig.</source>
         <translation>A blocked crossing in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="377"/>
+        <location filename="../web/page/app.js" line="383"/>
         <source>Der Link ist zu lang.</source>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="443"/>
+        <location filename="../web/page/app.js" line="449"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="447"/>
-        <location filename="../web/page/app.js" line="450"/>
+        <location filename="../web/page/app.js" line="453"/>
+        <location filename="../web/page/app.js" line="456"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="450"/>
+        <location filename="../web/page/app.js" line="456"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="459"/>
+        <location filename="../web/page/app.js" line="465"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="452"/>
+        <location filename="../web/page/app.js" line="458"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="375"/>
+        <location filename="../web/page/app.js" line="381"/>
         <source>Eine gesperrte Straße im Link ist ungültig.</source>
         <translation>A closed street in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="376"/>
+        <location filename="../web/page/app.js" line="382"/>
         <source>Ein Wegpunkt im Link ist ungültig.</source>
         <translation>A waypoint in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="531"/>
+        <location filename="../web/page/app.js" line="541"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="534"/>
+        <location filename="../web/page/app.js" line="544"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="536"/>
+        <location filename="../web/page/app.js" line="546"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="551"/>
+        <location filename="../web/page/app.js" line="561"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="552"/>
+        <location filename="../web/page/app.js" line="562"/>
         <source>Klicken oder Tippen</source>
         <translation>Click or tap</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="553"/>
+        <location filename="../web/page/app.js" line="563"/>
         <source>Kreuzung sperren</source>
         <translation>Block a crossing</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="554"/>
+        <location filename="../web/page/app.js" line="564"/>
         <source>Straße sperren</source>
         <translation>Close a street</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="555"/>
+        <location filename="../web/page/app.js" line="565"/>
         <source>Wegpunkt setzen</source>
         <translation>Set a waypoint</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="556"/>
+        <location filename="../web/page/app.js" line="566"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="558"/>
+        <location filename="../web/page/app.js" line="568"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="559"/>
+        <location filename="../web/page/app.js" line="569"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="561"/>
+        <location filename="../web/page/app.js" line="571"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="562"/>
+        <location filename="../web/page/app.js" line="572"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="564"/>
+        <location filename="../web/page/app.js" line="574"/>
         <source>Ein Klick oder Tippen tut, was darüber gewählt ist, und nimmt es wieder zurück; eine Straße trifft er nahe ihrer Mitte. Umschalt+Klick sperrt eine Straße, Strg+Klick setzt einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap does what is chosen above it, and a second one undoes it; it hits a street near its middle. Shift+click closes a street, Ctrl+click sets a waypoint. By keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="565"/>
+        <location filename="../web/page/app.js" line="575"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="566"/>
+        <location filename="../web/page/app.js" line="576"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="567"/>
+        <location filename="../web/page/app.js" line="577"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="575"/>
+        <location filename="../web/page/app.js" line="587"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="580"/>
+        <location filename="../web/page/app.js" line="592"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="605"/>
+        <location filename="../web/page/app.js" line="617"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="900"/>
+        <location filename="../web/page/app.js" line="912"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="917"/>
+        <location filename="../web/page/app.js" line="929"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="941"/>
+        <location filename="../web/page/app.js" line="1044"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1040"/>
+        <location filename="../web/page/app.js" line="1168"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -742,26 +742,31 @@ of the mouse</translation>
 <context>
     <name>trassola::ui::DistributionWindow</name>
     <message>
+        <location filename="../web/page/app.js" line="584"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="148"/>
         <source>Verteilung</source>
         <translation>Distribution</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="585"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="149"/>
         <source>&amp;Aufgeteilt nach:</source>
         <translation>&amp;Split by:</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="966"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="157"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="966"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="159"/>
         <source>Richtungswechsel</source>
         <translation>Turns</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="967"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="161"/>
         <source>Gipfel</source>
         <translation>Peaks</translation>
@@ -791,21 +796,25 @@ of the mouse</translation>
         </translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="979"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="220"/>
         <source>Wege nach Diagonalschritten</source>
         <translation>Paths by diagonal steps</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="980"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="223"/>
         <source>Wege nach Richtungswechseln</source>
         <translation>Paths by turns</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="980"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="226"/>
         <source>Wege nach Gipfeln</source>
         <translation>Paths by peaks</translation>
     </message>
     <message>
+        <location filename="../web/page/app.js" line="1007"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="229"/>
         <source>Zusammen: %1 Wege</source>
         <translation>Together: %1 paths</translation>
@@ -884,22 +893,22 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::InclusionWindow</name>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="92"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="97"/>
         <source>Ein- und Ausschluss</source>
         <translation>Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="103"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="108"/>
         <source>%1 Sperren: Die Zerlegung hält bei %2 Sperren an, denn sie hätte 2^%1 = %3 Terme.</source>
         <translation>%1 blocks: the expansion stops at %2 blocks, as it would have 2^%1 = %3 terms.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="111"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="116"/>
         <source>Keine Sperre: Die Wege des offenen Gitters sind alle Wege.</source>
         <translation>No block: the paths of the open grid are all the paths.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="113"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="118"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede Sperre, zuzüglich der Wege durch je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Paths of the open grid, minus the paths through each block, plus those through each pair, and so on (%n block, %1 terms):</numerusform>
@@ -907,7 +916,7 @@ The grid is not saved.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="119"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="124"/>
         <source>Wege des offenen Gitters, abzüglich der Wege durch jede gesperrte Kreuzung und entlang jeder gesperrten Straße, zuzüglich der Wege durch oder entlang je zwei, und so fort (%n Sperren, %1 Terme):</source>
         <translation>
             <numerusform>Paths of the open grid, minus the paths through each blocked crossing and along each closed street, plus those through or along each pair, and so on (%n block, %1 terms):</numerusform>
@@ -915,27 +924,27 @@ The grid is not saved.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="129"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="134"/>
         <source>offenes Gitter: %1</source>
         <translation>open grid: %1</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="145"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="150"/>
         <source>%1 durch %2: %3</source>
         <translation>%1 through %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="147"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="152"/>
         <source>%1 entlang %2: %3</source>
         <translation>%1 along %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="149"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="154"/>
         <source>%1 durch %2, entlang %3: %4</source>
         <translation>%1 through %2, along %3: %4</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="155"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="160"/>
         <source>= %1 Wege</source>
         <translation>= %1 paths</translation>
     </message>
@@ -1066,7 +1075,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="568"/>
+        <location filename="../web/page/app.js" line="578"/>
         <location filename="../ui/mainactions.cpp" line="221"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1442,13 +1451,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="824"/>
+        <location filename="../web/page/app.js" line="836"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="826"/>
+        <location filename="../web/page/app.js" line="838"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
@@ -1459,37 +1468,37 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="569"/>
+        <location filename="../web/page/app.js" line="579"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="203"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="570"/>
+        <location filename="../web/page/app.js" line="580"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="571"/>
+        <location filename="../web/page/app.js" line="581"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="572"/>
+        <location filename="../web/page/app.js" line="582"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="573"/>
+        <location filename="../web/page/app.js" line="583"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="574"/>
+        <location filename="../web/page/app.js" line="586"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
@@ -1515,19 +1524,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="835"/>
+        <location filename="../web/page/app.js" line="847"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="835"/>
+        <location filename="../web/page/app.js" line="847"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="833"/>
+        <location filename="../web/page/app.js" line="845"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="222"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>

@@ -16,17 +16,19 @@ import json
 import os
 import xml.etree.ElementTree as ET
 
-# The contexts of the texts the page shows: its own and those it shares with the desktop.
-CONTEXTS = ("Web", "TForm1", "GridModel")
+# The script whose texts the page carries: lupdate gives every message it asks for a
+# location in it, in the page's own context or in one it shares with the desktop.
+SCRIPT = "web/page/app.js"
 
 
 def english_texts(ts_path):
     texts = {}
     for context in ET.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name")
-        if name not in CONTEXTS:
-            continue
         for message in context.findall("message"):
+            if not any(location.get("filename", "").endswith(SCRIPT)
+                       for location in message.findall("location")):
+                continue
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("unfinished", "vanished",
                                                                   "obsolete"):
@@ -35,6 +37,19 @@ def english_texts(ts_path):
                 continue
             texts.setdefault(name, {})[message.findtext("source")] = translation.text or ""
     return texts
+
+
+def compact(script):
+    """The script without its indentation, blank lines and whole-line comments, which are
+    for its readers, not for the browser; its first line (the licence) stays. Safe because
+    no string of the script spans lines (it has no template literal over several)."""
+    lines = script.split("\n")
+    kept = [lines[0]]
+    for line in lines[1:]:
+        stripped = line.strip()
+        if stripped and not stripped.startswith("//"):
+            kept.append(stripped)
+    return "\n".join(kept) + "\n"
 
 
 def main():
@@ -55,7 +70,7 @@ def main():
     texts = json.dumps(english_texts(args.ts), ensure_ascii=False).replace("</", "<\\/")
     parts = {
         "/*STYLE*/": read("style.css"),
-        "/*SCRIPT*/": read("app.js").replace("</", "<\\/"),
+        "/*SCRIPT*/": compact(read("app.js")).replace("</", "<\\/"),
         "/*MODULE*/": wasm,
         "/*TEXTS*/": texts,
     }

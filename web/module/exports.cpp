@@ -73,6 +73,16 @@ EXPORT(tr_redo) int tr_redo() {
 EXPORT(tr_random_path) int tr_random_path(unsigned low, unsigned high) {
     return grid.ShowRandomPath((std::uint64_t{high} << 32) | low);
 }
+// statistic: 0 diagonal steps, 1 turns, 2 peaks; one the family does not offer gives its
+// first (see WebGrid::DistributionJson).
+EXPORT(tr_distribution) const char *tr_distribution(int statistic) {
+    return Give(
+        grid.DistributionJson(static_cast<trassola::Statistic>(std::clamp(statistic, 0, 2))));
+}
+// The first path with k of the statistic on show; 0, with none on show, where no path has it.
+EXPORT(tr_distribution_path) int tr_distribution_path(int statistic, int k) {
+    return grid.ShowFirstPathWith(static_cast<trassola::Statistic>(std::clamp(statistic, 0, 2)), k);
+}
 // kind: 0 from the start, 1 on to the goal, 2 through.
 EXPORT(tr_numbers) void tr_numbers(int shown, int kind) {
     grid.SetNumbers(shown != 0, static_cast<trassola::scene::NumberKind>(std::clamp(kind, 0, 2)));

@@ -235,6 +235,40 @@ bool WebGrid::ShowRandomPath(std::uint64_t seed) {
     return true;
 }
 
+bool WebGrid::ShowFirstPathWith(Statistic statistic, int k) {
+    const std::optional<std::vector<trassola::Step>> steps =
+        FirstPathWith(lattice_, Offered(statistic), k);
+    path_ = steps ? CrossingsOf(*steps) : std::vector<CrossingIndex>{};
+    return steps.has_value();
+}
+
+Statistic WebGrid::Offered(Statistic statistic) const {
+    const std::vector<Statistic> offered = StatisticsFor(lattice_.family);
+    return std::find(offered.begin(), offered.end(), statistic) != offered.end() ? statistic
+                                                                                 : offered.front();
+}
+
+std::string WebGrid::DistributionJson(Statistic statistic) const {
+    const Distribution split = DistributionOf(lattice_, Offered(statistic));
+    Json json;
+    json.Raw("{\"statistic\":").Int(static_cast<int>(split.statistic)).Raw(",\"offered\":[");
+    const std::vector<Statistic> offered = StatisticsFor(lattice_.family);
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        json.Raw(i == 0 ? "" : ",").Int(static_cast<int>(offered[i]));
+    }
+    json.Raw("],\"counts\":[");
+    for (std::size_t k = 0; k < split.counts.size(); ++k) {
+        json.Raw(k == 0 ? "" : ",").Count(split.counts[k]);
+    }
+    json.Raw("],\"texts\":[");
+    for (std::size_t k = 0; k < split.counts.size(); ++k) {
+        json.Raw(k == 0 ? "" : ",").Text(Grouped(split.counts[k], numberStyle_));
+    }
+    json.Raw("],\"total\":").Count(split.Total());
+    json.Raw(",\"totalText\":").Text(Grouped(split.Total(), numberStyle_)).Raw("}");
+    return json.Take();
+}
+
 void WebGrid::SetNumbers(bool shown, scene::NumberKind kind) {
     numbers_ = shown;
     numberKind_ = kind;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "distribution.h"
 #include "gridstate.h"
 #include "lattice.h"
 #include "numberstyle.h"
@@ -50,6 +51,17 @@ public:
 
     // A path drawn uniformly among those counted, from a seed; false when there is none.
     bool ShowRandomPath(std::uint64_t seed);
+    // The first path (in the order of the paths' numbers) whose statistic is k, as the
+    // path on show; false, with none on show, where no path has it.
+    bool ShowFirstPathWith(Statistic statistic, int k);
+
+    // The count split by a statistic as JSON: {"statistic", "offered", "counts", "texts",
+    // "total", "totalText"}, the statistics as numbers (0 diagonal steps, 1 turns, 2 peaks),
+    // each count as digits and as a text in the number style. A statistic the family does
+    // not offer gives its first.
+    std::string DistributionJson(Statistic statistic) const;
+    // The statistic the family offers for the one asked: it, or else the family's first.
+    Statistic Offered(Statistic statistic) const;
     void SetNumbers(bool shown, scene::NumberKind kind);
     // How the texts of counts are written: the page's language's style (German at first).
     void SetNumberStyle(const NumberStyle &numbers) { numberStyle_ = numbers; }

@@ -82,6 +82,12 @@ class Module {
         return this.call.tr_load_fragment();
     }
 
+    // The count split by a statistic (0 diagonal steps, 1 turns, 2 peaks; one the family
+    // does not offer gives its first): {statistic, offered, counts, texts, total, totalText}.
+    distribution(statistic) {
+        return JSON.parse(this.text(this.call.tr_distribution(statistic)));
+    }
+
     // The step on show ({} while step by step is off).
     step() {
         return JSON.parse(this.text(this.call.tr_step()));
@@ -498,6 +504,10 @@ class Page {
         this.showState(scene);
         this.showStep();
         if (changed) {
+            this.chosenBar = null; // a change of the grid takes the bar's path away
+        }
+        this.showSplit();
+        if (changed) {
             history.replaceState(null, "", "#" + this.module.fragment());
         }
     }
@@ -571,6 +581,8 @@ class Page {
             stepNext: qsTranslate("trassola::ui::StepWindow", "Weiter"),
             stepLast: qsTranslate("trassola::ui::StepWindow", "Zum Ende"),
             stepClose: qsTranslate("trassola::ui::StepWindow", "Schließen"),
+            distribution: qsTranslate("trassola::ui::DistributionWindow", "Verteilung"),
+            splitByLabel: withoutMnemonic(qsTranslate("trassola::ui::DistributionWindow", "&Aufgeteilt nach:")),
             stepSpeedLabel: qsTranslate("trassola::ui::StepWindow", "Tempo (+/−)"),
             saveGrid: qsTranslate("Web", "Gitter speichern"),
         };
@@ -934,7 +946,98 @@ class Page {
         });
     }
 
+    // The distribution panel open or closed.
+    openSplit(shown) {
+        this.element("split").hidden = !shown;
+        this.element("distribution").setAttribute("aria-expanded", String(shown));
+        this.chosenBar = null;
+        this.splitShown = null;
+        this.refresh(false);
+    }
+
+    // The count split by the statistic chosen, a bar for each k. The bars are made anew
+    // only when what they show changes, so that the one with the keyboard's focus keeps it.
+    showSplit() {
+        if (this.element("split").hidden) {
+            return;
+        }
+        const split = this.module.distribution(this.statistic ?? 0);
+        this.statistic = split.statistic;
+        const names = [qsTranslate("trassola::ui::DistributionWindow", "Diagonalschritte"), qsTranslate("trassola::ui::DistributionWindow", "Richtungswechsel"),
+            qsTranslate("trassola::ui::DistributionWindow", "Gipfel")];
+        const shown = JSON.stringify([split, this.answerHidden, english]);
+        if (shown !== this.splitShown) {
+            this.splitShown = shown;
+            const choice = this.element("splitChoice");
+            choice.replaceChildren(...split.offered.map((s) =>
+                new Option(names[s], String(s), false, s === split.statistic)));
+            choice.hidden = split.offered.length < 2;
+            const name = this.element("splitName");
+            name.textContent = names[split.statistic];
+            name.hidden = !choice.hidden;
+            const bars = this.element("splitBars");
+            bars.setAttribute("aria-label", [qsTranslate("trassola::ui::DistributionWindow", "Wege nach Diagonalschritten"),
+                qsTranslate("trassola::ui::DistributionWindow", "Wege nach Richtungswechseln"), qsTranslate("trassola::ui::DistributionWindow", "Wege nach Gipfeln")][split.statistic]);
+            // The counts as BigInt: they reach 19 digits. (No literals: Qt's lupdate reads this.)
+            const zero = BigInt(0);
+            const most = split.counts.reduce((m, c) => (BigInt(c) > m ? BigInt(c) : m), zero);
+            bars.replaceChildren(...split.counts.map((count, k) => {
+                const text = this.answerHidden ? "?" : split.texts[k];
+                const button = document.createElement("button");
+                button.type = "button";
+                button.dataset.k = String(k);
+                button.setAttribute("aria-label", `${k}: ${text}`);
+                const track = document.createElement("span");
+                const bar = document.createElement("span");
+                bar.className = "share";
+                // A bar that stands for any path shows, however short.
+                const share = most > zero ? Number(BigInt(count)) / Number(most) : 0;
+                bar.style.width = BigInt(count) > zero ? `max(2px, ${(share * 100).toFixed(2)}%)` : "0";
+                track.append(bar);
+                const value = document.createElement("span");
+                value.textContent = String(k);
+                const figure = document.createElement("span");
+                figure.textContent = text;
+                button.append(value, track, figure);
+                const item = document.createElement("li");
+                item.append(button);
+                return item;
+            }));
+            this.element("splitSum").textContent =
+                arg(qsTranslate("trassola::ui::DistributionWindow", "Zusammen: %1 Wege"), this.answerHidden ? "?" : split.totalText);
+        }
+        for (const button of this.element("splitBars").querySelectorAll("button")) {
+            const chosen = Number(button.dataset.k) === this.chosenBar;
+            button.classList.toggle("chosen", chosen);
+            button.setAttribute("aria-pressed", String(chosen));
+        }
+    }
+
+    // Pointing at a bar draws the first path with its k (none for a bar of no path).
+    chooseBar(k) {
+        if (k !== this.chosenBar) {
+            this.module.call.tr_distribution_path(this.statistic, k);
+            this.chosenBar = k;
+            this.refresh(false);
+        }
+    }
+
+    // ↑ and ↓ go from bar to bar, each drawing its path.
+    barKey(event) {
+        const bar = event.target.closest("button");
+        const item = bar ? bar.parentElement : null;
+        if (!item || (event.key !== "ArrowDown" && event.key !== "ArrowUp")) {
+            return;
+        }
+        const next = event.key === "ArrowDown" ? item.nextElementSibling : item.previousElementSibling;
+        if (next) {
+            next.querySelector("button").focus();
+        }
+        event.preventDefault();
+    }
+
     randomPath() {
+        this.chosenBar = null;
         const seed = new Uint32Array(2);
         crypto.getRandomValues(seed);
         if (!this.module.call.tr_random_path(seed[0], seed[1])) {
@@ -970,6 +1073,31 @@ class Page {
         on("undo", "click", () => this.edit(() => this.module.call.tr_undo()));
         on("redo", "click", () => this.edit(() => this.module.call.tr_redo()));
         on("random", "click", () => this.randomPath());
+        on("distribution", "click", () => this.openSplit(this.element("split").hidden));
+        on("splitChoice", "change", (event) => {
+            this.statistic = Number(event.target.value);
+            this.chosenBar = null;
+            this.refresh(false);
+        });
+        const barOf = (event) => {
+            const bar = event.target.closest && event.target.closest("#splitBars button");
+            return bar ? Number(bar.dataset.k) : null;
+        };
+        for (const type of ["click", "focusin"]) {
+            on("splitBars", type, (event) => {
+                const k = barOf(event);
+                if (k !== null) {
+                    this.chooseBar(k);
+                }
+            });
+        }
+        on("splitBars", "pointerover", (event) => {
+            const k = barOf(event);
+            if (k !== null && event.pointerType === "mouse") {
+                this.chooseBar(k);
+            }
+        });
+        on("splitBars", "keydown", (event) => this.barKey(event));
         on("numbers", "change", () => this.showNumbers());
         on("hideAnswer", "change", (event) => this.hideAnswer(event.target.checked));
         // A click on the hidden count reveals it.

@@ -305,6 +305,56 @@ describe("the lattice", () => {
         assert.deepEqual(numbers.filter(([, weight]) => weight === "bold"), [["321", "bold"]]);
     });
 
+    // Delannoy paths to (4, 3) with k diagonal steps: (7 − k)! / (k! (4 − k)! (3 − k)!).
+    test("the distribution: a bar for each k adding up to the count; pointing at one draws a path with k", async (t) => {
+        const page = await open(t, "#grid=4x3&family=delannoy");
+        await page.click("#distribution");
+        assert.equal(await page.$eval("#distribution", (e) => e.getAttribute("aria-expanded")), "true");
+        const bars = () => page.$$eval("#splitBars button", (all) => all.map((b) => b.getAttribute("aria-label")));
+        assert.deepEqual(await bars(), ["0: 35", "1: 60", "2: 30", "3: 4"]);
+        assert.equal(await text(page, "#splitSum"), "Zusammen: 129 Wege");
+        assert.equal(await text(page, "#splitName"), "Diagonalschritte");
+        assert.equal(await page.$eval("#splitChoice", (e) => e.hidden), true);
+        // The path drawn: its steps read back from the polyline's points.
+        const diagonals = () => page.$eval("#lattice polyline.path", (line) => {
+            const points = line.getAttribute("points").split(" ").map((p) => p.split(",").map(Number));
+            return points.slice(1).filter(([x, y], i) => x !== points[i][0] && y !== points[i][1]).length;
+        });
+        for (const k of [2, 0, 3]) {
+            await page.hover(`#splitBars li:nth-child(${k + 1}) button`);
+            assert.equal(await diagonals(), k);
+            assert.equal(await page.$eval(`#splitBars li:nth-child(${k + 1}) button`, (b) => b.getAttribute("aria-pressed")), "true");
+        }
+        // The keys go from bar to bar; a bar of no path takes the path away.
+        await page.focus("#splitBars li:nth-child(4) button");
+        await page.keyboard.press("ArrowUp");
+        assert.equal(await diagonals(), 2);
+        await clickCrossing(page, 1, 1);
+        assert.equal(await page.$$eval("#lattice polyline.path", (all) => all.length), 0, "a change takes the path away");
+        const counted = countByWalking(4, 3, "delannoy", new Set(["1.1"]));
+        const labels = await bars();
+        assert.equal(labels.reduce((sum, label) => sum + BigInt(label.split(": ")[1]), 0n), counted);
+        assert.equal(await text(page, "#splitSum"), `Zusammen: ${counted} Wege`);
+        // A link to Dyck paths, the panel still open: split by turns or by peaks (the
+        // Narayana numbers 1, 6, 6, 1 at 4 × 4).
+        await page.goto(address + "#grid=4x4&family=dyck");
+        assert.equal(await page.$eval("#split", (e) => e.hidden), false);
+        assert.deepEqual(await bars(), ["0: 0", "1: 1", "2: 0", "3: 6", "4: 0", "5: 6", "6: 0", "7: 1"]);
+        assert.equal(await page.$eval("#splitChoice", (e) => e.hidden), false);
+        await page.select("#splitChoice", "2");
+        assert.deepEqual(await bars(), ["0: 0", "1: 1", "2: 6", "3: 6", "4: 1"]);
+        assert.equal(await page.$eval("#splitBars", (e) => e.getAttribute("aria-label")), "Wege nach Gipfeln");
+        await page.hover("#splitBars li:nth-child(1) button");
+        assert.equal(await page.$$eval("#lattice polyline.path", (all) => all.length), 0, "no path has no peak");
+        // Hidden, the counts give nothing away.
+        await page.click("#hideAnswer");
+        assert.deepEqual(await bars(), ["0: ?", "1: ?", "2: ?", "3: ?", "4: ?"]);
+        assert.equal(await text(page, "#splitSum"), "Zusammen: ? Wege");
+        await page.click("#english");
+        assert.equal(await text(page, "#distribution"), "Distribution");
+        assert.equal(await text(page, "#splitSum"), "Together: ? paths");
+    });
+
     test("step by step: the sums one crossing at a time, by buttons and keys, played to the end", async (t) => {
         const page = await open(t, "#grid=2x2&family=delannoy");
         await page.click("#stepping");
@@ -563,7 +613,7 @@ describe("grid files", () => {
         }
         // The message follows the language; the history is the one from before.
         await page.click("#english");
-        assert.match(await text(page, "#message"), /^The file “twice\.trassola” cannot be opened\. /);
+        assert.equal(await text(page, "#message"), "The file “twice.trassola” cannot be opened. The crossing (1, 1) is listed twice.");
         await page.click("#undo");
         assert.equal(await count(page), closedForm(3, 3, "dyck"));
     });
@@ -675,6 +725,10 @@ describe("languages", () => {
         assert.equal(await text(page, "#sizeXLabel"), "Size X =");
         assert.equal(await countName(page), "Possible paths: 321");
         assert.equal(await text(page, "#undo"), "Undo");
+        // The texts the page shares with the desktop's panels are English too.
+        assert.equal(await text(page, "#stepping"), "Step by step");
+        assert.equal(await text(page, "#stepFirst"), "First step");
+        assert.equal(await text(page, "#distribution"), "Distribution");
         await clickCrossing(page, 2, 2);
         assert.equal(await text(page, "#figures"), "Crossing (2, 2) · blocked · Freeing it: +169 paths");
 
