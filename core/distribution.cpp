@@ -76,6 +76,12 @@ std::vector<Statistic> StatisticsFor(Family family) {
     return {};
 }
 
+Statistic OfferedStatistic(Family family, Statistic asked) {
+    const std::vector<Statistic> offered = StatisticsFor(family);
+    return std::find(offered.begin(), offered.end(), asked) != offered.end() ? asked
+                                                                             : offered.front();
+}
+
 int StatisticOf(const std::vector<Step> &steps, Statistic statistic) {
     int value = 0;
     int last = None;

@@ -19,6 +19,9 @@ enum class Statistic {
 // What the program splits a family's count by: the diagonal steps where the family has
 // them, else the turns, and for Dyck paths the peaks as well; the first is the default.
 std::vector<Statistic> StatisticsFor(Family family);
+// The statistic shown for the one asked: it where the family offers it, else the family's
+// first (a family changed under a chosen statistic falls back to its default).
+Statistic OfferedStatistic(Family family, Statistic asked);
 
 // The statistic of a path given by its steps.
 int StatisticOf(const std::vector<Step> &steps, Statistic statistic);

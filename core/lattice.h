@@ -162,6 +162,11 @@ public:
     }
 
     static bool InTable(int x, int y) { return InRange(x) && InRange(y); }
+    // Whether a crossing can be marked as a waypoint: in the table, and neither the start
+    // nor the goal, which every path passes already.
+    bool CanMarkWaypoint(CrossingIndex c) const {
+        return InTable(c.x, c.y) && c != CrossingIndex{0, 0} && c != CrossingIndex{sizeX_, sizeY_};
+    }
     bool InGrid(int x, int y) const { return x >= 0 && y >= 0 && x <= sizeX_ && y <= sizeY_; }
     // In the grid in use and, for the families that stay below the diagonal, on or below it:
     // where the family's paths may go at all.

@@ -617,10 +617,7 @@ bool TForm1::Act(const LatticeInput::Action &action) {
 }
 
 void TForm1::ToggleWaypoint(trassola::CrossingIndex crossing) {
-    // Every path passes the start and the goal already.
-    const trassola::Lattice &lattice = model_.Lattice();
-    if (crossing == trassola::CrossingIndex{0, 0} ||
-        crossing == trassola::CrossingIndex{lattice.SizeX(), lattice.SizeY()}) {
+    if (!model_.Lattice().CanMarkWaypoint(crossing)) {
         QApplication::beep();
         return;
     }

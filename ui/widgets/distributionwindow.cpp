@@ -83,9 +83,7 @@ void DistributionWindow::Split() {
         return;
     }
     const std::vector<trassola::Statistic> offered = trassola::StatisticsFor(lattice_->family);
-    if (std::find(offered.begin(), offered.end(), statistic_) == offered.end()) {
-        statistic_ = offered.front();
-    }
+    statistic_ = trassola::OfferedStatistic(lattice_->family, statistic_);
     trassola::Distribution split = trassola::DistributionOf(*lattice_, statistic_);
     // A refresh that changes nothing keeps the bar chosen.
     if (split == distribution_ && offered == offered_) {

@@ -159,11 +159,7 @@ bool WebGrid::ToggleStreet(Street street) {
 }
 
 bool WebGrid::ToggleWaypoint(CrossingIndex crossing) {
-    if (crossing == CrossingIndex{0, 0} ||
-        crossing == CrossingIndex{lattice_.SizeX(), lattice_.SizeY()}) {
-        return false;
-    }
-    return Flip(&GridState::waypoints, crossing);
+    return lattice_.CanMarkWaypoint(crossing) && Flip(&GridState::waypoints, crossing);
 }
 
 bool WebGrid::Flip(CrossingTable GridState::*table, CrossingIndex crossing) {
@@ -237,19 +233,14 @@ bool WebGrid::ShowRandomPath(std::uint64_t seed) {
 
 bool WebGrid::ShowFirstPathWith(Statistic statistic, int k) {
     const std::optional<std::vector<trassola::Step>> steps =
-        FirstPathWith(lattice_, Offered(statistic), k);
+        FirstPathWith(lattice_, OfferedStatistic(lattice_.family, statistic), k);
     path_ = steps ? CrossingsOf(*steps) : std::vector<CrossingIndex>{};
     return steps.has_value();
 }
 
-Statistic WebGrid::Offered(Statistic statistic) const {
-    const std::vector<Statistic> offered = StatisticsFor(lattice_.family);
-    return std::find(offered.begin(), offered.end(), statistic) != offered.end() ? statistic
-                                                                                 : offered.front();
-}
-
 std::string WebGrid::DistributionJson(Statistic statistic) const {
-    const Distribution split = DistributionOf(lattice_, Offered(statistic));
+    const Distribution split =
+        DistributionOf(lattice_, OfferedStatistic(lattice_.family, statistic));
     Json json;
     json.Raw("{\"statistic\":").Int(static_cast<int>(split.statistic)).Raw(",\"offered\":[");
     const std::vector<Statistic> offered = StatisticsFor(lattice_.family);
@@ -295,7 +286,7 @@ DrawnGrid WebGrid::Drawn() const {
 }
 
 Placement WebGrid::Cells() const {
-    return {0, 0, Side / (lattice_.SizeX() + 2), Side / (lattice_.SizeY() + 2), lattice_.SizeY()};
+    return PlaceInArea(0, 0, Side, Side, lattice_.SizeX(), lattice_.SizeY(), false);
 }
 
 std::optional<CrossingIndex> WebGrid::CrossingAt(double px, double py) const {

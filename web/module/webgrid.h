@@ -60,8 +60,6 @@ public:
     // each count as digits and as a text in the number style. A statistic the family does
     // not offer gives its first.
     std::string DistributionJson(Statistic statistic) const;
-    // The statistic the family offers for the one asked: it, or else the family's first.
-    Statistic Offered(Statistic statistic) const;
     void SetNumbers(bool shown, scene::NumberKind kind);
     // How the texts of counts are written: the page's language's style (German at first).
     void SetNumberStyle(const NumberStyle &numbers) { numberStyle_ = numbers; }
