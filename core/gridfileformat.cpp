@@ -36,8 +36,6 @@ constexpr std::array<std::string_view, 11> ViewNames{
     "numbers",    "numberKind",  "remainders",  "modulus", "heat", "bottleneck",
     "hideAnswer", "squareCells", "coordinates", "signs",   "path"};
 constexpr std::array<std::string_view, 3> NumberKindNames{"start", "goal", "through"};
-// The path's steps, in the order of trassola::Step.
-constexpr std::string_view StepLetters = "END";
 
 // The code point of the UTF-8 sequence at bytes[at], moving at past it; nullopt where the
 // bytes are not well-formed UTF-8 (overlong forms, surrogates and values over U+10FFFF

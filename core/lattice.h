@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace trassola {
@@ -48,6 +49,8 @@ constexpr Family FamilyOf(bool diagonalSteps, bool staysBelowDiagonal) {
 // A path's steps. Paths are ordered as words over these steps in this order, east before
 // north before diagonal (O < N < D).
 enum class Step : char { East, North, Diagonal };
+// The steps' letters in grid files and links, in the order of Step.
+inline constexpr std::string_view StepLetters = "END";
 
 // The crossing one step from `from`.
 constexpr CrossingIndex After(CrossingIndex from, Step step) {

@@ -392,13 +392,6 @@ std::string WebGrid::CrossingJson(CrossingIndex c) const {
     return json.Take();
 }
 
-namespace {
-
-// The letters of the steps in a link, in the order of Step (as in grid files).
-constexpr std::string_view StepLetters = "END";
-
-} // namespace
-
 std::string WebGrid::Fragment() const {
     std::string text = "grid=" + std::to_string(lattice_.SizeX()) + "x" +
                        std::to_string(lattice_.SizeY()) +
