@@ -32,8 +32,8 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
     if (step) {
         AddStep(scene, step->steps, step->index);
         if (options.answerHidden) {
-            const trassola::CrossingIndex goal{lattice.SizeX(), lattice.SizeY()};
-            std::erase_if(scene.numbers, [goal](const Number &n) { return n.at == goal; });
+            // Not only the goal's: the numbers of the crossings before it add up to it.
+            scene.numbers.clear();
         }
     } else if (options.numbers && !options.answerHidden) {
         AddNumbers(lattice, scene, options.numberKind);

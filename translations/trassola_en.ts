@@ -232,14 +232,14 @@
     </message>
     <message>
         <location filename="../web/page/app.js" line="437"/>
-        <location filename="../web/page/app.js" line="535"/>
+        <location filename="../web/page/app.js" line="530"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="438"/>
-        <location filename="../web/page/app.js" line="537"/>
+        <location filename="../web/page/app.js" line="532"/>
         <location filename="../model/gridmodel.cpp" line="24"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -496,13 +496,13 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="535"/>
+        <location filename="../web/page/app.js" line="530"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="537"/>
+        <location filename="../web/page/app.js" line="532"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
@@ -547,28 +547,27 @@ of the mouse</translation>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="449"/>
+        <location filename="../web/page/app.js" line="450"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="453"/>
-        <location filename="../web/page/app.js" line="456"/>
+        <location filename="../web/page/app.js" line="452"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="456"/>
+        <location filename="../web/page/app.js" line="454"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="465"/>
+        <location filename="../web/page/app.js" line="464"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="458"/>
+        <location filename="../web/page/app.js" line="457"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
@@ -583,7 +582,7 @@ of the mouse</translation>
         <translation>A waypoint in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="541"/>
+        <location filename="../web/page/app.js" line="535"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
@@ -678,27 +677,32 @@ of the mouse</translation>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="617"/>
+        <location filename="../web/page/app.js" line="615"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="912"/>
+        <location filename="../web/page/app.js" line="617"/>
+        <source>Das Gitter bleibt, wie es war.</source>
+        <translation>The grid stays as it was.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="935"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="929"/>
+        <location filename="../web/page/app.js" line="952"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1044"/>
+        <location filename="../web/page/app.js" line="1063"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1168"/>
+        <location filename="../web/page/app.js" line="1187"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -743,36 +747,36 @@ of the mouse</translation>
     <name>trassola::ui::DistributionWindow</name>
     <message>
         <location filename="../web/page/app.js" line="584"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="148"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="146"/>
         <source>Verteilung</source>
         <translation>Distribution</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="585"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="149"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="147"/>
         <source>&amp;Aufgeteilt nach:</source>
         <translation>&amp;Split by:</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="966"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="157"/>
+        <location filename="../web/page/app.js" line="989"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="155"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="966"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="159"/>
+        <location filename="../web/page/app.js" line="989"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="157"/>
         <source>Richtungswechsel</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="967"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="161"/>
+        <location filename="../web/page/app.js" line="990"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="159"/>
         <source>Gipfel</source>
         <translation>Peaks</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="169"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="167"/>
         <source>%n Diagonalschritte</source>
         <translation>
             <numerusform>%n diagonal step</numerusform>
@@ -780,7 +784,7 @@ of the mouse</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="171"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="169"/>
         <source>%n Richtungswechsel</source>
         <translation>
             <numerusform>%n turn</numerusform>
@@ -788,7 +792,7 @@ of the mouse</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="173"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="171"/>
         <source>%n Gipfel</source>
         <translation>
             <numerusform>%n peak</numerusform>
@@ -796,26 +800,26 @@ of the mouse</translation>
         </translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="979"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="220"/>
+        <location filename="../web/page/app.js" line="1002"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="218"/>
         <source>Wege nach Diagonalschritten</source>
         <translation>Paths by diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="980"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="223"/>
+        <location filename="../web/page/app.js" line="1003"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="221"/>
         <source>Wege nach Richtungswechseln</source>
         <translation>Paths by turns</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="980"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="226"/>
+        <location filename="../web/page/app.js" line="1003"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="224"/>
         <source>Wege nach Gipfeln</source>
         <translation>Paths by peaks</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1007"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="229"/>
+        <location filename="../web/page/app.js" line="1026"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="227"/>
         <source>Zusammen: %1 Wege</source>
         <translation>Together: %1 paths</translation>
     </message>
@@ -1451,13 +1455,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="836"/>
+        <location filename="../web/page/app.js" line="838"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="838"/>
+        <location filename="../web/page/app.js" line="840"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
@@ -1524,19 +1528,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="847"/>
+        <location filename="../web/page/app.js" line="848"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="847"/>
+        <location filename="../web/page/app.js" line="848"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="845"/>
+        <location filename="../web/page/app.js" line="846"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="222"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>

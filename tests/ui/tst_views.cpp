@@ -612,8 +612,8 @@ private slots:
         StepWindow *steps = f.form.Stepping();
         steps->GoTo(steps->Steps().size() - 1);
         QVERIFY2(steps->SumText().endsWith(QStringLiteral(" = ?")), qPrintable(steps->SumText()));
-        QVERIFY(f.form.ExportScene().numbers.size() ==
-                steps->Steps().size() - 2); // no goal, no block
+        // No number at all: those before the goal add up to it.
+        QVERIFY(f.form.ExportScene().numbers.empty());
         steps->close();
         QTest::keyClick(&f.form, Qt::Key_I, Qt::ControlModifier);
         QListWidget *terms = f.form.Inclusion()->Terms();

@@ -87,6 +87,10 @@ EXPORT(tr_distribution_path) int tr_distribution_path(int statistic, int k) {
 EXPORT(tr_numbers) void tr_numbers(int shown, int kind) {
     grid.SetNumbers(shown != 0, static_cast<trassola::scene::NumberKind>(std::clamp(kind, 0, 2)));
 }
+// The answer hidden (1) or shown (0): see WebGrid::SetAnswerHidden.
+EXPORT(tr_answer_hidden) void tr_answer_hidden(int hidden) {
+    grid.SetAnswerHidden(hidden != 0);
+}
 // The texts of counts in the page's language: 0 German, 1 English.
 EXPORT(tr_language) void tr_language(int english) {
     grid.SetNumberStyle(english != 0 ? trassola::NumberStyle::English()

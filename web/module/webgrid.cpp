@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <span>
 
 namespace trassola::web {
 
@@ -117,17 +118,20 @@ std::string WebGrid::StepJson() const {
     json.Raw(",\"blocked\":").Raw(s.blocked ? "true" : "false");
     json.Raw(",\"goal\":")
         .Raw(s.at.x == lattice_.SizeX() && s.at.y == lattice_.SizeY() ? "true" : "false");
+    const auto summands = std::span(s.values).first(static_cast<std::size_t>(s.summands));
     json.Raw(",\"values\":[");
-    for (int i = 0; i < s.summands; ++i) {
-        json.Raw(i == 0 ? "" : ",").Count(s.values[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; !answerHidden_ && i < summands.size(); ++i) {
+        json.Raw(i == 0 ? "" : ",").Count(summands[i]);
     }
     json.Raw("],\"valueTexts\":[");
-    for (int i = 0; i < s.summands; ++i) {
-        json.Raw(i == 0 ? "" : ",")
-            .Text(Grouped(s.values[static_cast<std::size_t>(i)], numberStyle_));
+    for (std::size_t i = 0; i < summands.size(); ++i) {
+        json.Raw(i == 0 ? "" : ",").Text(CountText(summands[i]));
     }
-    json.Raw("],\"value\":").Count(s.value);
-    json.Raw(",\"valueText\":").Text(Grouped(s.value, numberStyle_)).Raw("}");
+    json.Raw("]");
+    if (!answerHidden_) {
+        json.Raw(",\"value\":").Count(s.value);
+    }
+    json.Raw(",\"valueText\":").Text(CountText(s.value)).Raw("}");
     return json.Take();
 }
 
@@ -238,6 +242,10 @@ bool WebGrid::ShowFirstPathWith(Statistic statistic, int k) {
     return steps.has_value();
 }
 
+std::string WebGrid::CountText(std::int64_t value) const {
+    return answerHidden_ ? std::string("?") : Grouped(value, numberStyle_);
+}
+
 std::string WebGrid::DistributionJson(Statistic statistic) const {
     const Distribution split =
         DistributionOf(lattice_, OfferedStatistic(lattice_.family, statistic));
@@ -248,15 +256,25 @@ std::string WebGrid::DistributionJson(Statistic statistic) const {
         json.Raw(i == 0 ? "" : ",").Int(static_cast<int>(offered[i]));
     }
     json.Raw("],\"counts\":[");
-    for (std::size_t k = 0; k < split.counts.size(); ++k) {
+    for (std::size_t k = 0; !answerHidden_ && k < split.counts.size(); ++k) {
         json.Raw(k == 0 ? "" : ",").Count(split.counts[k]);
     }
     json.Raw("],\"texts\":[");
     for (std::size_t k = 0; k < split.counts.size(); ++k) {
-        json.Raw(k == 0 ? "" : ",").Text(Grouped(split.counts[k], numberStyle_));
+        json.Raw(k == 0 ? "" : ",").Text(CountText(split.counts[k]));
     }
-    json.Raw("],\"total\":").Count(split.Total());
-    json.Raw(",\"totalText\":").Text(Grouped(split.Total(), numberStyle_)).Raw("}");
+    const std::int64_t most =
+        split.counts.empty() ? 0 : *std::max_element(split.counts.begin(), split.counts.end());
+    json.Raw("],\"shares\":[");
+    for (std::size_t k = 0; k < split.counts.size(); ++k) {
+        json.Raw(k == 0 ? "" : ",")
+            .Real(most > 0 ? static_cast<double>(split.counts[k]) / static_cast<double>(most) : 0.0);
+    }
+    json.Raw("]");
+    if (!answerHidden_) {
+        json.Raw(",\"total\":").Count(split.Total());
+    }
+    json.Raw(",\"totalText\":").Text(CountText(split.Total())).Raw("}");
     return json.Take();
 }
 
@@ -305,6 +323,7 @@ std::string WebGrid::SceneJson() const {
     scene::ViewOptions views;
     views.numbers = numbers_;
     views.numberKind = numberKind_;
+    views.answerHidden = answerHidden_;
     std::optional<scene::StepShown> step;
     if (stepsShown_ && !steps_.empty()) {
         step = scene::StepShown{steps_, step_};
@@ -314,8 +333,11 @@ std::string WebGrid::SceneJson() const {
     Json json;
     json.Raw("{\"sizeX\":").Int(s.sizeX).Raw(",\"sizeY\":").Int(s.sizeY);
     json.Raw(",\"family\":\"").Raw(gridfile::FamilyName(s.family)).Raw("\"");
-    json.Raw(",\"count\":").Count(s.count);
-    json.Raw(",\"countText\":").Text(Grouped(s.count, s.numberStyle));
+    if (!answerHidden_) {
+        json.Raw(",\"count\":").Count(s.count);
+    }
+    json.Raw(",\"countText\":").Text(CountText(s.count));
+    json.Raw(",\"answerHidden\":").Raw(answerHidden_ ? "true" : "false");
     // Crossing (x, y) lies at (left + (x + 1) * cellWidth, top + (sizeY + 1 - y) *
     // cellHeight), as the hit test maps it.
     json.Raw(",\"side\":").Real(Side);
@@ -371,7 +393,12 @@ std::string WebGrid::CrossingJson(CrossingIndex c) const {
     }
     Json json;
     json.Raw("{\"at\":").At(c);
-    if (!lattice_.At(c.x, c.y).Open && !(c.x == 0 && c.y == 0)) {
+    const bool blocked = !lattice_.At(c.x, c.y).Open && !(c.x == 0 && c.y == 0);
+    if (answerHidden_) {
+        // Every figure of a crossing is part of the answer: "Wege hindurch" at the start
+        // or the goal is the count itself.
+        json.Raw(",\"blocked\":").Raw(blocked ? "true" : "false");
+    } else if (blocked) {
         json.Raw(",\"blocked\":true,\"gain\":").Count(lattice_.GainIfFreed(c.x, c.y));
         json.Raw(",\"gainText\":").Text(Grouped(lattice_.GainIfFreed(c.x, c.y), numberStyle_));
     } else {

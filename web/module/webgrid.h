@@ -56,11 +56,19 @@ public:
     bool ShowFirstPathWith(Statistic statistic, int k);
 
     // The count split by a statistic as JSON: {"statistic", "offered", "counts", "texts",
-    // "total", "totalText"}, the statistics as numbers (0 diagonal steps, 1 turns, 2 peaks),
-    // each count as digits and as a text in the number style. A statistic the family does
-    // not offer gives its first.
+    // "shares", "total", "totalText"}, the statistics as numbers (0 diagonal steps, 1 turns,
+    // 2 peaks), each count as digits and as a text in the number style, and its share of
+    // the largest count (0..1) for the bar's length. A statistic the family does not offer
+    // gives its first. With the answer hidden the texts are "?" and the counts and the
+    // total are left out.
     std::string DistributionJson(Statistic statistic) const;
     void SetNumbers(bool shown, scene::NumberKind kind);
+    // The answer hidden until the class has guessed: while it is, no text this grid hands
+    // out holds a path count (the count, figures, numbers, sums, the distribution's
+    // counts); each is "?" or left out, and what stays is the picture and which crossings
+    // are reachable.
+    void SetAnswerHidden(bool hidden) { answerHidden_ = hidden; }
+    bool AnswerHidden() const { return answerHidden_; }
     // How the texts of counts are written: the page's language's style (German at first).
     void SetNumberStyle(const NumberStyle &numbers) { numberStyle_ = numbers; }
     // Step by step: the count's filling of the crossings, one crossing a step, drawn with
@@ -72,7 +80,8 @@ public:
     void StepTo(int index);
     // The step on show as JSON: {"index", "total", "at", "start", "blocked", "values",
     // "value", "valueTexts", "valueText"} with the counts as strings of digits and as texts
-    // in the number style; {} while steps are not shown.
+    // in the number style; {} while steps are not shown. With the answer hidden every
+    // value is left out and each of its texts is "?".
     std::string StepJson() const;
 
     // The ring moves by (dx, dy) where the grid allows (see RingStepped).
@@ -92,12 +101,13 @@ public:
     const Lattice &Counted() const { return lattice_; }
     // The picture as JSON: the placement of the crossings and every item of the scene; the
     // count and every number as digits and, in the number style, as "countText", "text"
-    // (grouped) and "short" (shortened from 1000 on, else grouped).
+    // (grouped) and "short" (shortened from 1000 on, else grouped). With the answer hidden
+    // the count is left out, "countText" is "?" and there are no numbers.
     std::string SceneJson() const;
     // The figures of a crossing as JSON: paths so far, through it and their share of all
     // (in per cent, while there are paths), or for a blocked one what freeing it would
     // add, each count also as a text in the number style ("pathsText", ...); {} for one the
-    // family excludes.
+    // family excludes. With the answer hidden only "at" and "blocked".
     std::string CrossingJson(CrossingIndex crossing) const;
 
     // The grid as the page address's fragment: "grid=4x4&family=delannoy&blocks=2.2,3.1",
@@ -112,6 +122,9 @@ private:
     bool Flip(CrossingTable GridState::*table, CrossingIndex crossing);
     bool Push(const GridState &after);
     DrawnGrid Drawn() const;
+    // A count as the page writes it: grouped in the number style, "?" while the answer is
+    // hidden.
+    std::string CountText(std::int64_t value) const;
     Placement Cells() const;
     void Set(const GridState &state);
     // Undo and redo alike: back to the latest state of from, the current one kept on to.
@@ -130,6 +143,7 @@ private:
     std::vector<CountStep> steps_;
     std::size_t step_ = 0;
     bool stepsShown_ = false;
+    bool answerHidden_ = false;
 };
 
 // Why a fragment is refused, for the page to say.

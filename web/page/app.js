@@ -441,20 +441,19 @@ function familyName(family) {
 }
 
 // The figures of a crossing (from the module's tr_crossing) as one line; empty for a
-// crossing the family leaves out.
-function figuresText(figures, answerHidden) {
+// crossing the family leaves out. While the answer is hidden the module hands out none of
+// its counts, only where it is and whether it is blocked.
+function figuresText(figures) {
     if (!figures.at) {
         return "";
     }
     const lines = [arg(qsTranslate("Web", "Kreuzung (%1, %2)"), figures.at[0], figures.at[1])];
-    if (answerHidden) {
-        // Every figure of a crossing gives part of the answer away.
-        if (figures.blocked) {
-            lines.push(qsTranslate("Web", "gesperrt"));
+    if (figures.blocked) {
+        lines.push(qsTranslate("Web", "gesperrt"));
+        if (figures.gainText !== undefined) {
+            lines.push(arg(qsTranslate("Web", "Freigeben: +%1 Wege"), figures.gainText));
         }
-    } else if (figures.blocked) {
-        lines.push(qsTranslate("Web", "gesperrt"), arg(qsTranslate("Web", "Freigeben: +%1 Wege"), figures.gainText));
-    } else {
+    } else if (figures.pathsText !== undefined) {
         let through = arg(qsTranslate("Web", "Wege hindurch: %1 von %2"), figures.throughText, figures.totalText);
         if (figures.share !== undefined) {
             // One decimal, with the page language's decimal mark.
@@ -476,7 +475,7 @@ class Page {
         this.defaultFragment = module.fragment();
         this.scene = null;
         this.pointed = null;  // the crossing whose figures are shown, or null
-        this.answerHidden = false; // the count and its figures show "?" until revealed
+        this.announced = null; // the count last said by the live region
         this.message = null;  // a function giving the message in the current language
         this.held = false;    // a finger has rested long enough: its lift does not toggle
         this.wire();
@@ -485,7 +484,7 @@ class Page {
     start() {
         this.showTexts();
         if (location.hash.length > 1) {
-            this.loadLink();
+            this.loadLink(true);
         } else {
             this.refresh(false);
         }
@@ -496,10 +495,6 @@ class Page {
     refresh(changed) {
         const scene = this.module.scene();
         this.scene = scene;
-        if (this.answerHidden) {
-            // The steps write their sums at the crossings; the goal's is the answer.
-            scene.numbers = scene.numbers.filter((n) => n.at[0] !== scene.sizeX || n.at[1] !== scene.sizeY);
-        }
         this.picture.draw(scene);
         this.showState(scene);
         this.showStep();
@@ -536,15 +531,20 @@ class Page {
         this.element("boundedLabel").textContent = diagonals
             ? qsTranslate("TForm1", "Schröder-Wege") : qsTranslate("GridModel", "Dyck-Wege");
         const count = this.element("count");
-        const shown = this.answerHidden ? "?" : scene.countText;
-        count.textContent = shown;
-        count.setAttribute("aria-label", arg(qsTranslate("Web", "Mögliche Wege: %1"), shown));
+        count.textContent = scene.countText;
+        const named = arg(qsTranslate("Web", "Mögliche Wege: %1"), scene.countText);
+        count.setAttribute("aria-label", named);
+        // Said once for each change of the count, not for a change of the language.
+        if (this.announced !== null && this.announced.count !== scene.countText) {
+            this.element("countAnnouncement").textContent = named;
+        }
+        this.announced = { count: scene.countText };
         const ring = { x: scene.ring[0], y: scene.ring[1] };
         this.element("latticeDescription").textContent = arg(
             qsTranslate("Web", "%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6"), scene.sizeX, scene.sizeY,
             familyName(scene.family), ring.x, ring.y,
             this.module.crossing(ring).blocked ? qsTranslate("Web", ", gesperrt") : "");
-        this.element("figures").textContent = this.pointed ? figuresText(this.module.crossing(this.pointed), this.answerHidden) : "";
+        this.element("figures").textContent = this.pointed ? figuresText(this.module.crossing(this.pointed)) : "";
         this.element("message").textContent = this.message ? this.message() : "";
     }
 
@@ -598,23 +598,25 @@ class Page {
         }
     }
 
-    // Reads the grid from the page address's fragment. A refused one leaves the default
-    // grid and a message that names the reason.
-    loadLink() {
+    // Reads the grid from the page address's fragment. A refused one names its reason in a
+    // message; opening the page, it shows the default grid; on the open page it changes
+    // nothing: the grid, its history and the address stay as they were.
+    loadLink(opening) {
         let fragment = location.hash.slice(1);
         try {
             fragment = decodeURIComponent(fragment);
         } catch (error) {
             // Not percent-encoded text: the module reads it as it is and refuses it.
         }
-        if (fragment === this.module.fragment()) {
-            return;
-        }
-        this.message = null;
-        const reason = this.module.loadFragment(fragment === "" ? this.defaultFragment : fragment);
-        if (reason !== 0) {
-            this.module.loadFragment(this.defaultFragment);
-            this.message = () => refusalText(reason) + " " + qsTranslate("Web", "Stattdessen ist das Standardgitter zu sehen.");
+        if (fragment !== this.module.fragment()) {
+            this.message = null;
+            const reason = this.module.loadFragment(fragment === "" ? this.defaultFragment : fragment);
+            if (reason !== 0 && opening) {
+                this.message = () => refusalText(reason) + " " + qsTranslate("Web", "Stattdessen ist das Standardgitter zu sehen.");
+            } else if (reason !== 0) {
+                this.message = () => refusalText(reason) + " " + qsTranslate("Web", "Das Gitter bleibt, wie es war.");
+                history.replaceState(null, "", "#" + this.module.fragment());
+            }
         }
         this.refresh(false);
     }
@@ -694,7 +696,7 @@ class Page {
 
     point(crossing) {
         this.pointed = crossing;
-        this.element("figures").textContent = crossing ? figuresText(this.module.crossing(crossing), this.answerHidden) : "";
+        this.element("figures").textContent = crossing ? figuresText(this.module.crossing(crossing)) : "";
     }
 
     // The keyboard's ring shows only while the picture has the keyboard's focus.
@@ -771,10 +773,10 @@ class Page {
         }
     }
 
-    // The numbers at the crossings, unless the answer is hidden: they would give it away.
+    // The numbers at the crossings (none while the answer is hidden: the module leaves
+    // them out).
     showNumbers() {
-        const shown = this.element("numbers").checked && !this.answerHidden;
-        this.module.call.tr_numbers(shown ? 1 : 0, 0);
+        this.module.call.tr_numbers(this.element("numbers").checked ? 1 : 0, 0);
         this.refresh(false);
     }
 
@@ -837,16 +839,36 @@ class Page {
         } else if (step.blocked) {
             sum = arg(qsTranslate("trassola::ui::StepWindow", "%1 gesperrt: 0"), at);
         } else {
-            const value = step.goal && this.answerHidden ? "?" : step.valueText;
-            sum = `${at}: ${step.valueTexts.join(" + ")} = ${value}`;
+            sum = `${at}: ${step.valueTexts.join(" + ")} = ${step.valueText}`;
         }
         this.element("stepSum").textContent = sum;
         this.element("stepPosition").textContent =
             arg(qsTranslate("trassola::ui::StepWindow", "Schritt %1 von %2"), step.index + 1, step.total);
         this.element("stepPlay").textContent = this.playTimer
             ? qsTranslate("trassola::ui::StepWindow", "Anhalten") : qsTranslate("trassola::ui::StepWindow", "Abspielen");
+        const focused = document.activeElement;
         this.element("stepBack").disabled = step.index === 0;
         this.element("stepNext").disabled = step.index + 1 >= step.total;
+        this.keepFocusIn(this.element("steps"), focused);
+    }
+
+    // A control of the panel that has just been disabled with the keyboard's focus on it
+    // hands the focus to the nearest enabled control of the panel (of two as near, the
+    // earlier), so that Tab goes on from the panel and not from the top of the page.
+    keepFocusIn(panel, focused) {
+        if (!focused || !focused.disabled || !panel.contains(focused)) {
+            return;
+        }
+        const controls = [...panel.querySelectorAll("button, input, select")];
+        const at = controls.indexOf(focused);
+        for (let distance = 1; distance < controls.length; ++distance) {
+            const near = [controls[at - distance], controls[at + distance]].find((c) => c && !c.disabled);
+            if (near) {
+                near.focus();
+                return;
+            }
+        }
+        panel.focus();
     }
 
     stepKey(event) {
@@ -878,11 +900,12 @@ class Page {
         }
     }
 
-    // Hides the count and every figure that gives it away, until the class has guessed.
+    // Hides the count and every figure that gives it away, until the class has guessed:
+    // the module then hands out no count at all.
     hideAnswer(hidden) {
-        this.answerHidden = hidden;
+        this.module.call.tr_answer_hidden(hidden ? 1 : 0);
         this.element("hideAnswer").checked = hidden;
-        this.showNumbers();
+        this.refresh(false);
     }
 
     // Hands a file to the browser's download.
@@ -965,7 +988,7 @@ class Page {
         this.statistic = split.statistic;
         const names = [qsTranslate("trassola::ui::DistributionWindow", "Diagonalschritte"), qsTranslate("trassola::ui::DistributionWindow", "Richtungswechsel"),
             qsTranslate("trassola::ui::DistributionWindow", "Gipfel")];
-        const shown = JSON.stringify([split, this.answerHidden, english]);
+        const shown = JSON.stringify([split, english]);
         if (shown !== this.splitShown) {
             this.splitShown = shown;
             const choice = this.element("splitChoice");
@@ -978,24 +1001,23 @@ class Page {
             const bars = this.element("splitBars");
             bars.setAttribute("aria-label", [qsTranslate("trassola::ui::DistributionWindow", "Wege nach Diagonalschritten"),
                 qsTranslate("trassola::ui::DistributionWindow", "Wege nach Richtungswechseln"), qsTranslate("trassola::ui::DistributionWindow", "Wege nach Gipfeln")][split.statistic]);
-            // The counts as BigInt: they reach 19 digits. (No literals: Qt's lupdate reads this.)
-            const zero = BigInt(0);
-            const most = split.counts.reduce((m, c) => (BigInt(c) > m ? BigInt(c) : m), zero);
-            bars.replaceChildren(...split.counts.map((count, k) => {
-                const text = this.answerHidden ? "?" : split.texts[k];
+            bars.replaceChildren(...split.texts.map((text, k) => {
                 const button = document.createElement("button");
                 button.type = "button";
                 button.dataset.k = String(k);
-                button.setAttribute("aria-label", `${k}: ${text}`);
                 const track = document.createElement("span");
                 const bar = document.createElement("span");
                 bar.className = "share";
                 // A bar that stands for any path shows, however short.
-                const share = most > zero ? Number(BigInt(count)) / Number(most) : 0;
-                bar.style.width = BigInt(count) > zero ? `max(2px, ${(share * 100).toFixed(2)}%)` : "0";
+                const share = split.shares[k];
+                bar.style.width = share > 0 ? `max(2px, ${(share * 100).toFixed(2)}%)` : "0";
                 track.append(bar);
+                // The name is the button's own text, "k: count", the colon for the ear.
                 const value = document.createElement("span");
-                value.textContent = String(k);
+                const colon = document.createElement("span");
+                colon.className = "hidden";
+                colon.textContent = ":";
+                value.append(String(k), colon);
                 const figure = document.createElement("span");
                 figure.textContent = text;
                 button.append(value, track, figure);
@@ -1004,7 +1026,7 @@ class Page {
                 return item;
             }));
             this.element("splitSum").textContent =
-                arg(qsTranslate("trassola::ui::DistributionWindow", "Zusammen: %1 Wege"), this.answerHidden ? "?" : split.totalText);
+                arg(qsTranslate("trassola::ui::DistributionWindow", "Zusammen: %1 Wege"), split.totalText);
         }
         for (const button of this.element("splitBars").querySelectorAll("button")) {
             const chosen = Number(button.dataset.k) === this.chosenBar;

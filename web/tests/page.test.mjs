@@ -59,7 +59,7 @@ async function open(t, suffix = "", viewport = DESK) {
 
 // The count as the accessibility tree names it: "Mögliche Wege: 321".
 async function countName(page) {
-    const node = await page.accessibility.snapshot({ root: await page.$("#count") });
+    const node = await page.accessibility.snapshot({ root: await page.$("#count"), interestingOnly: false });
     return node.name;
 }
 
@@ -310,7 +310,18 @@ describe("the lattice", () => {
         const page = await open(t, "#grid=4x3&family=delannoy");
         await page.click("#distribution");
         assert.equal(await page.$eval("#distribution", (e) => e.getAttribute("aria-expanded")), "true");
-        const bars = () => page.$$eval("#splitBars button", (all) => all.map((b) => b.getAttribute("aria-label")));
+        // The bars as the accessibility tree names them, from their own text.
+        const bars = async () => {
+            const names = [];
+            const walk = (node) => {
+                if (node.role === "button") {
+                    names.push(node.name.replace(/\s*:\s*/, ": "));
+                }
+                (node.children || []).forEach(walk);
+            };
+            walk(await page.accessibility.snapshot({ root: await page.$("#splitBars"), interestingOnly: false }));
+            return names;
+        };
         assert.deepEqual(await bars(), ["0: 35", "1: 60", "2: 30", "3: 4"]);
         assert.equal(await text(page, "#splitSum"), "Zusammen: 129 Wege");
         assert.equal(await text(page, "#splitName"), "Diagonalschritte");
@@ -368,10 +379,11 @@ describe("the lattice", () => {
         assert.equal(await text(page, "#stepSum"), "(2, 2): 5 + 5 + 3 = 13");
         assert.equal(await page.$$eval("#lattice .highlight", (all) => all.length), 4, "the crossing and its three summands");
         assert.equal(await page.$$eval("#lattice .stroke", (all) => all.length), 3);
-        // Hidden, the goal's sum and number give nothing away.
+        // Hidden, no sum and no number gives anything away: the summands add up to the count.
         await page.click("#hideAnswer");
-        assert.equal(await text(page, "#stepSum"), "(2, 2): 5 + 5 + 3 = ?");
-        assert.ok(!(await page.$$eval("#lattice text.number", (all) => all.map((n) => n.textContent))).includes("13"));
+        assert.equal(await text(page, "#stepSum"), "(2, 2): ? + ? + ? = ?");
+        assert.equal(await page.$$eval("#lattice text.number", (all) => all.length), 0);
+        assert.equal(await page.$$eval("#lattice .highlight", (all) => all.length), 4, "the summands stay marked");
         await page.click("#count");
         await page.focus("#steps");
         await page.keyboard.press("Home");
@@ -694,7 +706,7 @@ describe("links", () => {
         assert.ok(pixels.letter >= 5, `white of the letter: ${pixels.letter}`);
     });
 
-    test("a refused link names its reason and shows the default grid", async (t) => {
+    test("a refused link names its reason: opening, the default grid shows; on the open page nothing changes", async (t) => {
         const rows = ["grid=4x4", "grid=30x4&family=delannoy", "grid=4x4&family=hilly",
             "grid=4x4&family=delannoy&blocks=1.1,1.1", `grid=4x4&family=grid&blocks=${"1.1,".repeat(1200)}`,
             "grid=4x4&family=delannoy&closed=25.1E", "grid=4x4&family=delannoy&waypoints=1.1,1.1"];
@@ -708,11 +720,17 @@ describe("links", () => {
         }
         assert.equal(messages.size, rows.length, "each reason its own message");
 
-        const page = await open(t, "#grid=2x2&family=dyck");
-        await page.evaluate(() => { location.hash = "#grid=2x2&family=dyck&blocks=x"; });
+        // Typed into the address of an open page: the grid, its history and its link stay.
+        const page = await open(t, "#grid=3x3&family=dyck");
+        await clickCrossing(page, 2, 1);
+        const before = { count: await count(page), hash: await hash(page) };
+        await page.evaluate(() => { location.hash = "#grid=3x3&family=dyck&blocks=x"; });
         await page.waitForFunction(() => document.getElementById("message").textContent !== "");
-        assert.equal(await count(page), 321n);
-        await clickCrossing(page, 1, 1);
+        assert.equal(await text(page, "#message"),
+            "Eine gesperrte Kreuzung im Link ist ungültig. Das Gitter bleibt, wie es war.");
+        assert.deepEqual({ count: await count(page), hash: await hash(page) }, before);
+        await page.click("#undo");
+        assert.equal(await count(page), closedForm(3, 3, "dyck"), "the history is the one from before");
         assert.equal(await text(page, "#message"), "", "a change clears the message");
     });
 });
