@@ -48,6 +48,7 @@ function loadModule() {
         },
         refusal: () => JSON.parse(text(call.tr_refusal())),
         step: () => JSON.parse(text(call.tr_step())),
+        distribution: (statistic) => JSON.parse(text(call.tr_distribution(statistic))),
     };
 }
 
@@ -208,6 +209,68 @@ describe("counts", () => {
                 assert.deepEqual(step.valueTexts, step.values.map(written));
                 assert.equal(step.valueText, written(step.value));
                 m.call.tr_steps(0);
+            }
+        }
+        m.call.tr_language(0);
+    });
+
+    // Every text the module hands out with the answer hidden, searched for every count of
+    // 1000 and more that the grid has (the paths to each crossing and through it, the
+    // count), in digits and grouped in either language: none may occur. (Texts, not the
+    // JSON's numbers: those are places and shares, and a count travels as a text.) The
+    // same search finds the count once the answer is shown again.
+    test("with the answer hidden, no text the module hands out holds a count", () => {
+        const m = loadModule();
+        const grids = oracle.filter((grid) => BigInt(grid.count) >= 10000n).slice(0, 25);
+        assert.ok(grids.length >= 10);
+        const texts = (value, into) => {
+            if (typeof value === "string") {
+                into.push(value);
+            } else if (value && typeof value === "object") {
+                Object.values(value).forEach((v) => texts(v, into));
+            }
+            return into;
+        };
+        const everything = () => {
+            const all = [m.scene(), m.fragment()];
+            m.call.tr_numbers(1, 2);
+            all.push(m.scene());
+            for (let x = 0; x <= 25; ++x) {
+                for (let y = 0; y <= 25; ++y) {
+                    all.push(m.crossing(x, y));
+                }
+            }
+            m.call.tr_steps(1);
+            for (let i = 0, total = m.step().total; i < total; ++i) {
+                m.call.tr_step_to(i);
+                all.push(m.step(), m.scene());
+            }
+            m.call.tr_steps(0);
+            all.push(...[0, 1, 2].map((statistic) => m.distribution(statistic)));
+            m.call.tr_numbers(0, 0);
+            return texts(all, []).filter((t) => !/^#[0-9a-f]{6}$/.test(t)).join("\n");
+        };
+        const written = (value) => [String(value), new Intl.NumberFormat("de").format(value), new Intl.NumberFormat("en").format(value)];
+        const holds = (all, form) => new RegExp(`(?<!\\d)${form.replace(/[.,]/g, "\\$&")}(?!\\d)`).test(all);
+        for (const grid of grids) {
+            assert.equal(m.load(grid.fragment), 0);
+            const counts = new Set([BigInt(grid.count)]);
+            for (const [, , paths, toGoal] of grid.paths) {
+                counts.add(BigInt(paths));
+                counts.add(BigInt(paths) * BigInt(toGoal));
+            }
+            const large = [...counts].filter((c) => c >= 1000n);
+            for (const english of [0, 1]) {
+                m.call.tr_language(english);
+                m.call.tr_answer_hidden(1);
+                const hidden = everything();
+                for (const value of large) {
+                    for (const form of written(value)) {
+                        assert.ok(!holds(hidden, form), `${grid.fragment}: ${form} while hidden`);
+                    }
+                }
+                m.call.tr_answer_hidden(0);
+                assert.ok(holds(everything(), written(BigInt(grid.count))[1 + english]), `${grid.fragment}: the count shown again`);
             }
         }
         m.call.tr_language(0);
