@@ -4,7 +4,8 @@
 //     TRASSOLA_PAGE=build/web/trassola.html CHROMIUM=/usr/bin/chromium \
 //         node --test web/tests/page.test.mjs
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -735,6 +736,137 @@ describe("links", () => {
     });
 });
 
+describe("the classroom", () => {
+    test("the default grid's link shows its grid, also the one an undo writes", async (t) => {
+        const page = await open(t, "#grid=4x4&family=delannoy");
+        assert.equal(await countName(page), "Mögliche Wege: 321");
+        assert.ok(await page.$$eval("#lattice path.segments", (all) => all.length) > 0, "the lattice drawn");
+        await clickCrossing(page, 1, 1);
+        await page.click("#undo");
+        const link = await page.evaluate(() => location.href);
+        assert.match(link, /#grid=4x4&family=delannoy$/);
+        const again = await open(t, link.slice(address.length));
+        assert.equal(await countName(again), "Mögliche Wege: 321");
+    });
+
+    test("the step panel keeps the keyboard's focus when its control is disabled", async (t) => {
+        const page = await open(t, "#grid=1x1&family=delannoy");
+        await page.click("#stepping");
+        await page.focus("#stepNext");
+        while (!(await page.$eval("#stepNext", (e) => e.disabled))) {
+            await page.keyboard.press("Enter");
+        }
+        const focused = () => page.evaluate(() => document.activeElement.id);
+        assert.equal(await focused(), "stepBack", "the nearest enabled control, the earlier of two");
+        await page.keyboard.press("Tab");
+        assert.equal(await focused(), "stepPlay", "Tab goes on in the panel");
+        await page.focus("#stepBack");
+        while (!(await page.$eval("#stepBack", (e) => e.disabled))) {
+            await page.keyboard.press("Space");
+        }
+        assert.equal(await focused(), "stepFirst");
+    });
+
+    // Each change of the count is said once by the live region, as a sentence in the page's
+    // language; a change that leaves the count, a path and a change of language say nothing.
+    test("the count is announced once for each change, in the page's language", async (t) => {
+        const page = await open(t);
+        await page.evaluate(() => {
+            window.said = [];
+            new MutationObserver(() => window.said.push(document.getElementById("countAnnouncement").textContent))
+                .observe(document.getElementById("countAnnouncement"), { childList: true, characterData: true, subtree: true });
+        });
+        const said = () => page.evaluate(() => window.said);
+        assert.equal(await page.$eval("#countAnnouncement", (e) => e.getAttribute("aria-live")), "polite");
+        await clickCrossing(page, 2, 2);
+        assert.deepEqual(await said(), ["Mögliche Wege: 152"]);
+        await page.click("#random");
+        await page.click("#numbers");
+        await page.click("#english");
+        await clickCrossing(page, 5, 5); // outside the 4 × 4 grid: the count stays
+        assert.deepEqual(await said(), ["Mögliche Wege: 152"]);
+        await page.click("#undo");
+        await page.click("#undo");
+        assert.deepEqual(await said(), ["Mögliche Wege: 152", "Possible paths: 321"]);
+        await page.click("#hideAnswer");
+        await clickCrossing(page, 1, 1);
+        assert.deepEqual((await said()).slice(2), ["Possible paths: ?"], "hidden, the count is not said");
+        await clickCrossing(page, 2, 2);
+        assert.equal((await said()).length, 3, "nor its changes");
+    });
+
+    // Hidden, nothing a student can see or hear holds the count: every view opened, every
+    // crossing pointed at, every step and every bar gone through, and then every text of
+    // the page, its title, every accessible name and every attribute searched, with the
+    // picture it saves. The count is read only at the end, when the answer is revealed.
+    test("with the answer hidden no text of the page gives the count", async (t) => {
+        const page = await open(t, "#grid=11x9&family=delannoy&blocks=3.3,6.2&closed=4.4N&waypoints=5.3");
+        await page.click("#hideAnswer");
+        await page.click("#numbers");
+        await page.click("#random");
+        await page.click("#distribution");
+        const seen = [];
+        const look = async () => {
+            seen.push(await page.evaluate(() => {
+                const attributes = [...document.querySelectorAll("*")].flatMap((e) =>
+                    [...e.attributes].filter((a) => !["d", "points", "x", "y", "x1", "x2", "y1", "y2", "cx", "cy",
+                        "width", "height", "r", "style", "viewBox", "stroke-width", "font-size"].includes(a.name)).map((a) => a.value));
+                return [document.title, document.body.innerText, ...attributes].join("\n");
+            }));
+            const names = [];
+            const walk = (node) => {
+                names.push(node.name ?? "", node.description ?? "", node.value ?? "");
+                (node.children || []).forEach(walk);
+            };
+            walk(await page.accessibility.snapshot({ interestingOnly: false }));
+            seen.push(names.join("\n"));
+        };
+        for (const bar of await page.$$("#splitBars button")) {
+            await bar.hover();
+            await look();
+        }
+        await page.click("#stepping");
+        for (let i = 0; !(await page.$eval("#stepNext", (e) => e.disabled)); ++i) {
+            await page.click("#stepNext");
+            if (i % 8 === 0) {
+                await look();
+            }
+        }
+        await look();
+        for (let x = 0; x <= 11; ++x) {
+            for (let y = 0; y <= 9; ++y) {
+                const at = await crossingPoint(page, x, y);
+                await page.mouse.move(at.x, at.y);
+                seen.push(await text(page, "#figures"));
+            }
+        }
+        await look();
+        await catchDownloads(page);
+        await page.click("#download");
+        seen.push(await page.evaluate(() => window.saved.blob.text()));
+        await page.click("#english");
+        await look();
+
+        // Revealed: the count, and what would add up to it, the goal's summands in the last
+        // step and the distribution's bars.
+        await page.click("#count");
+        const shown = await count(page);
+        assert.ok(shown >= 100000n, `a count of six digits or more: ${shown}`);
+        const parts = (await text(page, "#stepSum")).replace(/^\(11, 9\): /, "").split(/ [+=] /)
+            .concat(await page.$$eval("#splitBars button > span:last-child", (all) => all.map((e) => e.textContent)))
+            .map((part) => BigInt(part.replaceAll(",", ""))).filter((part) => part >= 1000n);
+        assert.ok(parts.length >= 4, `summands and bars: ${parts}`);
+        const forms = [shown, ...parts].flatMap((value) =>
+            [String(value), new Intl.NumberFormat("de").format(value), new Intl.NumberFormat("en").format(value)]);
+        const all = seen.join("\n");
+        for (const form of forms) {
+            assert.ok(!all.includes(form), `${form} while hidden`);
+        }
+        await look();
+        assert.ok(seen.at(-1).includes(forms[2]), "the same search finds it revealed");
+    });
+});
+
 describe("languages", () => {
     test("?lang=en shows the page in English; the switch changes the language in place", async (t) => {
         const page = await open(t, "?lang=en");
@@ -802,6 +934,54 @@ describe("screens", () => {
         assert.match(await text(page, "#figures"), /^Kreuzung \(1, 1\) · Wege bis hierher: 3 · /);
         assert.equal(await count(page), 152n, "a held finger blocks nothing");
     });
+});
+
+describe("accessibility", () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+    // Each state a class meets, checked by axe-core against WCAG 2.2 AA and its best
+    // practices: no violation of serious or critical impact.
+    const states = [
+        ["the default grid", "", DESK, async () => {}],
+        ["numbers and a random path", "", DESK, async (page) => { await page.click("#numbers"); await page.click("#random"); }],
+        ["step by step", "", DESK, async (page) => { await page.click("#stepping"); await page.click("#stepNext"); }],
+        ["the distribution", "#grid=4x3&family=delannoy", DESK, async (page) => {
+            await page.click("#distribution");
+            await page.hover("#splitBars li:nth-child(2) button");
+        }],
+        ["the answer hidden", "", DESK, async (page) => { await page.click("#hideAnswer"); await page.click("#distribution"); }],
+        ["English", "?lang=en", DESK, async (page) => { await page.click("#distribution"); }],
+        ["a refused link", "#grid=30x4&family=delannoy", DESK, async () => {}],
+        ["a 360 px phone", "", PHONE, async (page) => { await page.click("#stepping"); await page.click("#distribution"); }],
+    ];
+    for (const [name, suffix, viewport, act] of states) {
+        test(`axe-core finds nothing serious: ${name}`, async (t) => {
+            const page = await open(t, suffix, viewport);
+            await act(page);
+            await page.evaluate(axe);
+            const violations = await page.evaluate(async () => (await window.axe.run(document, {
+                runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"],
+            })).violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+                .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+            assert.deepEqual(violations, []);
+        });
+    }
+
+    // WCAG 2.5.8: every target at least 24 × 24 CSS px; on a touch screen 44 × 44. A control
+    // inside a label is the label's size (the label takes its clicks).
+    for (const [name, viewport, least] of [["a desktop", DESK, 24], ["a touch screen", PHONE, 44]]) {
+        test(`every target is ${least} × ${least} CSS px at least on ${name}`, async (t) => {
+            const page = await open(t, "#grid=4x3&family=delannoy", viewport);
+            await page.click("#stepping");
+            await page.click("#distribution");
+            await page.click("#hideAnswer");
+            const small = await page.evaluate((least) =>
+                [...document.querySelectorAll("button, input, select, #count")].filter((e) => e.checkVisibility())
+                    .map((e) => [e.id || e.textContent, (e.closest("label") || e).getBoundingClientRect()])
+                    .filter(([, box]) => box.width < least || box.height < least)
+                    .map(([id, box]) => `${id}: ${box.width} × ${box.height}`), least);
+            assert.deepEqual(small, []);
+        });
+    }
 });
 
 test("the page asked for nothing but itself: no server, no font, no script from elsewhere", () => {
