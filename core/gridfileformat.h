@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gridstate.h"
+#include "lessonstate.h"
 #include "pathrank.h"
 #include "scene.h"
 
@@ -21,17 +22,16 @@ namespace trassola::gridfile {
 // why not (a Refusal with its details, which each edition turns into its own words); it
 // never hands back a partly read grid.
 
-// The newest version read, and written where the grid has a closed street or a waypoint;
-// a grid without either is written as version 3, which older programs read.
-inline constexpr int Version = 4;
+// The newest version read. Each file is written in the lowest version that keeps all of it
+// (see VersionFor), so a lesson without the later parts still opens in older programs.
+inline constexpr int Version = 5;
 inline constexpr int PlainVersion = 3;
 // Larger files are refused before they are parsed.
 inline constexpr std::size_t MaxBytes = 1024 * 1024;
 
-// What a lesson shows besides the grid (version 3's "view"): the teaching views that are
-// on, the remainders' modulus k, the kind of numbers, the path on show, the hidden answer
-// and square cells, the signs in the markers. A file of version 1 or 2 reads as the default lesson:
-// all off.
+// What a lesson shows besides the grid, as the window's views have kept it (version 3's
+// "view" without the later entries). A file of version 1 or 2 reads as the default
+// lesson: all off.
 struct Lesson {
     bool numbers = false;
     scene::NumberKind numberKind = scene::NumberKind::FromStart;
@@ -77,11 +77,18 @@ enum class Refusal {
     WaypointsNotList, // "waypoints" is not an array
     WaypointOutside,  // first = the waypoint's number in the list, from 1
     WaypointTwice,    // (first, second) is listed twice
+    // Version 5's names of points and task.
+    BadName, // first = the name's number in the list, from 1: not [x, y, name] with a
+             // crossing of the table and a name of 1 to 40 bytes without control characters
+    NameTwice, // the crossing (first, second) is named twice
+    TooManyNames,
+    BadTask, // "task" is not a text of at most 2000 bytes
 };
 
 struct ReadResult {
-    std::optional<GridState> state; // set exactly when refusal is None
-    Lesson lesson;                  // with state: the file's, or the default
+    std::optional<LessonState> read; // the whole lesson, set exactly when refusal is None
+    std::optional<GridState> state;  // its grid, set with it
+    Lesson lesson;                   // with state: the file's views, or the default
     Refusal refusal = Refusal::None;
     std::size_t at = 0;
     long long first = 0;
@@ -94,7 +101,17 @@ struct ReadResult {
 // streets and the waypoints where state has any, else version 3 without them.
 // Precondition: lesson.path is empty or a path of state's grid.
 std::string Write(const GridState &state, const Lesson &lesson = {});
+// The documented form of the whole lesson, in the version VersionFor gives. Precondition:
+// IsValid(lesson).
+std::string Write(const LessonState &lesson);
 ReadResult Read(std::string_view bytes);
+// The lowest version that keeps all of the lesson: 5 with a setting of version 5 other than
+// its default, names or a task; else 4 with a closed street or a waypoint; else 3.
+int VersionFor(const LessonState &lesson);
+
+// The window's views of a whole lesson, and a whole lesson of a grid and those views.
+Lesson LessonOf(const LessonState &lesson);
+LessonState LessonStateOf(const GridState &state, const Lesson &lesson);
 
 // The families' names in files and links: "delannoy", "schroeder", "grid", "dyck".
 std::string_view FamilyName(Family family);

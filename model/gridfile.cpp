@@ -128,6 +128,23 @@ QString Reason(const trassola::gridfile::ReadResult &result) {
                                            "Der Wegpunkt (%1, %2) ist doppelt aufgeführt.")
             .arg(result.first)
             .arg(result.second);
+    case Refusal::BadName:
+        return result.first == 0
+                   ? QCoreApplication::translate("GridFile", "Die Namen müssen eine Liste sein.")
+                   : QCoreApplication::translate(
+                         "GridFile", "Name Nr. %1 ist nicht [x, y, Name] mit einer Kreuzung der "
+                                     "Tabelle und einem Namen von 1 bis 40 Bytes.")
+                         .arg(result.first);
+    case Refusal::NameTwice:
+        return QCoreApplication::translate("GridFile",
+                                           "Die Kreuzung (%1, %2) hat mehr als einen Namen.")
+            .arg(result.first)
+            .arg(result.second);
+    case Refusal::TooManyNames:
+        return QCoreApplication::translate("GridFile", "Die Datei nennt mehr als 26 Namen.");
+    case Refusal::BadTask:
+        return QCoreApplication::translate(
+            "GridFile", "Die Aufgabe muss ein Text von höchstens 2000 Bytes sein.");
     }
     return {};
 }

@@ -49,7 +49,7 @@
     <message>
         <location filename="../web/page/app.js" line="391"/>
         <location filename="../model/gridfile.cpp" line="30"/>
-        <location filename="../model/gridfile.cpp" line="163"/>
+        <location filename="../model/gridfile.cpp" line="180"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
@@ -198,17 +198,47 @@
         <translation>The waypoint (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="150"/>
+        <location filename="../web/page/app.js" line="420"/>
+        <location filename="../model/gridfile.cpp" line="133"/>
+        <source>Die Namen müssen eine Liste sein.</source>
+        <translation>The names must be a list.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="421"/>
+        <location filename="../model/gridfile.cpp" line="134"/>
+        <source>Name Nr. %1 ist nicht [x, y, Name] mit einer Kreuzung der Tabelle und einem Namen von 1 bis 40 Bytes.</source>
+        <translation>Name no. %1 is not [x, y, name] with a crossing of the table and a name of 1 to 40 bytes.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="422"/>
+        <location filename="../model/gridfile.cpp" line="139"/>
+        <source>Die Kreuzung (%1, %2) hat mehr als einen Namen.</source>
+        <translation>The crossing (%1, %2) has more than one name.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="423"/>
+        <location filename="../model/gridfile.cpp" line="144"/>
+        <source>Die Datei nennt mehr als 26 Namen.</source>
+        <translation>The file gives more than 26 names.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="424"/>
+        <location filename="../model/gridfile.cpp" line="146"/>
+        <source>Die Aufgabe muss ein Text von höchstens 2000 Bytes sein.</source>
+        <translation>The task must be a text of at most 2000 bytes.</translation>
+    </message>
+    <message>
+        <location filename="../model/gridfile.cpp" line="167"/>
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="155"/>
+        <location filename="../model/gridfile.cpp" line="172"/>
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../model/gridfile.cpp" line="159"/>
+        <location filename="../model/gridfile.cpp" line="176"/>
         <source>Das ist keine gewöhnliche Datei.</source>
         <translation>This is not a regular file.</translation>
     </message>
@@ -231,15 +261,15 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="437"/>
-        <location filename="../web/page/app.js" line="530"/>
+        <location filename="../web/page/app.js" line="443"/>
+        <location filename="../web/page/app.js" line="536"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="438"/>
-        <location filename="../web/page/app.js" line="532"/>
+        <location filename="../web/page/app.js" line="444"/>
+        <location filename="../web/page/app.js" line="538"/>
         <location filename="../model/gridmodel.cpp" line="24"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
@@ -275,13 +305,13 @@
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="436"/>
+        <location filename="../web/page/app.js" line="442"/>
         <location filename="../model/gridmodel.cpp" line="20"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="439"/>
+        <location filename="../web/page/app.js" line="445"/>
         <location filename="../model/gridmodel.cpp" line="28"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
@@ -454,26 +484,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="556"/>
-        <location filename="../web/page/app.js" line="558"/>
+        <location filename="../web/page/app.js" line="562"/>
+        <location filename="../web/page/app.js" line="564"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="559"/>
+        <location filename="../web/page/app.js" line="565"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="560"/>
+        <location filename="../web/page/app.js" line="566"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="573"/>
+        <location filename="../web/page/app.js" line="579"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -490,31 +520,31 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="567"/>
+        <location filename="../web/page/app.js" line="573"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="530"/>
+        <location filename="../web/page/app.js" line="536"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="532"/>
+        <location filename="../web/page/app.js" line="538"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="570"/>
+        <location filename="../web/page/app.js" line="576"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="595"/>
+        <location filename="../web/page/app.js" line="601"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -547,27 +577,27 @@ of the mouse</translation>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="450"/>
+        <location filename="../web/page/app.js" line="456"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="452"/>
+        <location filename="../web/page/app.js" line="458"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="454"/>
+        <location filename="../web/page/app.js" line="460"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="464"/>
+        <location filename="../web/page/app.js" line="470"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="457"/>
+        <location filename="../web/page/app.js" line="463"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
@@ -582,127 +612,127 @@ of the mouse</translation>
         <translation>A waypoint in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="535"/>
+        <location filename="../web/page/app.js" line="541"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="544"/>
+        <location filename="../web/page/app.js" line="550"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="546"/>
+        <location filename="../web/page/app.js" line="552"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="561"/>
+        <location filename="../web/page/app.js" line="567"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="562"/>
+        <location filename="../web/page/app.js" line="568"/>
         <source>Klicken oder Tippen</source>
         <translation>Click or tap</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="563"/>
+        <location filename="../web/page/app.js" line="569"/>
         <source>Kreuzung sperren</source>
         <translation>Block a crossing</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="564"/>
+        <location filename="../web/page/app.js" line="570"/>
         <source>Straße sperren</source>
         <translation>Close a street</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="565"/>
+        <location filename="../web/page/app.js" line="571"/>
         <source>Wegpunkt setzen</source>
         <translation>Set a waypoint</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="566"/>
+        <location filename="../web/page/app.js" line="572"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="568"/>
+        <location filename="../web/page/app.js" line="574"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="569"/>
+        <location filename="../web/page/app.js" line="575"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="571"/>
+        <location filename="../web/page/app.js" line="577"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="572"/>
+        <location filename="../web/page/app.js" line="578"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="574"/>
+        <location filename="../web/page/app.js" line="580"/>
         <source>Ein Klick oder Tippen tut, was darüber gewählt ist, und nimmt es wieder zurück; eine Straße trifft er nahe ihrer Mitte. Umschalt+Klick sperrt eine Straße, Strg+Klick setzt einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap does what is chosen above it, and a second one undoes it; it hits a street near its middle. Shift+click closes a street, Ctrl+click sets a waypoint. By keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="575"/>
+        <location filename="../web/page/app.js" line="581"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="576"/>
+        <location filename="../web/page/app.js" line="582"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="577"/>
+        <location filename="../web/page/app.js" line="583"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="587"/>
+        <location filename="../web/page/app.js" line="593"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="592"/>
+        <location filename="../web/page/app.js" line="598"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="615"/>
+        <location filename="../web/page/app.js" line="621"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="617"/>
+        <location filename="../web/page/app.js" line="623"/>
         <source>Das Gitter bleibt, wie es war.</source>
         <translation>The grid stays as it was.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="935"/>
+        <location filename="../web/page/app.js" line="941"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="952"/>
+        <location filename="../web/page/app.js" line="958"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1063"/>
+        <location filename="../web/page/app.js" line="1072"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1187"/>
+        <location filename="../web/page/app.js" line="1196"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -746,31 +776,31 @@ of the mouse</translation>
 <context>
     <name>trassola::ui::DistributionWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="584"/>
+        <location filename="../web/page/app.js" line="590"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="146"/>
         <source>Verteilung</source>
         <translation>Distribution</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="585"/>
+        <location filename="../web/page/app.js" line="591"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="147"/>
         <source>&amp;Aufgeteilt nach:</source>
         <translation>&amp;Split by:</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="989"/>
+        <location filename="../web/page/app.js" line="995"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="155"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="989"/>
+        <location filename="../web/page/app.js" line="995"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="157"/>
         <source>Richtungswechsel</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="990"/>
+        <location filename="../web/page/app.js" line="996"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="159"/>
         <source>Gipfel</source>
         <translation>Peaks</translation>
@@ -800,25 +830,25 @@ of the mouse</translation>
         </translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1002"/>
+        <location filename="../web/page/app.js" line="1008"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="218"/>
         <source>Wege nach Diagonalschritten</source>
         <translation>Paths by diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1003"/>
+        <location filename="../web/page/app.js" line="1009"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="221"/>
         <source>Wege nach Richtungswechseln</source>
         <translation>Paths by turns</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1003"/>
+        <location filename="../web/page/app.js" line="1009"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="224"/>
         <source>Wege nach Gipfeln</source>
         <translation>Paths by peaks</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="1026"/>
+        <location filename="../web/page/app.js" line="1035"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="227"/>
         <source>Zusammen: %1 Wege</source>
         <translation>Together: %1 paths</translation>
@@ -1079,7 +1109,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="578"/>
+        <location filename="../web/page/app.js" line="584"/>
         <location filename="../ui/mainactions.cpp" line="221"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1455,13 +1485,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="838"/>
+        <location filename="../web/page/app.js" line="844"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="840"/>
+        <location filename="../web/page/app.js" line="846"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>
@@ -1472,37 +1502,37 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="579"/>
+        <location filename="../web/page/app.js" line="585"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="203"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="580"/>
+        <location filename="../web/page/app.js" line="586"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="581"/>
+        <location filename="../web/page/app.js" line="587"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="582"/>
+        <location filename="../web/page/app.js" line="588"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="583"/>
+        <location filename="../web/page/app.js" line="589"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="586"/>
+        <location filename="../web/page/app.js" line="592"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
@@ -1528,19 +1558,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="848"/>
+        <location filename="../web/page/app.js" line="854"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="848"/>
+        <location filename="../web/page/app.js" line="854"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="846"/>
+        <location filename="../web/page/app.js" line="852"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="222"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>

@@ -237,8 +237,8 @@ private slots:
         QTest::newRow("version 2, lattice paths") << version2(R"("grid")") << QString();
         QTest::newRow("version 2, Schröder paths") << version2(R"("schroeder")") << QString();
         QTest::newRow("version 2, family unknown") << version2(R"("catalan")") << "„dyck“";
-        QTest::newRow("version 5") << QByteArray(R"({"format": "trassola-grid", "version": 5})")
-                                   << "Die Datei hat Version 5; dieses Programm kennt Version 4.";
+        QTest::newRow("version 6") << QByteArray(R"({"format": "trassola-grid", "version": 6})")
+                                   << "Die Datei hat Version 6; dieses Programm kennt Version 5.";
         // Version 3 keeps the lesson in "view", which versions 1 and 2 do not know.
         const auto version3 = [](const char *view, const char *family = R"("delannoy")",
                                  const char *blocked = "[]") {

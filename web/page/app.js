@@ -415,7 +415,13 @@ function fileRefusalText(reason, details) {
         details.first + (details.name === "N" ? 0 : 1), details.second + (details.name === "E" ? 0 : 1));
     case 21: return qsTranslate("GridFile", "Die Wegpunkte müssen eine Liste sein.");
     case 22: return arg(qsTranslate("GridFile", "Wegpunkt Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25)."), details.first);
-    default: return arg(qsTranslate("GridFile", "Der Wegpunkt (%1, %2) ist doppelt aufgeführt."), details.first, details.second);
+    case 23: return arg(qsTranslate("GridFile", "Der Wegpunkt (%1, %2) ist doppelt aufgeführt."), details.first, details.second);
+    case 24: return details.first === 0
+        ? qsTranslate("GridFile", "Die Namen müssen eine Liste sein.")
+        : arg(qsTranslate("GridFile", "Name Nr. %1 ist nicht [x, y, Name] mit einer Kreuzung der Tabelle und einem Namen von 1 bis 40 Bytes."), details.first);
+    case 25: return arg(qsTranslate("GridFile", "Die Kreuzung (%1, %2) hat mehr als einen Namen."), details.first, details.second);
+    case 26: return qsTranslate("GridFile", "Die Datei nennt mehr als 26 Namen.");
+    default: return qsTranslate("GridFile", "Die Aufgabe muss ein Text von höchstens 2000 Bytes sein.");
     }
 }
 

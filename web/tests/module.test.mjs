@@ -409,7 +409,7 @@ describe("grid files", () => {
             [FILE("").replace("trassola-grid", "trassola-grid\u00ff").replace("\u00ff", "\\u00ff"), 4, {}],
             ["[1, 2]", 4, {}],
             ['{"format": "trassola-grid", "version": "2"}', 5, {}],
-            ['{"format": "trassola-grid", "version": 5}', 6, { first: 5, second: 4 }],
+            ['{"format": "trassola-grid", "version": 6}', 6, { first: 6, second: 5 }],
             [FOUR('[[1, 2, "D"]]', "[[3, 1]]"), 0, {}],
             [FOUR("[]", "[]").replace(', "waypoints": []', ""), 9, { name: "waypoints" }],
             [FOUR("[]", "[]").replace('"version": 4', '"version": 3'), 7, { name: "closed" }],

@@ -610,7 +610,7 @@ describe("grid files", () => {
         await clickCrossing(page, 2, 1);
         const before = { count: await count(page), hash: await hash(page) };
         const rows = [
-            ["later.trassola", '{"format": "trassola-grid", "version": 5}', /^Die Datei „later\.trassola“ lässt sich nicht öffnen\. Die Datei hat Version 5; dieses Programm kennt Version 4\.$/],
+            ["later.trassola", '{"format": "trassola-grid", "version": 6}', /^Die Datei „later\.trassola“ lässt sich nicht öffnen\. Die Datei hat Version 6; dieses Programm kennt Version 5\.$/],
             ["streets.trassola", '{"format": "trassola-grid", "version": 4, "size": [4, 4], "family": "grid", "blocked": [], "closed": [[1, 1, "N"], [1, 1, "N"]], "waypoints": [], "view": {}}',
                 /„streets\.trassola“.*Die Straße \(1, 1\)–\(1, 2\) ist doppelt aufgeführt\./],
             ["notes.txt", "Einkaufsliste", /„notes\.txt“.*beschädigt oder unvollständig \(bei Zeichen \d+\)/],
