@@ -31,9 +31,10 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
     }
     if (step) {
         AddStep(scene, step->steps, step->index);
+        // Hidden, the steps keep their rings and strokes but no number: the goal's
+        // neighbours' add up to the count.
         if (options.answerHidden) {
-            const trassola::CrossingIndex goal{lattice.SizeX(), lattice.SizeY()};
-            std::erase_if(scene.numbers, [goal](const Number &n) { return n.at == goal; });
+            scene.numbers.clear();
         }
     } else if (options.numbers && !options.answerHidden) {
         AddNumbers(lattice, scene, options.numberKind);
