@@ -24,8 +24,8 @@ public:
     // A") and its figures: paths so far, through it and their share, or for a blocked
     // crossing what freeing it would add; then its closed streets. Empty for a crossing the
     // family excludes.
-    // With the answer hidden every figure is "?" (any of them, the goal's neighbours' paths
-    // so far added up, the start's paths through, leads to the count).
+    // With the answer hidden every figure is "?": the goal's neighbours' paths so far add
+    // up to the count, the start's paths through are the count.
     static QString CrossingFigures(const trassola::Lattice &lattice,
                                    trassola::CrossingIndex crossing,
                                    const trassola::NumberStyle &numbers, bool answerHidden = false);

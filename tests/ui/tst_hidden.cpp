@@ -328,7 +328,8 @@ private:
             }
             QTest::mouseMove(f_->area, at(x, y));
             const QString shown = info->text();
-            QVERIFY2(!shown.isEmpty(), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            QVERIFY2(shown.contains(u'?'),
+                     qPrintable(QStringLiteral("%1, %2: %3").arg(x).arg(y).arg(shown)));
             QVERIFY2(!WithoutCoordinates(shown).contains(QRegularExpression(QStringLiteral("\\d"))),
                      qPrintable(shown));
             segments += x != std::floor(x) || y != std::floor(y);
