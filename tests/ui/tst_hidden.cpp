@@ -439,9 +439,12 @@ private slots:
         action("&Koordinaten")->trigger();
         action("En&gpass zeigen")->trigger();
         CHECKED(Check(QStringLiteral("mod k, coordinates, bottleneck")));
+        // What stays: the remainders' colours, the bottleneck's rings.
+        QVERIFY(!f.form.ExportScene().tiles.empty() && !f.form.BottleneckShown().empty());
         action("&Reste modulo k")->trigger();
         action("&Wärmebild")->trigger();
         CHECKED(Check(QStringLiteral("heat map")));
+        QVERIFY(!f.form.ExportScene().strokes.empty()); // its widths stay
         CHECKED(PointEverywhere());
         CHECKED(CheckOutputs(QStringLiteral("heat map")));
         action("&Wärmebild")->trigger();
