@@ -31,8 +31,9 @@ Scene ViewOf(const trassola::Lattice &lattice, const Overlay &overlay, const Vie
     }
     if (step) {
         AddStep(scene, step->steps, step->index);
+        // Hidden, the steps keep their rings and strokes but no number: the goal's
+        // neighbours' add up to the count.
         if (options.answerHidden) {
-            // Not only the goal's: the numbers of the crossings before it add up to it.
             scene.numbers.clear();
         }
     } else if (options.numbers && !options.answerHidden) {

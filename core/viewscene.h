@@ -18,8 +18,8 @@ struct ViewOptions {
     // Remainders mod this modulus (2..9); 0 while they are off.
     int modulus = 0;
     bool heat = false;
-    // The answer hidden until the class has guessed: no numbers, not even those of the
-    // step on show.
+    // The answer hidden until the class has guessed: no numbers at the crossings, neither
+    // the numbers view's nor the steps'.
     bool answerHidden = false;
     bool squareCells = false;
     // 0..X under the lattice and 0..Y beside it.

@@ -28,21 +28,21 @@ QString LatticeTexts::CrossingFigures(const trassola::Lattice &lattice,
     if (!streets.isEmpty()) {
         streets.prepend(u'\n');
     }
+    // Hidden, every figure is "?": the paths so far at the goal's neighbours add up to the
+    // count, the paths through the start are all of them.
+    const QString hidden = QStringLiteral("?");
     if (!lattice.At(x, y).Open && !(x == 0 && y == 0)) {
         return info + tr("gesperrt") + u'\n' +
-               tr("Freigeben: +%1 Wege").arg(GroupedText(lattice.GainIfFreed(x, y), numbers)) +
+               tr("Freigeben: +%1 Wege")
+                   .arg(answerHidden ? hidden : GroupedText(lattice.GainIfFreed(x, y), numbers)) +
                streets;
+    }
+    if (answerHidden) {
+        return info + tr("Wege bis hierher: %1").arg(hidden) + u'\n' +
+               tr("Wege hindurch: %1 von %2").arg(hidden, hidden) + streets;
     }
     const qint64 through = lattice.PathsThrough(x, y);
     const qint64 total = lattice.GoalPaths();
-    if (answerHidden) {
-        const bool goal = x == lattice.SizeX() && y == lattice.SizeY();
-        const QString hidden = QStringLiteral("?");
-        return info +
-               tr("Wege bis hierher: %1")
-                   .arg(goal ? hidden : GroupedText(lattice.At(x, y).Paths, numbers)) +
-               u'\n' + tr("Wege hindurch: %1 von %2").arg(hidden, hidden) + streets;
-    }
     info += tr("Wege bis hierher: %1").arg(GroupedText(lattice.At(x, y).Paths, numbers)) + u'\n' +
             tr("Wege hindurch: %1 von %2")
                 .arg(GroupedText(through, numbers), GroupedText(total, numbers));
@@ -103,7 +103,8 @@ QString LatticeTexts::SegmentFigures(const trassola::Lattice &lattice, trassola:
     const trassola::Street street{
         a, b.x == a.x ? trassola::Step::North
                       : (b.y == a.y ? trassola::Step::East : trassola::Step::Diagonal)};
-    const QString along = GroupedText(trassola::PathsAlong(lattice, a, b), numbers);
+    const QString along = answerHidden ? QStringLiteral("?")
+                                       : GroupedText(trassola::PathsAlong(lattice, a, b), numbers);
     const QString total =
         answerHidden ? QStringLiteral("?") : GroupedText(lattice.GoalPaths(), numbers);
     if (lattice.StreetClosed(street)) {
@@ -150,7 +151,8 @@ QString LatticeTexts::WaypointProduct(const trassola::Lattice &lattice,
         };
         legs << tr("W(%1→%2)", "the paths from one point to the next: Wege")
                     .arg(letter(k), letter(k + 1));
-        factors << GroupedText(product.legs[k], numbers);
+        // The legs' paths multiply to the count.
+        factors << (answerHidden ? QStringLiteral("?") : GroupedText(product.legs[k], numbers));
     }
     const QString times = QStringLiteral(" · ");
     if (!named) {

@@ -24,8 +24,8 @@ public:
     // A") and its figures: paths so far, through it and their share, or for a blocked
     // crossing what freeing it would add; then its closed streets. Empty for a crossing the
     // family excludes.
-    // With the answer hidden, what equals or leads to the count (the goal's paths so far,
-    // the paths through and the total) is "?".
+    // With the answer hidden every figure is "?": the goal's neighbours' paths so far add
+    // up to the count, the start's paths through are the count.
     static QString CrossingFigures(const trassola::Lattice &lattice,
                                    trassola::CrossingIndex crossing,
                                    const trassola::NumberStyle &numbers, bool answerHidden = false);
@@ -37,7 +37,8 @@ public:
     SegmentNear(const trassola::Lattice &lattice, const trassola::Placement &cells, double px,
                 double py);
     // "Strecke (a)–(b): n von m Wegen", the paths that use the segment from a to b; "Strecke
-    // (a)–(b) gesperrt: 0 von m Wegen" where its street is closed.
+    // (a)–(b) gesperrt: 0 von m Wegen" where its street is closed. With the answer hidden
+    // both figures are "?".
     static QString SegmentFigures(const trassola::Lattice &lattice, trassola::CrossingIndex a,
                                   trassola::CrossingIndex b, const trassola::NumberStyle &numbers,
                                   bool answerHidden = false);
@@ -46,8 +47,9 @@ public:
     // trassola::ProductOverWaypoints): "Wege = W(S→A) · W(A→B) · W(B→Z) = 5 · 7 · 3 = 105",
     // a leg without paths showing its 0. Where the waypoints cannot all lie on one path the
     // count is 0, and the line says why, naming the waypoints by letter and crossing. Empty
-    // without waypoints. With the answer hidden the count is "?"; the legs stay. Without
-    // names, only the legs' numbers: "Wege = 5 · 7 · 3 = 105".
+    // without waypoints. With the answer hidden the legs' paths and the count are "?"
+    // ("Wege = W(S→A) · W(A→Z) = ? · ? = ?"); the legs' names stay. Without names, only the
+    // legs' numbers: "Wege = 5 · 7 · 3 = 105".
     static QString WaypointProduct(const trassola::Lattice &lattice,
                                    const trassola::NumberStyle &numbers, bool answerHidden = false,
                                    bool named = true);

@@ -78,9 +78,7 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
     }
     if (steps_ != nullptr) {
         steps_->SetNumberStyle(numbers_);
-        steps_->SetHiddenAt(
-            answerHidden_ ? std::optional(trassola::CrossingIndex{lattice.SizeX(), lattice.SizeY()})
-                          : std::nullopt);
+        steps_->SetAnswerHidden(answerHidden_);
         steps_->SetProduct(model::LatticeTexts::WaypointProduct(lattice, numbers_, answerHidden_));
     }
     if (inclusion_ != nullptr && inclusion_->isVisible()) {

@@ -154,11 +154,19 @@ class RealWindowTest(unittest.TestCase):
     SCREEN = "1024x768x24"
     EXTRA_ENV = {}
     ARGS = []
+    # A grid file's contents to start the program with, as the desktop opens one (named
+    # aufgabe.trassola, in a folder of its own); none without.
+    GRID = None
     # The drawing area's size; a tool panel docked beside it may narrow it (follow_area).
     area_width = area_height = AREA_SIZE
 
     @classmethod
     def setUpClass(cls):
+        if cls.GRID is not None:
+            cls.FILE = os.path.join(tempfile.mkdtemp(), "aufgabe.trassola")
+            with open(cls.FILE, "w", encoding="utf-8") as f:
+                json.dump(cls.GRID, f)
+            cls.ARGS = [cls.FILE]
         cls.xvfb = None
         cls.app = None
         # A server just stopped by the class before may still hold its display number for
@@ -788,16 +796,8 @@ class SmallScaledScreenTest(RealWindowTest):
 
 class OpenedByTheDesktopTest(RealWindowTest):
     """The desktop starts the program with a grid file, as its MIME type says."""
-    FOLDER = tempfile.mkdtemp()
-    FILE = os.path.join(FOLDER, "aufgabe.trassola")
-    ARGS = [FILE]
-
-    @classmethod
-    def setUpClass(cls):
-        with open(cls.FILE, "w", encoding="utf-8") as f:
-            json.dump({"format": "trassola-grid", "version": 1, "size": [6, 3],
-                       "family": "schroeder", "blocked": [[2, 1], [20, 20]]}, f)
-        super().setUpClass()
+    GRID = {"format": "trassola-grid", "version": 1, "size": [6, 3], "family": "schroeder",
+            "blocked": [[2, 1], [20, 20]]}
 
     def test_scenario(self):
         self.wait_for_count(str(self._count_with_block(6, 3, (2, 1), schroeder=True)))

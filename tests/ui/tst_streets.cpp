@@ -258,10 +258,11 @@ private slots:
                  QStringLiteral("Wege = W(S→A) · W(A→B) · W(B→Z) = 5 · 5 · 3 = 75"));
         QCOMPARE(f.count->text(), QString::number(Walked(l)));
 
-        // Hidden, the count is "?"; the legs stay for the class to multiply.
+        // Hidden, the legs' paths are "?" as the count is (they multiply to it); their
+        // names stay.
         QTest::keyClick(&f.form, Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(product->text(),
-                 QStringLiteral("Wege = W(S→A) · W(A→B) · W(B→Z) = 5 · 5 · 3 = ?"));
+                 QStringLiteral("Wege = W(S→A) · W(A→B) · W(B→Z) = ? · ? · ? = ?"));
         QTest::keyClick(&f.form, Qt::Key_L, Qt::ControlModifier);
 
         // Neither the start nor the goal: nothing changes.

@@ -611,9 +611,8 @@ private slots:
         QTest::keyClick(&f.form, Qt::Key_F5);
         StepWindow *steps = f.form.Stepping();
         steps->GoTo(steps->Steps().size() - 1);
-        QVERIFY2(steps->SumText().endsWith(QStringLiteral(" = ?")), qPrintable(steps->SumText()));
-        // No number at all: those before the goal add up to it.
-        QVERIFY(f.form.ExportScene().numbers.empty());
+        QCOMPARE(steps->SumText(), QStringLiteral("(5, 5): ? + ? + ? = ?"));
+        QVERIFY(f.form.ExportScene().numbers.empty()); // the steps' numbers left out too
         steps->close();
         QTest::keyClick(&f.form, Qt::Key_I, Qt::ControlModifier);
         QListWidget *terms = f.form.Inclusion()->Terms();

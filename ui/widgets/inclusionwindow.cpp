@@ -127,13 +127,14 @@ void InclusionWindow::Fill() {
                              nullptr, blocks)
                               .arg(expansion_.terms.size()));
     }
+    // Hidden, every term's paths are "?": the terms add up to the count.
+    const auto shown = [this](std::int64_t paths) {
+        return answerHidden_ ? QStringLiteral("?") : model::GroupedText(paths, numbers_);
+    };
     for (const trassola::InclusionExclusion::Term &term : expansion_.terms) {
         QString text;
         if (term.through.empty() && term.along.empty()) {
-            text =
-                tr("offenes Gitter: %1")
-                    .arg(answerHidden_ && blocks == 0 ? QStringLiteral("?")
-                                                      : model::GroupedText(term.paths, numbers_));
+            text = tr("offenes Gitter: %1").arg(shown(term.paths));
         } else {
             QStringList at;
             for (const trassola::CrossingIndex c : term.through) {
@@ -144,7 +145,7 @@ void InclusionWindow::Fill() {
                 along << model::LatticeTexts::StreetEnds(street);
             }
             const QString sign = term.sign > 0 ? QStringLiteral("+") : QStringLiteral("−");
-            const QString paths = model::GroupedText(term.paths, numbers_);
+            const QString paths = shown(term.paths);
             const QString comma = QStringLiteral(", ");
             if (along.isEmpty()) {
                 text = tr("%1 durch %2: %3").arg(sign, at.join(comma), paths);
@@ -157,11 +158,7 @@ void InclusionWindow::Fill() {
         }
         terms_->addItem(text);
     }
-    auto *sum = new QListWidgetItem(tr("= %1 Wege")
-                                        .arg(answerHidden_
-                                                 ? QStringLiteral("?")
-                                                 : model::GroupedText(expansion_.Sum(), numbers_)),
-                                    terms_);
+    auto *sum = new QListWidgetItem(tr("= %1 Wege").arg(shown(expansion_.Sum())), terms_);
     QFont bold = sum->font();
     bold.setBold(true);
     sum->setFont(bold);

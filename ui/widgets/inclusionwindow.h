@@ -25,8 +25,8 @@ public:
     explicit InclusionWindow(QWidget *parent = nullptr);
 
     void SetExpansion(const trassola::InclusionExclusion &expansion, std::int64_t count);
-    // While the answer is hidden the sum (and, without blocks, the open grid's paths,
-    // which are the count) are "?".
+    // While the answer is hidden every term's paths and the sum are "?"; the terms' blocks
+    // and streets stay.
     void SetAnswerHidden(bool hidden);
     // How the terms write their numbers (the interface language's style).
     void SetNumberStyle(const trassola::NumberStyle &numbers);

@@ -320,7 +320,12 @@ void PathWindow::Update() {
     const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
     total_->setText(
         tr("von %1").arg(answerHidden_ ? QStringLiteral("?") : model::GroupedText(n, numbers_)));
-    numberField_->setText(number_ ? model::GroupedText(*number_ + 1, numbers_) : QString());
+    // Hidden, the path on show keeps its number to itself, and none can be typed: the last
+    // path's number is the count, and a number refused as too large would tell it as well.
+    numberField_->setEnabled(!answerHidden_);
+    numberField_->setText(!number_        ? QString()
+                          : answerHidden_ ? QStringLiteral("?")
+                                          : model::GroupedText(*number_ + 1, numbers_));
     const QSignalBlocker quiet(word_);
     word_->setPlainText(WordText());
     const bool any = n > 0;

@@ -59,7 +59,8 @@ public:
     // The step word of the path on show, in the interface language's letters.
     QString WordText() const;
     QString Message() const;
-    // While the answer is hidden, the number of paths (N) is "?" and Letzter is off.
+    // While the answer is hidden, the number of paths (N) and the number of the path on show
+    // are "?", and neither Letzter nor the number's field can be used.
     void SetAnswerHidden(bool hidden);
     // How k and N are written (the interface language's style, grouped); k is read in it
     // too, or as plain digits.

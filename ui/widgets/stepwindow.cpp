@@ -152,9 +152,9 @@ void StepWindow::SetPlaying(bool playing) {
     Update();
 }
 
-void StepWindow::SetHiddenAt(std::optional<trassola::CrossingIndex> crossing) {
-    if (crossing != hiddenAt_) {
-        hiddenAt_ = crossing;
+void StepWindow::SetAnswerHidden(bool hidden) {
+    if (hidden != answerHidden_) {
+        answerHidden_ = hidden;
         Update();
     }
 }
@@ -189,13 +189,14 @@ QString StepWindow::SumText() const {
     if (s.blocked) {
         return tr("%1 gesperrt: 0").arg(at);
     }
+    const auto shown = [this](std::int64_t value) {
+        return answerHidden_ ? QStringLiteral("?") : model::GroupedText(value, numbers_);
+    };
     QStringList terms;
     for (int i = 0; i < s.summands; ++i) {
-        terms << model::GroupedText(s.values[static_cast<std::size_t>(i)], numbers_);
+        terms << shown(s.values[static_cast<std::size_t>(i)]);
     }
-    return QStringLiteral("%1: %2 = %3")
-        .arg(at, terms.join(QStringLiteral(" + ")),
-             hiddenAt_ == s.at ? QStringLiteral("?") : model::GroupedText(s.value, numbers_));
+    return QStringLiteral("%1: %2 = %3").arg(at, terms.join(QStringLiteral(" + ")), shown(s.value));
 }
 
 void StepWindow::Retranslate() {

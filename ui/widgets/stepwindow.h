@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,8 +42,10 @@ public:
     // Steps per second while playing: from 0.5 (one every 2 s) to 250 (a whole 25 × 25
     // grid in under 3 s).
     double Speed() const;
-    // The crossing whose sum ends in "?" (the goal, while the answer is hidden), or none.
-    void SetHiddenAt(std::optional<trassola::CrossingIndex> crossing);
+    // While the answer is hidden every sum writes "?" for its summands and its value (the
+    // goal's summands add up to the count): "(3, 1): ? + ? + ? = ?". The start's 1 and a
+    // blocked crossing's 0 stay.
+    void SetAnswerHidden(bool hidden);
     // How the sums write their numbers (the interface language's style).
     void SetNumberStyle(const trassola::NumberStyle &numbers);
     // The count as the product over the waypoints' legs, shown above the sum while there
@@ -68,7 +69,7 @@ private:
 
     std::vector<trassola::CountStep> steps_;
     std::size_t index_ = 0;
-    std::optional<trassola::CrossingIndex> hiddenAt_;
+    bool answerHidden_ = false;
     trassola::NumberStyle numbers_ = trassola::NumberStyle::German();
     QTimer timer_;
     // The view's keys and what each does.
