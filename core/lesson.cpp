@@ -56,8 +56,7 @@ void Lesson::Put(const LessonState &state) {
     if (stepsChanged) {
         steps_ = state_.views.steps ? CountingSteps(lattice_) : std::vector<CountStep>{};
     }
-    const int last = steps_.empty() ? 0 : static_cast<int>(steps_.size()) - 1;
-    state_.views.step = std::clamp(state_.views.step, 0, last);
+    state_.views.step = std::clamp(state_.views.step, 0, StepCount(state_.grid) - 1);
     ++revision_;
 }
 
@@ -275,6 +274,9 @@ bool IsValid(const LessonState &state) {
         if (!field.Allows(field.get(state))) {
             return false;
         }
+    }
+    if (state.views.step >= StepCount(grid)) {
+        return false;
     }
     if (!state.path.empty()) {
         Lattice lattice;

@@ -132,7 +132,8 @@ bool ReadView(const Value &view, int version, LessonState &lesson, const Refuser
                 read = static_cast<int>(found - field.choices.begin());
             }
         }
-        if (!read) {
+        // The step on show is one of the grid's steps.
+        if (!read || (field.field == Field::StepShown && *read >= StepCount(lesson.grid))) {
             return refuse.Named(Refusal::BadView, field.fileKey);
         }
         field.set(lesson, *read);

@@ -64,4 +64,16 @@ struct LessonState {
     friend bool operator==(const LessonState &, const LessonState &) = default;
 };
 
+// The steps of step by step on the grid: one per crossing of the grid in use that the
+// family admits.
+constexpr int StepCount(const GridState &grid) {
+    int count = 0;
+    for (int x = 0; x <= grid.sizeX; ++x) {
+        for (int y = 0; y <= grid.sizeY; ++y) {
+            count += StaysBelowDiagonal(grid.family) && x < y ? 0 : 1;
+        }
+    }
+    return count;
+}
+
 } // namespace trassola

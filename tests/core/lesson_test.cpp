@@ -119,6 +119,7 @@ TEST(LessonTest, AChangeOfTheGridTakesThePathAwayAndStartsTheStepsAgain) {
     Lesson lesson;
     lesson.Set(Field::Steps, 1);
     ASSERT_EQ(lesson.Steps().size(), 25u);
+    ASSERT_EQ(StepCount(lesson.State().grid), 25);
     EXPECT_TRUE(lesson.Set(Field::StepShown, 30)) << "clamped to the last step";
     EXPECT_EQ(lesson.State().views.step, 24);
     EXPECT_EQ(lesson.UndoEdits().size(), 1u) << "moving through the steps is no step";

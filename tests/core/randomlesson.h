@@ -48,6 +48,7 @@ inline LessonState RandomLesson(std::mt19937_64 &random) {
             field.set(lesson, number(field.least, field.most));
         }
     }
+    lesson.views.step %= StepCount(grid);
     if (number(0, 1) == 0) {
         Lattice lattice;
         Apply(grid, lattice);
