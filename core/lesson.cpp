@@ -24,9 +24,9 @@ bool &Cell(std::array<std::array<bool, TableSize>, TableSize> &table, CrossingIn
     return table[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
 }
 
-// The state without the step on show, which is navigation: moving through the steps loses
-// nothing a save would keep.
-LessonState WithoutNavigation(LessonState state) {
+// The state without the step on show: moving through the steps loses nothing a save would
+// keep. (The path on show counts: a file keeps it.)
+LessonState WithoutStepShown(LessonState state) {
     state.views.step = 0;
     return state;
 }
@@ -71,9 +71,12 @@ bool Lesson::Push(const Edit &edit, const LessonState &after, Merge merge) {
         next.views.step = 0;
     }
     const LessonState before = state_;
+    // As a save separates two steps, a step does not merge into the one that led to the
+    // state saved.
+    const bool afterSave = !Modified();
     redo_.clear();
     Put(next);
-    if (merge.kind != Merge::Kind::None && !undo_.empty() && undo_.back().merge == merge &&
+    if (!afterSave && merge.kind != Merge::Kind::None && !undo_.empty() && undo_.back().merge == merge &&
         undo_.back().edit.kind == edit.kind) {
         Entry &top = undo_.back();
         top.edit = edit;
@@ -172,31 +175,38 @@ bool Lesson::Set(Field field, int value) {
     LessonState after = state_;
     f.set(after, value);
     if (field == Field::StepShown) {
-        if (after == state_) {
-            return false;
-        }
-        Put(after);
-        // The steps on either side of the state on show keep it as it is now, so that undo
-        // and redo come back to the step last looked at.
-        if (!undo_.empty()) {
-            undo_.back().after.views.step = state_.views.step;
-        }
-        if (!redo_.empty()) {
-            redo_.back().before.views.step = state_.views.step;
-        }
-        return true;
+        return Navigate(after);
     }
     return Push({.kind = Edit::Kind::View, .field = field, .value = value}, after);
 }
 
-bool Lesson::ShowPath(const std::vector<Step> &path, Edit::Origin origin, Merge merge) {
+bool Lesson::ShowPath(const std::vector<Step> &path) {
     if (!path.empty() && CheckWord(lattice_, path).problem != WordCheck::None) {
         return false;
     }
     LessonState after = state_;
     after.path = path;
-    return Push({.kind = Edit::Kind::Path, .origin = path.empty() ? Edit::Origin::None : origin},
-                after, merge);
+    return Navigate(after);
+}
+
+bool Lesson::Navigate(const LessonState &after) {
+    if (after == state_) {
+        return false;
+    }
+    Put(after);
+    // The steps on either side of the state on show keep its navigation as it is now, so
+    // that undo and redo come back to the path and the step last looked at.
+    const auto keep = [this](LessonState &kept) {
+        kept.path = state_.path;
+        kept.views.step = state_.views.step;
+    };
+    if (!undo_.empty()) {
+        keep(undo_.back().after);
+    }
+    if (!redo_.empty()) {
+        keep(redo_.back().before);
+    }
+    return true;
 }
 
 bool Lesson::Open(const LessonState &state) {
@@ -251,7 +261,7 @@ std::vector<Edit> Lesson::UndoEdits() const {
 }
 
 bool Lesson::Modified() const {
-    return WithoutNavigation(state_) != WithoutNavigation(saved_);
+    return WithoutStepShown(state_) != WithoutStepShown(saved_);
 }
 
 bool IsValid(const LessonState &state) {

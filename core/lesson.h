@@ -28,11 +28,8 @@ struct Edit {
         Size,   // sizeX × sizeY
         Family, // family
         View,   // field set to value
-        Path,   // the path on show: origin
         Open,   // a whole lesson opened (a file, a link)
     };
-    // How a path came to be on show.
-    enum class Origin { None, Random, Drawn, Numbered };
 
     Kind kind = Kind::Reset;
     CrossingIndex at{};
@@ -42,19 +39,18 @@ struct Edit {
     trassola::Family family = trassola::Family::Delannoy;
     Field field = Field::Numbers;
     int value = 0;
-    Origin origin = Origin::None;
 
     friend bool operator==(const Edit &, const Edit &) = default;
 };
 
 // Which steps of the history become one: consecutive edits of the same kind and serial
-// merge, and a merged step that ends where it began leaves the history.
+// merge (not across the state last saved), and a merged step that ends where it began
+// leaves the history.
 struct Merge {
     enum class Kind {
         None,
-        TypedSize,   // the digits of one number typed into a size field; serial: that field's
-                     // typing
-        RandomPaths, // random paths drawn one after another
+        TypedSize, // the digits of one number typed into a size field; serial: that
+                   // field's typing
     };
     Kind kind = Kind::None;
     std::uint64_t serial = 0;
@@ -71,6 +67,10 @@ struct Merge {
 // A call that would change nothing, or that the lesson does not allow, makes no step and
 // returns false. A change of the grid (blocks, streets, waypoints, size, family) takes the
 // path on show away and starts step by step again at its first step.
+//
+// The path on show and the step on show are navigation: they are part of the state (a
+// file and a link keep them) but make no step of their own; undo and redo keep them as
+// they were last seen on either side.
 class Lesson {
 public:
     // The steps the history keeps; the oldest go first.
@@ -107,12 +107,12 @@ public:
     // Clamped to MinSize..MaxSize.
     bool SetSize(int sizeX, int sizeY, Merge merge = {});
     bool SetFamily(trassola::Family family);
-    // A view's setting; false for a value the field does not allow. The step on show is
-    // navigation, not an edit: it changes the state but makes no step of its own.
+    // A view's setting; false for a value the field does not allow. (Field::StepShown is
+    // navigation.)
     bool Set(Field field, int value);
-    // Shows a whole path of the grid (an empty one for none); false for steps that are no
-    // path of the grid (see CheckWord).
-    bool ShowPath(const std::vector<Step> &path, Edit::Origin origin, Merge merge = {});
+    // Shows a whole path of the grid (an empty one for none), as navigation; false for
+    // steps that are no path of the grid (see CheckWord).
+    bool ShowPath(const std::vector<Step> &path);
     // A lesson read from a file or a link, as one step. Precondition: state is valid.
     bool Open(const LessonState &state);
     // Replaces the state outside the history, which it clears (a new lesson, a link on
@@ -143,6 +143,8 @@ private:
     };
 
     bool Push(const Edit &edit, const LessonState &after, Merge merge = {});
+    // A state that differs from the one on show by its navigation only.
+    bool Navigate(const LessonState &after);
     // The state on show, and what follows from it.
     void Put(const LessonState &state);
 

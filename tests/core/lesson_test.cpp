@@ -37,11 +37,6 @@ TEST(LessonTest, EachEditIsNamedFromWhatItDoes) {
          {.kind = Edit::Kind::View, .field = Field::Modulus, .value = 7}},
         {"the hidden answer", [](Lesson &l) { return l.Set(Field::AnswerHidden, 1); },
          {.kind = Edit::Kind::View, .field = Field::AnswerHidden, .value = 1}},
-        {"a path", [](Lesson &l) {
-             return l.ShowPath({Step::Diagonal, Step::Diagonal, Step::Diagonal, Step::Diagonal},
-                               Edit::Origin::Drawn);
-         },
-         {.kind = Edit::Kind::Path, .origin = Edit::Origin::Drawn}},
         {"reset", [](Lesson &l) { l.Toggle({1, 1}); return l.Reset(); }, {.kind = Edit::Kind::Reset}},
     };
     for (const Row &row : rows) {
@@ -65,7 +60,7 @@ TEST(LessonTest, WhatTheLessonDoesNotAllowMakesNoStep) {
         {"a modulus of 1", [](Lesson &l) { return l.Set(Field::Modulus, 1); }},
         {"a statistic that is none", [](Lesson &l) { return l.Set(Field::Statistic, 3); }},
         {"a path that stops short", [](Lesson &l) {
-             return l.ShowPath({Step::East}, Edit::Origin::Drawn);
+             return l.ShowPath({Step::East});
          }},
         {"the size it has", [](Lesson &l) { return l.SetSize(4, 4); }},
         {"reset on an open grid", [](Lesson &l) { return l.Reset(); }},
@@ -87,9 +82,8 @@ TEST(LessonTest, WhatTheLessonDoesNotAllowMakesNoStep) {
 }
 
 // The digits of one number typed into a field make one step, named for where it ended; a
-// step that ends where it began leaves the history. Random paths drawn one after another
-// are one step too.
-TEST(LessonTest, TypedSizesAndRandomPathsMergeIntoOneStep) {
+// step that ends where it began leaves the history, and a save separates two steps.
+TEST(LessonTest, TypedSizesMergeIntoOneStep) {
     Lesson lesson;
     lesson.Toggle({1, 1});
     const Merge typing{Merge::Kind::TypedSize, 7};
@@ -103,16 +97,29 @@ TEST(LessonTest, TypedSizesAndRandomPathsMergeIntoOneStep) {
     lesson.SetSize(5, 4, again);
     lesson.SetSize(1, 4, again);
     EXPECT_EQ(lesson.UndoEdits().size(), 3u) << "back where it began: no step";
+    lesson.SetSize(2, 4, again);
+    lesson.MarkSaved();
+    lesson.SetSize(3, 4, again);
+    EXPECT_EQ(lesson.UndoEdits().size(), 5u) << "not across a save";
+    lesson.Undo();
+    EXPECT_FALSE(lesson.Modified());
+}
 
-    const Merge paths{Merge::Kind::RandomPaths, 1};
-    lesson.ShowPath({Step::Diagonal, Step::North, Step::North, Step::North}, Edit::Origin::Random,
-                    paths);
-    lesson.ShowPath({Step::North, Step::Diagonal, Step::North, Step::North}, Edit::Origin::Random,
-                    paths);
-    EXPECT_EQ(lesson.UndoEdits().size(), 4u);
+// The path on show and the step on show are no steps of their own, and the history keeps
+// them as they were last seen.
+TEST(LessonTest, ThePathAndTheStepOnShowAreNavigation) {
+    Lesson lesson;
+    lesson.Toggle({3, 3});
+    const std::vector<Step> path{Step::Diagonal, Step::North, Step::North, Step::North};
+    EXPECT_FALSE(lesson.ShowPath({Step::Diagonal})) << "not a whole path";
+    lesson.SetSize(1, 4);
+    EXPECT_TRUE(lesson.ShowPath(path));
+    EXPECT_EQ(lesson.UndoEdits().size(), 2u);
+    EXPECT_TRUE(lesson.Modified()) << "a file keeps the path";
     lesson.Undo();
     EXPECT_TRUE(lesson.State().path.empty());
-    EXPECT_EQ(lesson.State().grid.sizeX, 1);
+    lesson.Redo();
+    EXPECT_EQ(lesson.State().path, path) << "as last seen";
 }
 
 TEST(LessonTest, AChangeOfTheGridTakesThePathAwayAndStartsTheStepsAgain) {
@@ -124,8 +131,7 @@ TEST(LessonTest, AChangeOfTheGridTakesThePathAwayAndStartsTheStepsAgain) {
     EXPECT_EQ(lesson.State().views.step, 24);
     EXPECT_EQ(lesson.UndoEdits().size(), 1u) << "moving through the steps is no step";
     lesson.ShowPath({Step::East, Step::East, Step::East, Step::East, Step::North, Step::North,
-                     Step::North, Step::North},
-                    Edit::Origin::Numbered);
+                     Step::North, Step::North});
     lesson.Set(Field::Numbers, 1);
     EXPECT_FALSE(lesson.State().path.empty()) << "a view keeps the path";
     lesson.Toggle({3, 0});
