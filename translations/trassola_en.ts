@@ -743,36 +743,36 @@ of the mouse</translation>
     <name>trassola::ui::DistributionWindow</name>
     <message>
         <location filename="../web/page/app.js" line="584"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="148"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="146"/>
         <source>Verteilung</source>
         <translation>Distribution</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="585"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="149"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="147"/>
         <source>&amp;Aufgeteilt nach:</source>
         <translation>&amp;Split by:</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="966"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="157"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="155"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="966"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="159"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="157"/>
         <source>Richtungswechsel</source>
         <translation>Turns</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="967"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="161"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="159"/>
         <source>Gipfel</source>
         <translation>Peaks</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="169"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="167"/>
         <source>%n Diagonalschritte</source>
         <translation>
             <numerusform>%n diagonal step</numerusform>
@@ -780,7 +780,7 @@ of the mouse</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="171"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="169"/>
         <source>%n Richtungswechsel</source>
         <translation>
             <numerusform>%n turn</numerusform>
@@ -788,7 +788,7 @@ of the mouse</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="173"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="171"/>
         <source>%n Gipfel</source>
         <translation>
             <numerusform>%n peak</numerusform>
@@ -797,25 +797,25 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="979"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="220"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="218"/>
         <source>Wege nach Diagonalschritten</source>
         <translation>Paths by diagonal steps</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="980"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="223"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="221"/>
         <source>Wege nach Richtungswechseln</source>
         <translation>Paths by turns</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="980"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="226"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="224"/>
         <source>Wege nach Gipfeln</source>
         <translation>Paths by peaks</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="1007"/>
-        <location filename="../ui/widgets/distributionwindow.cpp" line="229"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="227"/>
         <source>Zusammen: %1 Wege</source>
         <translation>Together: %1 paths</translation>
     </message>
@@ -1181,13 +1181,13 @@ The grid is not saved.</translation>
     <message>
         <location filename="../ui/markerletters.cpp" line="9"/>
         <source>S</source>
-        <comment>the letter in the start's marker: Start</comment>
+        <comment>the letter in the start&apos;s marker: Start</comment>
         <translation>S</translation>
     </message>
     <message>
         <location filename="../ui/markerletters.cpp" line="12"/>
         <source>Z</source>
-        <comment>the letter in the goal's marker: Ziel</comment>
+        <comment>the letter in the goal&apos;s marker: Ziel</comment>
         <translation>G</translation>
     </message>
 </context>
