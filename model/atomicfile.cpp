@@ -2,8 +2,8 @@
 #include "atomicfile.h"
 
 #include "filenames.h"
+#include "filereasons.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,36 +23,6 @@
 namespace trassola::model {
 
 namespace AtomicFile {
-
-QString Reason(int error) {
-    switch (error) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QCoreApplication::translate("AtomicFile", "Der Datenträger ist voll.");
-    case EFBIG:
-        return QCoreApplication::translate(
-            "AtomicFile", "Die Datei würde größer werden, als dieses System erlaubt.");
-    case ENAMETOOLONG:
-        return QCoreApplication::translate("AtomicFile", "Der Dateiname ist zu lang.");
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("AtomicFile", "Dort darf nicht geschrieben werden.");
-    case EROFS:
-        return QCoreApplication::translate("AtomicFile", "Der Datenträger ist schreibgeschützt.");
-    case ENOENT:
-    case ENOTDIR:
-        return QCoreApplication::translate("AtomicFile", "Den Ordner gibt es nicht.");
-    case EISDIR:
-        return QCoreApplication::translate("AtomicFile", "Unter diesem Namen steht ein Ordner.");
-    case EIO:
-        return QCoreApplication::translate("AtomicFile",
-                                           "Der Datenträger meldet einen Ein-/Ausgabefehler.");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
 
 #ifdef Q_OS_UNIX
 
@@ -161,11 +131,11 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
     const QByteArray encoded = QFile::encodeName(target);
     const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
     if (name.isEmpty()) {
-        *reason = Reason(EISDIR);
+        *reason = FileReasons::Writing(EISDIR);
         return false;
     }
     if (FileNames::TooLong(target)) {
-        *reason = Reason(ENAMETOOLONG);
+        *reason = FileReasons::Writing(ENAMETOOLONG);
         return false;
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
@@ -174,7 +144,7 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
     QByteArray temporary = folder + '/' + TemporaryPrefix + QByteArray(TemporaryLetters, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        *reason = Reason(errno);
+        *reason = FileReasons::Writing(errno);
         return false;
     }
     const auto fail = [&](int error, bool open) {
@@ -182,7 +152,7 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
             ::close(fd);
         }
         ::unlink(temporary.constData());
-        *reason = Reason(error);
+        *reason = FileReasons::Writing(error);
         return false;
     };
     if (::fchmod(fd, ModeFor(encoded)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -209,7 +179,7 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit()) {
-        *reason = file.errorString();
+        *reason = FileReasons::InSystemWords(file.errorString());
         return false;
     }
     return true;

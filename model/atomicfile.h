@@ -28,12 +28,8 @@ namespace trassola::model {
 // instead of ending the process.
 namespace AtomicFile {
 
-// On failure *reason says why, in the interface language.
+// On failure *reason says why, in the interface language (FileReasons).
 bool Write(const QString &path, const QByteArray &bytes, QString *reason);
-
-// The reason for a failed file operation with errno value error, in the interface
-// language: the common ones in the program's own words, others in the system's.
-QString Reason(int error);
 
 } // namespace AtomicFile
 
