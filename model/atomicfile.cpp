@@ -2,8 +2,8 @@
 #include "atomicfile.h"
 
 #include "filenames.h"
+#include "filereasons.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,48 +12,72 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 #endif
 
 namespace trassola::model {
 
 namespace AtomicFile {
 
-QString Reason(int error) {
-    switch (error) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QCoreApplication::translate("AtomicFile", "Der Datenträger ist voll.");
-    case EFBIG:
-        return QCoreApplication::translate(
-            "AtomicFile", "Die Datei würde größer werden, als dieses System erlaubt.");
-    case ENAMETOOLONG:
-        return QCoreApplication::translate("AtomicFile", "Der Dateiname ist zu lang.");
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("AtomicFile", "Dort darf nicht geschrieben werden.");
-    case EROFS:
-        return QCoreApplication::translate("AtomicFile", "Der Datenträger ist schreibgeschützt.");
-    case ENOENT:
-    case ENOTDIR:
-        return QCoreApplication::translate("AtomicFile", "Den Ordner gibt es nicht.");
-    case EISDIR:
-        return QCoreApplication::translate("AtomicFile", "Unter diesem Namen steht ein Ordner.");
-    case EIO:
-        return QCoreApplication::translate("AtomicFile",
-                                           "Der Datenträger meldet einen Ein-/Ausgabefehler.");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
-
 #ifdef Q_OS_UNIX
 
 namespace {
+
+// Every temporary file is this and six letters or digits (mkostemp's), in the target's
+// folder.
+constexpr char TemporaryPrefix[] = ".trassola-";
+constexpr std::size_t TemporaryLetters = 6;
+// A temporary file untouched for longer belongs to a write that will never finish: its
+// process was killed between making the file and renaming it.
+constexpr std::time_t StaleSeconds = 60;
+
+bool IsTemporaryName(const char *name) {
+    const std::size_t prefix = sizeof TemporaryPrefix - 1;
+    if (std::strncmp(name, TemporaryPrefix, prefix) != 0 ||
+        std::strlen(name) != prefix + TemporaryLetters) {
+        return false;
+    }
+    for (const char *letter = name + prefix; *letter != '\0'; ++letter) {
+        const bool ascii = (*letter >= 'a' && *letter <= 'z') ||
+                           (*letter >= 'A' && *letter <= 'Z') || (*letter >= '0' && *letter <= '9');
+        if (!ascii) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the temporary files of earlier writes into folder that were killed on the way:
+// regular files of this user with exactly our temporary names, not modified for over a
+// minute. A younger one may be the write of another process still under way, and every
+// other name, a link or a folder is left alone. Failures change nothing: the write goes on.
+void RemoveStaleTemporaries(const QByteArray &folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    DIR *entries = ::fdopendir(fd);
+    if (entries == nullptr) {
+        ::close(fd);
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat info {};
+        if (IsTemporaryName(entry->d_name) &&
+            ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime > StaleSeconds) {
+            ::unlinkat(fd, entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
+}
 
 // The file a write to path changes: a symbolic link's target, else path itself.
 QString Target(const QString &path) {
@@ -107,19 +131,20 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
     const QByteArray encoded = QFile::encodeName(target);
     const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
     if (name.isEmpty()) {
-        *reason = Reason(EISDIR);
+        *reason = FileReasons::Writing(EISDIR);
         return false;
     }
     if (FileNames::TooLong(target)) {
-        *reason = Reason(ENAMETOOLONG);
+        *reason = FileReasons::Writing(ENAMETOOLONG);
         return false;
     }
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    RemoveStaleTemporaries(folder);
     // A short temporary name, so that a long target name fits in its folder too.
-    QByteArray temporary =
-        QFile::encodeName(QFileInfo(target).absolutePath()) + "/.trassola-XXXXXX";
+    QByteArray temporary = folder + '/' + TemporaryPrefix + QByteArray(TemporaryLetters, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        *reason = Reason(errno);
+        *reason = FileReasons::Writing(errno);
         return false;
     }
     const auto fail = [&](int error, bool open) {
@@ -127,7 +152,7 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
             ::close(fd);
         }
         ::unlink(temporary.constData());
-        *reason = Reason(error);
+        *reason = FileReasons::Writing(error);
         return false;
     };
     if (::fchmod(fd, ModeFor(encoded)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -140,11 +165,10 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
         return fail(errno, false);
     }
     // The rename itself onto the disk; a folder that cannot be synced has still renamed.
-    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
     }
     return true;
 }
@@ -155,7 +179,7 @@ bool Write(const QString &path, const QByteArray &bytes, QString *reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit()) {
-        *reason = file.errorString();
+        *reason = FileReasons::InSystemWords(file.errorString());
         return false;
     }
     return true;

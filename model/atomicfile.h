@@ -16,6 +16,11 @@ namespace trassola::model {
 // byte for byte as it was. (QSaveFile is not enough: it buffers, and on a full disk its
 // commit() renames a truncated file into place and reports success.)
 //
+// A write killed on the way (SIGKILL, a power cut) leaves the target whole but its
+// temporary file (.trassola- and six letters or digits) behind; every write first removes
+// those of its folder that have not changed for over a minute, its user's regular files of
+// exactly that name. Younger ones may belong to a write of another process under way.
+//
 // A target that is a symbolic link is written through: the link stays, its file changes.
 // A new file gets the permissions 0666 less the umask, an existing one keeps its own.
 //
@@ -23,12 +28,8 @@ namespace trassola::model {
 // instead of ending the process.
 namespace AtomicFile {
 
-// On failure *reason says why, in the interface language.
+// On failure *reason says why, in the interface language (FileReasons).
 bool Write(const QString &path, const QByteArray &bytes, QString *reason);
-
-// The reason for a failed file operation with errno value error, in the interface
-// language: the common ones in the program's own words, others in the system's.
-QString Reason(int error);
 
 } // namespace AtomicFile
 

@@ -3,12 +3,19 @@
 
 #include "atomicfile.h"
 #include "filenames.h"
+#include "filereasons.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <string_view>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace trassola::model {
 
@@ -161,37 +168,78 @@ std::optional<GridState> Read(const QByteArray &bytes, QString *reason,
     return result.state;
 }
 
+namespace {
+
+// At most limit bytes of the file at path; none, with the reason, where it cannot be read.
+std::optional<QByteArray> Contents(const QString &path, qint64 limit, QString *reason) {
+#ifdef Q_OS_UNIX
+    // By the system's calls, whose errno FileReasons says in the program's words.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = FileReasons::Reading(errno);
+        return std::nullopt;
+    }
+    QByteArray bytes(limit, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            *reason = FileReasons::Reading(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    return bytes;
+#else
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.read(limit);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *reason = FileReasons::InSystemWords(file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+#endif
+}
+
+} // namespace
+
 std::optional<GridState> Load(const QString &path, QString *reason,
                               trassola::gridfile::Lesson *lesson) {
     if (FileNames::TooLong(path)) {
-        *reason = QCoreApplication::translate("GridFile", "Der Dateiname ist zu lang.");
+        *reason = FileReasons::Reading(ENAMETOOLONG);
         return std::nullopt;
     }
     const QFileInfo info(path);
     if (!info.exists()) {
-        *reason = QCoreApplication::translate("GridFile", "Die Datei gibt es nicht.");
+        *reason = FileReasons::Reading(ENOENT);
         return std::nullopt;
     }
     if (!info.isFile()) {
-        *reason = QCoreApplication::translate("GridFile", "Das ist keine gewöhnliche Datei.");
+        *reason = FileReasons::Reading(EISDIR);
         return std::nullopt;
     }
     if (info.size() > MaxBytes) {
         *reason = QCoreApplication::translate("GridFile", "Die Datei ist größer als 1 MB.");
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
     // One byte more than allowed tells a file that grew since it was looked at.
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
+    const std::optional<QByteArray> bytes = Contents(path, MaxBytes + 1, reason);
+    if (!bytes) {
         return std::nullopt;
     }
-    return Read(bytes, reason, lesson);
+    return Read(*bytes, reason, lesson);
 }
 
 bool Save(const QString &path, const GridState &state, QString *reason,

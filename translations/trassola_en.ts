@@ -2,245 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
-    <name>AtomicFile</name>
+    <name>FileReasons</name>
     <message>
-        <location filename="../model/atomicfile.cpp" line="30"/>
-        <source>Der Datenträger ist voll.</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <location filename="../model/atomicfile.cpp" line="32"/>
-        <source>Die Datei würde größer werden, als dieses System erlaubt.</source>
-        <translation>The file would grow larger than this system allows.</translation>
-    </message>
-    <message>
-        <location filename="../model/atomicfile.cpp" line="35"/>
+        <location filename="../model/filereasons.cpp" line="20"/>
         <source>Der Dateiname ist zu lang.</source>
         <translation>The file name is too long.</translation>
     </message>
     <message>
-        <location filename="../model/atomicfile.cpp" line="38"/>
+        <location filename="../model/filereasons.cpp" line="22"/>
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
+        <translation>The disk reports an input/output error.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="25"/>
+        <source>Der Name führt über zu viele symbolische Verknüpfungen.</source>
+        <translation>The name leads through too many symbolic links.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="29"/>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="31"/>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="43"/>
+        <source>Die Datei darf nicht gelesen werden.</source>
+        <translation>Reading the file is not permitted.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="45"/>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="47"/>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="49"/>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="61"/>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="63"/>
+        <source>Die Datei würde größer werden, als dieses System erlaubt.</source>
+        <translation>The file would grow larger than this system allows.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="67"/>
         <source>Dort darf nicht geschrieben werden.</source>
         <translation>Writing there is not permitted.</translation>
     </message>
     <message>
-        <location filename="../model/atomicfile.cpp" line="40"/>
+        <location filename="../model/filereasons.cpp" line="69"/>
         <source>Der Datenträger ist schreibgeschützt.</source>
         <translation>The disk is read-only.</translation>
     </message>
     <message>
-        <location filename="../model/atomicfile.cpp" line="43"/>
+        <location filename="../model/filereasons.cpp" line="72"/>
         <source>Den Ordner gibt es nicht.</source>
         <translation>The folder does not exist.</translation>
     </message>
     <message>
-        <location filename="../model/atomicfile.cpp" line="45"/>
+        <location filename="../model/filereasons.cpp" line="74"/>
         <source>Unter diesem Namen steht ein Ordner.</source>
         <translation>A folder has this name.</translation>
     </message>
     <message>
-        <location filename="../model/atomicfile.cpp" line="47"/>
-        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
-        <translation>The disk reports an input/output error.</translation>
+        <location filename="../model/filereasons.cpp" line="77"/>
+        <source>Die Datei wird gerade benutzt.</source>
+        <translation>The file is in use.</translation>
+    </message>
+    <message>
+        <location filename="../model/filereasons.cpp" line="84"/>
+        <source>Das System meldet: %1</source>
+        <translation>The system reports: %1</translation>
     </message>
 </context>
 <context>
     <name>GridFile</name>
     <message>
         <location filename="../web/page/app.js" line="391"/>
-        <location filename="../model/gridfile.cpp" line="30"/>
-        <location filename="../model/gridfile.cpp" line="180"/>
+        <location filename="../model/gridfile.cpp" line="37"/>
+        <location filename="../model/gridfile.cpp" line="234"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="392"/>
-        <location filename="../model/gridfile.cpp" line="32"/>
+        <location filename="../model/gridfile.cpp" line="39"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="393"/>
-        <location filename="../model/gridfile.cpp" line="34"/>
+        <location filename="../model/gridfile.cpp" line="41"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="394"/>
-        <location filename="../model/gridfile.cpp" line="38"/>
+        <location filename="../model/gridfile.cpp" line="45"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="395"/>
-        <location filename="../model/gridfile.cpp" line="40"/>
+        <location filename="../model/gridfile.cpp" line="47"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="396"/>
-        <location filename="../model/gridfile.cpp" line="42"/>
+        <location filename="../model/gridfile.cpp" line="49"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="397"/>
-        <location filename="../model/gridfile.cpp" line="47"/>
+        <location filename="../model/gridfile.cpp" line="54"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="398"/>
-        <location filename="../model/gridfile.cpp" line="51"/>
+        <location filename="../model/gridfile.cpp" line="58"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="399"/>
-        <location filename="../model/gridfile.cpp" line="55"/>
+        <location filename="../model/gridfile.cpp" line="62"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="400"/>
-        <location filename="../model/gridfile.cpp" line="58"/>
+        <location filename="../model/gridfile.cpp" line="65"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="402"/>
-        <location filename="../model/gridfile.cpp" line="62"/>
+        <location filename="../model/gridfile.cpp" line="69"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="403"/>
-        <location filename="../model/gridfile.cpp" line="64"/>
+        <location filename="../model/gridfile.cpp" line="71"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="404"/>
-        <location filename="../model/gridfile.cpp" line="68"/>
+        <location filename="../model/gridfile.cpp" line="75"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="405"/>
-        <location filename="../model/gridfile.cpp" line="71"/>
+        <location filename="../model/gridfile.cpp" line="78"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="406"/>
-        <location filename="../model/gridfile.cpp" line="88"/>
+        <location filename="../model/gridfile.cpp" line="95"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="407"/>
-        <location filename="../model/gridfile.cpp" line="76"/>
+        <location filename="../model/gridfile.cpp" line="83"/>
         <source>Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.</source>
         <translation>The view in the file is invalid, at the entry “%1”.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="409"/>
-        <location filename="../model/gridfile.cpp" line="81"/>
+        <location filename="../model/gridfile.cpp" line="88"/>
         <source>Der Weg in der Datei hat andere Buchstaben als E, N und D.</source>
         <translation>The path in the file has letters other than E, N and D.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="410"/>
-        <location filename="../model/gridfile.cpp" line="83"/>
+        <location filename="../model/gridfile.cpp" line="90"/>
         <source>Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).</source>
         <translation>The path in the file is no path of this grid (step %1).</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="411"/>
-        <location filename="../model/gridfile.cpp" line="93"/>
+        <location filename="../model/gridfile.cpp" line="100"/>
         <source>Die gesperrten Straßen müssen eine Liste sein.</source>
         <translation>The closed streets must be a list.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="412"/>
-        <location filename="../model/gridfile.cpp" line="96"/>
+        <location filename="../model/gridfile.cpp" line="103"/>
         <source>Gesperrte Straße Nr. %1 ist nicht [x, y, Schritt] mit ganzen Zahlen x, y und dem Schritt „E“, „N“ oder „D“.</source>
         <translation>Closed street no. %1 is not [x, y, step] with whole numbers x, y and the step “E”, “N” or “D”.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="413"/>
-        <location filename="../model/gridfile.cpp" line="101"/>
+        <location filename="../model/gridfile.cpp" line="108"/>
         <source>Gesperrte Straße Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Closed street no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="414"/>
-        <location filename="../model/gridfile.cpp" line="112"/>
+        <location filename="../model/gridfile.cpp" line="119"/>
         <source>Die Straße (%1, %2)–(%3, %4) ist doppelt aufgeführt.</source>
         <translation>The street (%1, %2)–(%3, %4) is listed twice.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="416"/>
-        <location filename="../model/gridfile.cpp" line="120"/>
+        <location filename="../model/gridfile.cpp" line="127"/>
         <source>Die Wegpunkte müssen eine Liste sein.</source>
         <translation>The waypoints must be a list.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="417"/>
-        <location filename="../model/gridfile.cpp" line="122"/>
+        <location filename="../model/gridfile.cpp" line="129"/>
         <source>Wegpunkt Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Waypoint no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="418"/>
-        <location filename="../model/gridfile.cpp" line="127"/>
+        <location filename="../model/gridfile.cpp" line="134"/>
         <source>Der Wegpunkt (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The waypoint (%1, %2) is listed twice.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="420"/>
-        <location filename="../model/gridfile.cpp" line="133"/>
+        <location filename="../model/gridfile.cpp" line="140"/>
         <source>Die Namen müssen eine Liste sein.</source>
         <translation>The names must be a list.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="421"/>
-        <location filename="../model/gridfile.cpp" line="134"/>
+        <location filename="../model/gridfile.cpp" line="141"/>
         <source>Name Nr. %1 ist nicht [x, y, Name] mit einer Kreuzung der Tabelle und einem Namen von 1 bis 40 Bytes.</source>
         <translation>Name no. %1 is not [x, y, name] with a crossing of the table and a name of 1 to 40 bytes.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="422"/>
-        <location filename="../model/gridfile.cpp" line="139"/>
+        <location filename="../model/gridfile.cpp" line="146"/>
         <source>Die Kreuzung (%1, %2) hat mehr als einen Namen.</source>
         <translation>The crossing (%1, %2) has more than one name.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="423"/>
-        <location filename="../model/gridfile.cpp" line="144"/>
+        <location filename="../model/gridfile.cpp" line="151"/>
         <source>Die Datei nennt mehr als 26 Namen.</source>
         <translation>The file gives more than 26 names.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="424"/>
-        <location filename="../model/gridfile.cpp" line="146"/>
+        <location filename="../model/gridfile.cpp" line="153"/>
         <source>Die Aufgabe muss ein Text von höchstens 2000 Bytes sein.</source>
         <translation>The task must be a text of at most 2000 bytes.</translation>
-    </message>
-    <message>
-        <location filename="../model/gridfile.cpp" line="167"/>
-        <source>Der Dateiname ist zu lang.</source>
-        <translation>The file name is too long.</translation>
-    </message>
-    <message>
-        <location filename="../model/gridfile.cpp" line="172"/>
-        <source>Die Datei gibt es nicht.</source>
-        <translation>The file does not exist.</translation>
-    </message>
-    <message>
-        <location filename="../model/gridfile.cpp" line="176"/>
-        <source>Das ist keine gewöhnliche Datei.</source>
-        <translation>This is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -344,138 +374,138 @@
     </message>
     <message>
         <location filename="../model/latticetexts.cpp" line="24"/>
-        <location filename="../model/latticetexts.cpp" line="227"/>
+        <location filename="../model/latticetexts.cpp" line="229"/>
         <source>, Wegpunkt %1</source>
         <translation>, waypoint %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="32"/>
+        <location filename="../model/latticetexts.cpp" line="35"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="33"/>
+        <location filename="../model/latticetexts.cpp" line="36"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="42"/>
+        <location filename="../model/latticetexts.cpp" line="41"/>
         <location filename="../model/latticetexts.cpp" line="46"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="44"/>
+        <location filename="../model/latticetexts.cpp" line="42"/>
         <location filename="../model/latticetexts.cpp" line="47"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="110"/>
+        <location filename="../model/latticetexts.cpp" line="111"/>
         <source>Strecke %1 gesperrt: %2 von %3 Wegen</source>
         <translation>Segment %1 closed: %2 of %3 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="112"/>
+        <location filename="../model/latticetexts.cpp" line="113"/>
         <source>Strecke %1: %2 von %3 Wegen</source>
         <translation>Segment %1: %2 of %3 paths</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="125"/>
+        <location filename="../model/latticetexts.cpp" line="126"/>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="130"/>
+        <location filename="../model/latticetexts.cpp" line="131"/>
         <source>Wege = %1: Wegpunkt %2 ist gesperrt.</source>
         <translation>Paths = %1: waypoint %2 is blocked.</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="132"/>
+        <location filename="../model/latticetexts.cpp" line="133"/>
         <source>Wege = %1: Wegpunkt %2 liegt über der Diagonale.</source>
         <translation>Paths = %1: waypoint %2 lies above the diagonal.</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="134"/>
+        <location filename="../model/latticetexts.cpp" line="135"/>
         <source>Wege = %1: Kein Weg führt durch die Wegpunkte %2 und %3.</source>
         <translation>Paths = %1: no path passes both waypoints %2 and %3.</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="144"/>
+        <location filename="../model/latticetexts.cpp" line="145"/>
         <source>S</source>
         <comment>the start in the product over the waypoints: Start</comment>
         <translation>S</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="147"/>
+        <location filename="../model/latticetexts.cpp" line="148"/>
         <source>Z</source>
         <comment>the goal in the product over the waypoints: Ziel</comment>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="151"/>
+        <location filename="../model/latticetexts.cpp" line="152"/>
         <source>W(%1→%2)</source>
         <comment>the paths from one point to the next: Wege</comment>
         <translation>P(%1→%2)</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="157"/>
+        <location filename="../model/latticetexts.cpp" line="159"/>
         <source>Wege = %1 = %2</source>
         <translation>Paths = %1 = %2</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="159"/>
+        <location filename="../model/latticetexts.cpp" line="161"/>
         <source>Wege = %1 = %2 = %3</source>
         <translation>Paths = %1 = %2 = %3</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="192"/>
+        <location filename="../model/latticetexts.cpp" line="194"/>
         <source>Osten</source>
         <translation>east</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="193"/>
+        <location filename="../model/latticetexts.cpp" line="195"/>
         <source>Norden</source>
         <translation>north</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="194"/>
+        <location filename="../model/latticetexts.cpp" line="196"/>
         <source>Nordosten</source>
         <translation>north-east</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="195"/>
+        <location filename="../model/latticetexts.cpp" line="197"/>
         <source>Westen</source>
         <translation>west</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="196"/>
+        <location filename="../model/latticetexts.cpp" line="198"/>
         <source>Süden</source>
         <translation>south</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="197"/>
+        <location filename="../model/latticetexts.cpp" line="199"/>
         <source>Südwesten</source>
         <translation>south-west</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="212"/>
+        <location filename="../model/latticetexts.cpp" line="214"/>
         <source>gesperrte Straßen: %1</source>
         <translation>closed streets: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="218"/>
         <location filename="../model/latticetexts.cpp" line="220"/>
+        <location filename="../model/latticetexts.cpp" line="222"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="232"/>
+        <location filename="../model/latticetexts.cpp" line="234"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../model/latticetexts.cpp" line="225"/>
+        <location filename="../model/latticetexts.cpp" line="227"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
@@ -958,27 +988,27 @@ The grid is not saved.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="134"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="137"/>
         <source>offenes Gitter: %1</source>
         <translation>open grid: %1</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="150"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="151"/>
         <source>%1 durch %2: %3</source>
         <translation>%1 through %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="152"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="153"/>
         <source>%1 entlang %2: %3</source>
         <translation>%1 along %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="154"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="155"/>
         <source>%1 durch %2, entlang %3: %4</source>
         <translation>%1 through %2, along %3: %4</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/inclusionwindow.cpp" line="160"/>
+        <location filename="../ui/widgets/inclusionwindow.cpp" line="161"/>
         <source>= %1 Wege</source>
         <translation>= %1 paths</translation>
     </message>
@@ -1330,136 +1360,136 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::PathWindow</name>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="85"/>
-        <location filename="../ui/widgets/pathwindow.cpp" line="135"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="86"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="137"/>
         <source>Es gibt keinen Weg.</source>
         <translation>There is no path.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="86"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="87"/>
         <source>Die Nummer muss eine ganze Zahl von 1 bis %1 sein.</source>
         <translation>The number must be a whole number from 1 to %1.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="164"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="167"/>
         <source>„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).</source>
         <translation>“%1” is not a step: E (east), N (north) and D (diagonal) are.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="184"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="188"/>
         <source>Schritt %1 ist diagonal, aber Diagonalschritte sind ausgeschaltet.</source>
         <translation>Step %1 is diagonal, but diagonal steps are off.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="187"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="191"/>
         <source>Schritt %1 verlässt das Gitter bei %2.</source>
         <translation>Step %1 leaves the grid at %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="189"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="193"/>
         <source>Schritt %1 führt auf die gesperrte Kreuzung %2.</source>
         <translation>Step %1 enters the blocked crossing %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="191"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="195"/>
         <source>Schritt %1 steigt über die Diagonale, nach %2.</source>
         <translation>Step %1 rises above the diagonal, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="193"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="197"/>
         <source>Schritt %1 führt über eine gesperrte Straße, nach %2.</source>
         <translation>Step %1 takes a closed street, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="195"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="199"/>
         <source>Schritt %1 lässt einen Wegpunkt aus, nach %2.</source>
         <translation>Step %1 leaves out a waypoint, to %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="197"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="201"/>
         <source>Der Weg endet bei %1, nicht am Ziel.</source>
         <translation>The path ends at %1, not at the goal.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="242"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="247"/>
         <source>Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück.</source>
         <translation>The path is at the goal; Backspace takes back the last step.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="245"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="252"/>
         <source>%1 ist kein Schritt von %2 aus.</source>
         <translation>%1 is not one step from %2.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="266"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="274"/>
         <source>O</source>
         <comment>Schritt nach Osten</comment>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="267"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="275"/>
         <source>N</source>
         <comment>Schritt nach Norden</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="268"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="276"/>
         <source>D</source>
         <comment>Schritt diagonal</comment>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="292"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="312"/>
         <source>Weg Nr.</source>
         <translation>Path no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="293"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="313"/>
         <source>Weg &amp;Nr.</source>
         <translation>Path &amp;no.</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="294"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="314"/>
         <source>Erster</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="295"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="315"/>
         <source>Vorheriger</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="296"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="316"/>
         <source>Nächster</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="297"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="317"/>
         <source>Letzter</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="298"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="318"/>
         <source>&amp;Schritte (O = Ost, N = Nord, D = Diagonal):</source>
         <translation>&amp;Steps (E = east, N = north, D = diagonal):</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="299"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="319"/>
         <source>Schritte &amp;zeigen</source>
         <translation>Show s&amp;teps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="300"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="320"/>
         <source>Schritte &amp;kopieren</source>
         <translation>&amp;Copy steps</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="301"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="321"/>
         <source>&amp;Weg zeichnen</source>
         <translation>&amp;Draw a path</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/pathwindow.cpp" line="322"/>
+        <location filename="../ui/widgets/pathwindow.cpp" line="345"/>
         <source>von %1</source>
         <translation>of %1</translation>
     </message>
@@ -1497,81 +1527,81 @@ The grid is not saved.</translation>
         <translation>%1 blocked: 0</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="202"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="203"/>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="585"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="203"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="586"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="587"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="588"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="589"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="592"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="209"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="209"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="210"/>
         <source>Pos1</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="211"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="212"/>
         <source>→ oder Leertaste</source>
         <translation>→ or Space</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="213"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="214"/>
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../ui/widgets/stepwindow.cpp" line="214"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="215"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="854"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="220"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="854"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="219"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="220"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="852"/>
-        <location filename="../ui/widgets/stepwindow.cpp" line="222"/>
+        <location filename="../ui/widgets/stepwindow.cpp" line="223"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -1579,7 +1609,7 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::TForm1</name>
     <message>
-        <location filename="../ui/uwege2.cpp" line="472"/>
+        <location filename="../ui/uwege2.cpp" line="474"/>
         <source>Ein Klick zeigt die Lösung.</source>
         <translation>A click shows the answer.</translation>
     </message>

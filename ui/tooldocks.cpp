@@ -179,6 +179,13 @@ bool ToolDocks::eventFilter(QObject *watched, QEvent *event) {
         End(dock);
     } else if (dock != nullptr && event->type() == QEvent::Hide && dock->isHidden()) {
         QTimer::singleShot(0, this, &ToolDocks::Fit);
+    } else if (dock != nullptr && event->type() == QEvent::LanguageChange) {
+        // Qt names the title bar's float and close buttons (for screen readers) in the
+        // language of the moment whenever the panel's features change, but not when the
+        // language does: a change of them and back names the buttons anew.
+        const QDockWidget::DockWidgetFeatures features = dock->features();
+        dock->setFeatures(features ^ QDockWidget::DockWidgetMovable);
+        dock->setFeatures(features);
     }
     return QObject::eventFilter(watched, event);
 }

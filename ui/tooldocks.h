@@ -22,7 +22,7 @@ namespace trassola::ui {
 //
 // A panel holds its tool window: Esc and the tool's own close end in finished(), which
 // closes the panel; the panel's close button closes the tool (rejecting it), so every way
-// of closing ends in finished().
+// of closing ends in finished(). The title bar's buttons follow the interface language.
 class ToolDocks : public QObject {
     Q_OBJECT
 

@@ -448,6 +448,8 @@ void TForm1::PaintBox1Paint() {
     ShowCrossingInfo();
     DescribeForAccessibility();
     UpdatePresentation();
+    // The views and the path on show are the grid file's too.
+    document_.LessonChanged();
 }
 
 void TForm1::Button1Click() {

@@ -24,13 +24,18 @@
 #include <QtTest>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -304,6 +309,96 @@ private slots:
         QTest::keyClick(&f.form, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!f.form.isWindowModified());
         QVERIFY(Bytes(old) != grid);
+    }
+
+    // Saves killed with SIGKILL at random moments (a child process saving 4 MiB over and
+    // over): the file is whole every time, the one before or the new one. The temporary
+    // files they leave are removed by the next save into their folder once they are over a
+    // minute old; a younger one (another process's save, still under way) stays, and so
+    // does everything of another name or kind.
+    void killedSavesLeaveNoLitter() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("big.png"));
+        constexpr qsizetype size = 4 * 1024 * 1024;
+        const QByteArray before(size, 'x');
+        const QByteArray after(size, 'y');
+        std::mt19937 random(2024);
+        std::uniform_int_distribution<int> delay(0, 15000);
+        int kept = 0;
+        QString reason;
+        for (int round = 0; round < 100; ++round) {
+            QVERIFY2(AtomicFile::Write(target, before, &reason), qPrintable(reason));
+            QProcess saver;
+            saver.start(QStringLiteral(TRASSOLA_ATOMICSAVER), {target, QString::number(size)});
+            QVERIFY(saver.waitForReadyRead(10000));
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            QCOMPARE(::kill(static_cast<pid_t>(saver.processId()), SIGKILL), 0);
+            QVERIFY(saver.waitForFinished(10000));
+            QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+            const QByteArray now = Bytes(target);
+            QVERIFY2(now == before || now == after, qPrintable(QString::number(round)));
+            kept += now == before;
+        }
+        QDir listing(folder.path(), QStringLiteral(".trassola-*"), QDir::Name,
+                     QDir::Files | QDir::Hidden);
+        const QStringList litter = listing.entryList();
+        QVERIFY2(!litter.isEmpty() && kept > 0, "no kill came in the middle of a save");
+        qInfo("%lld of 100 killed saves left a temporary file, %d the file before",
+              static_cast<long long>(litter.size()), kept);
+
+        // Names a temporary file of ours never has, a folder and a link of its pattern,
+        // all as old as the litter; and a young temporary file of another save.
+        const QStringList lookAlikes{
+            QStringLiteral(".trassola-abc12"),   QStringLiteral(".trassola-abc1234"),
+            QStringLiteral("trassola-abc123"),   QStringLiteral(".Trassola-abc123"),
+            QStringLiteral(".trassola_abc123"),  QStringLiteral(".trassola-abc12-"),
+            QStringLiteral(".trassola-abc12."),  QStringLiteral("x.trassola-abc123"),
+            QStringLiteral(".trassola-abc123~"), QStringLiteral(".trassola-abc123.png"),
+            QStringLiteral(".trassola-äbc12"),   QStringLiteral(".trassola-")};
+        for (const QString &name : lookAlikes) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) > 0);
+        }
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral(".trassola-Dir123")));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral(".trassola-abc12")),
+                            folder.filePath(QStringLiteral(".trassola-Lnk123"))));
+        QStringList others{QStringLiteral(".trassola-Dir123"), QStringLiteral(".trassola-Lnk123")};
+        if (::geteuid() == 0) { // as root, also one of another user
+            const QString theirs = folder.filePath(QStringLiteral(".trassola-Their1"));
+            QVERIFY(AtomicFile::Write(theirs, "another user's", &reason));
+            QVERIFY(::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0);
+            others << QStringLiteral(".trassola-Their1");
+        }
+        const QStringList aged =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : aged) {
+            const timespec times[2]{{0, UTIME_OMIT}, {::time(nullptr) - 90, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(name)).constData(),
+                                times, AT_SYMLINK_NOFOLLOW) == 0);
+        }
+        const QString young = folder.filePath(QStringLiteral(".trassola-Young1"));
+        {
+            QFile file(young);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("still being written") > 0);
+        }
+        const QByteArray last = Bytes(target);
+
+        QVERIFY(GridFile::Save(folder.filePath(QStringLiteral("next.trassola")),
+                               trassola::GridState{}, &reason));
+        QStringList expected = lookAlikes;
+        expected << others << QStringLiteral(".trassola-Young1") << QStringLiteral("big.png")
+                 << QStringLiteral("next.trassola");
+        expected.sort();
+        QStringList left =
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, expected);
+        for (const QString &name : lookAlikes) {
+            QCOMPARE(Bytes(folder.filePath(name)), name.toUtf8());
+        }
+        QCOMPARE(Bytes(young), QByteArray("still being written"));
+        QCOMPARE(Bytes(target), last);
     }
 
     // A real full disk: a tmpfs of 64 KiB, filled. Needs root (as in CI); skipped otherwise.

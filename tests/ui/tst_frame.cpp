@@ -164,6 +164,7 @@ private slots:
         }
         ShownForm f;
         QVERIFY(f.form.OpenFile(path));
+        QVERIFY(!f.form.isWindowModified());
         QVERIFY(f.form.Model().State() == made);
         QVERIFY(f.form.RandomPathShown() == path_);
         QCOMPARE(f.count->text(), QStringLiteral("?"));
@@ -174,6 +175,84 @@ private slots:
         }
         QVERIFY(!Action(f.form, QStringLiteral("&Wärmebild"))->isChecked());
         QVERIFY(Shown(f.area) == picture);
+    }
+
+    // Everything the file keeps of the lesson (each view, the kind of numbers, k, the path
+    // on show) marks the grid as changed, and closing asks; setting it back as it was
+    // saved, or undoing the grid back to its saved step, takes the mark away again.
+    void theLessonsChangesMarkTheGrid_data() {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QStringList>("back");
+        const auto row = [](const char *name, QStringList change, QStringList back) {
+            QTest::newRow(name) << change << back;
+        };
+        const auto toggle = [&row](const char *name, const char *action) {
+            row(name, {QString::fromUtf8(action)}, {QString::fromUtf8(action)});
+        };
+        toggle("numbers", "&Zahlen anzeigen");
+        row("kind of numbers", {QStringLiteral("Wege &hindurch")},
+            {QStringLiteral("Wege vom &Start"), QStringLiteral("&Zahlen anzeigen")});
+        toggle("remainders", "&Reste modulo k");
+        row("modulus", {QStringLiteral("&5")},
+            {QStringLiteral("&2"), QStringLiteral("&Reste modulo k")});
+        toggle("heat map", "&Wärmebild");
+        toggle("bottleneck", "En&gpass zeigen");
+        toggle("hidden answer", "&Lösung verbergen");
+        toggle("square cells", "&Quadratische Zellen");
+        toggle("coordinates", "&Koordinaten");
+        toggle("signs", "Zei&chen in den Markierungen");
+        // A block takes the path away; undoing the block leaves the grid as saved.
+        row("path on show", {QStringLiteral("random path")},
+            {QStringLiteral("block"), QStringLiteral("undo")});
+        row("a view and a block", {QStringLiteral("&Wärmebild"), QStringLiteral("block")},
+            {QStringLiteral("undo"), QStringLiteral("&Wärmebild")});
+    }
+
+    void theLessonsChangesMarkTheGrid() {
+        QFETCH(QStringList, change);
+        QFETCH(QStringList, back);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stunde.trassola"));
+        ShownForm f;
+        QVERIFY(f.form.SaveFile(path));
+        QVERIFY(!f.form.isWindowModified());
+        const auto perform = [&f](const QString &step) {
+            if (step == u"random path") {
+                QTest::mouseClick(f.form.findChild<QPushButton *>(QStringLiteral("Button3")),
+                                  Qt::LeftButton);
+            } else if (step == u"block") {
+                QTest::mouseClick(f.area, Qt::LeftButton, {}, PixelOf(f, 2, 2));
+            } else if (step == u"undo") {
+                f.form.Model().UndoStack()->undo();
+            } else {
+                QAction *action = Action(f.form, step);
+                QVERIFY2(action, qPrintable(step));
+                action->trigger();
+            }
+        };
+        for (const QString &step : change) {
+            perform(step);
+            QVERIFY2(f.form.isWindowModified(), qPrintable(step));
+        }
+        QString said;
+        AnswerNextMessageBox(QStringLiteral("Abbrechen"), &said);
+        QVERIFY(!f.form.close());
+        QVERIFY2(said.contains(QStringLiteral("stunde.trassola")), qPrintable(said));
+        for (const QString &step : back) {
+            QVERIFY2(f.form.isWindowModified(), qPrintable(step));
+            perform(step);
+        }
+        QVERIFY(!f.form.isWindowModified());
+        // Closes without a question (one would be answered "Abbrechen" and keep the window).
+        bool asked = false;
+        QTimer::singleShot(1000, &f.form, [&asked] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->reject();
+            }
+        });
+        QVERIFY(f.form.close());
+        QVERIFY(!asked);
     }
 
     void aBrokenFileChangesNothing_data() {

@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language reaches every text: Qt's own buttons and key names, the menus'
-// mnemonics, the how-to, plural forms and the step letters.
+// mnemonics, the how-to, plural forms, the step letters, the panels' texts after a change
+// of language and the reasons of a refused read or write.
 #include "formfixture.h"
+#include "gridfile.h"
 #include "inclusionwindow.h"
 #include "layers.h"
 #include "pathwindow.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +62,81 @@ QList<QList<QAction *>> Menus(TForm1 &form) {
     }
     return menus;
 }
+
+// Every text the panels on show give, to the eye or to a screen reader: each panel's
+// title and, for each of its widgets (its title bar's buttons included), the texts it
+// shows, its tooltip and its accessible name and description, in the panels' order.
+QStringList PanelTexts(TForm1 &form) {
+    QStringList texts;
+    for (QDockWidget *dock : form.findChildren<QDockWidget *>()) {
+        if (dock->isHidden()) {
+            continue;
+        }
+        texts << dock->objectName() + QStringLiteral(" title: ") + dock->windowTitle();
+        for (QWidget *widget : dock->findChildren<QWidget *>()) {
+            const QString at = dock->objectName() + u'/' +
+                               QLatin1String(widget->metaObject()->className()) + u'/' +
+                               widget->objectName() + u' ';
+            const auto add = [&](const char *what, const QString &text) {
+                if (!text.isEmpty()) {
+                    texts << at + QLatin1String(what) + QStringLiteral(": ") + text;
+                }
+            };
+            if (const auto *label = qobject_cast<QLabel *>(widget)) {
+                add("text", label->text());
+            } else if (const auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                add("text", button->text());
+            } else if (const auto *line = qobject_cast<QLineEdit *>(widget)) {
+                add("text", line->text());
+                add("placeholder", line->placeholderText());
+            } else if (const auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
+                add("text", edit->toPlainText());
+            } else if (const auto *box = qobject_cast<QComboBox *>(widget)) {
+                for (int i = 0; i < box->count(); ++i) {
+                    add("item", box->itemText(i));
+                }
+            }
+            add("tooltip", widget->toolTip());
+            if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget)) {
+                add("name", accessible->text(QAccessible::Name));
+                add("description", accessible->text(QAccessible::Description));
+            }
+        }
+    }
+    return texts;
+}
+
+// Every panel open, with something to say: a block for the terms, the steps begun, a
+// refused point of a path being drawn, the distribution floating beside the window.
+void OpenEveryPanel(ShownForm &f) {
+    QTest::mouseClick(f.area, Qt::LeftButton, {}, PixelOf(f, 1, 2));
+    QTest::keyClick(&f.form, Qt::Key_F5);
+    QTest::keyClick(&f.form, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(&f.form, Qt::Key_J, Qt::ControlModifier);
+    QTest::keyClick(&f.form, Qt::Key_G, Qt::ControlModifier);
+    QTest::mouseClick(f.form.Paths()->findChild<QPushButton *>(QStringLiteral("DrawPath")),
+                      Qt::LeftButton);
+    QTest::mouseClick(f.area, Qt::LeftButton, {}, PixelOf(f, 2, 1)); // not one step on
+    f.form.findChild<QDockWidget *>(QStringLiteral("DistributionWindowDock"))->setFloating(true);
+}
+
+// The effective user nobody while it lives, where the test runs as root, whom file
+// permissions do not stop.
+class AsNobody {
+public:
+    AsNobody()
+        : active_(::geteuid() == 0 && ::seteuid(65534) == 0) {}
+    ~AsNobody() {
+        if (active_ && ::seteuid(0) != 0) {
+            qFatal("cannot become root again");
+        }
+    }
+    AsNobody(const AsNobody &) = delete;
+    AsNobody &operator=(const AsNobody &) = delete;
+
+private:
+    bool active_;
+};
 
 } // namespace
 
@@ -205,6 +295,98 @@ private slots:
         QCOMPARE(Mnemonics(draw->text()).size(), 1);
         QCOMPARE(Words(draw->text()), language == u"de" ? QStringLiteral("Weg zeichnen")
                                                         : QStringLiteral("Draw a path"));
+    }
+
+    // After a change of language every panel on show reads as in a window that had the new
+    // language from the start and did the same.
+    void panelsFollowAChangeOfLanguage_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("German to English") << "de"
+                                           << "en";
+        QTest::newRow("English to German") << "en"
+                                           << "de";
+    }
+    void panelsFollowAChangeOfLanguage() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        ShownForm changed;
+        changed.form.SetLanguage(from);
+        OpenEveryPanel(changed);
+        changed.form.SetLanguage(to);
+        const QStringList texts = PanelTexts(changed.form);
+        ShownForm always;
+        always.form.SetLanguage(to);
+        OpenEveryPanel(always);
+        const QStringList expected = PanelTexts(always.form);
+        QVERIFY(expected.size() > 50);
+        QVERIFY2(expected.filter(QStringLiteral("PathMessage text: (2, 1)")).size() == 1,
+                 qPrintable(expected.join(u'\n')));
+        QVERIFY2(expected.filter(QStringLiteral("qt_dockwidget_closebutton name")).size() == 4,
+                 qPrintable(expected.join(u'\n')));
+        for (qsizetype i = 0; i < std::max(texts.size(), expected.size()); ++i) {
+            QCOMPARE(texts.value(i), expected.value(i));
+        }
+    }
+
+    // A file that cannot be read or written is refused with a reason in the window's
+    // language, not in the system's words.
+    void refusedFilesSayWhyInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("error");
+        const auto row = [](const char *language, const char *kind, const char *reason, int error) {
+            QTest::addRow("%s, %s", language, kind)
+                << QString::fromLatin1(language) << QString::fromLatin1(kind)
+                << QString::fromUtf8(reason) << error;
+        };
+        row("de", "unreadable", "Die Datei darf nicht gelesen werden.", EACCES);
+        row("en", "unreadable", "Reading the file is not permitted.", EACCES);
+        row("de", "missing", "Die Datei gibt es nicht.", ENOENT);
+        row("en", "missing", "The file does not exist.", ENOENT);
+        row("de", "a folder", "Das ist keine gewöhnliche Datei.", EISDIR);
+        row("en", "a folder", "This is not a regular file.", EISDIR);
+        row("de", "in a folder without writing", "Dort darf nicht geschrieben werden.", EACCES);
+        row("en", "in a folder without writing", "Writing there is not permitted.", EACCES);
+    }
+    void refusedFilesSayWhyInTheWindowsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        // Open to the user nobody; the files themselves are not.
+        const QFile::Permissions open = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.path(), open | QFile::WriteOwner));
+        const QString grid = dir.filePath(QStringLiteral("stunde.trassola"));
+        QString written;
+        QVERIFY(GridFile::Save(grid, trassola::GridState{}, &written));
+        ShownForm f;
+        f.form.SetLanguage(language);
+        QString said;
+        AnswerNextMessageBox(QStringLiteral("OK"), &said);
+        bool done = true;
+        if (kind == u"unreadable") {
+            QVERIFY(QFile::setPermissions(grid, QFile::WriteOwner));
+            const AsNobody nobody;
+            done = f.form.OpenFile(grid);
+        } else if (kind == u"missing") {
+            done = f.form.OpenFile(dir.filePath(QStringLiteral("fehlt.trassola")));
+        } else if (kind == u"a folder") {
+            done = f.form.OpenFile(dir.path());
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fest")));
+            const QString folder = dir.filePath(QStringLiteral("fest"));
+            QVERIFY(QFile::setPermissions(folder, open));
+            const AsNobody nobody;
+            done = f.form.SaveFile(folder + QStringLiteral("/neu.trassola"));
+        }
+        QVERIFY(!done);
+        QVERIFY2(said.contains(reason), qPrintable(said));
+        const QString system = QString::fromLocal8Bit(std::strerror(error));
+        QVERIFY2(!said.contains(system), qPrintable(said));
     }
 };
 

@@ -82,10 +82,12 @@ PathWindow::PathWindow(QWidget *parent)
             trassola::ReadCount(numberField_->text().trimmed().toStdString(), numbers_);
         const std::int64_t n = lattice_ != nullptr ? lattice_->GoalPaths() : 0;
         if (!k || *k < 1 || *k > n) {
-            Refuse(n == 0 ? tr("Es gibt keinen Weg.")
-                          : tr("Die Nummer muss eine ganze Zahl von 1 bis %1 sein.")
-                                .arg(answerHidden_ ? QStringLiteral("?")
-                                                   : model::GroupedText(n, numbers_)));
+            Refuse([this, n] {
+                return n == 0 ? tr("Es gibt keinen Weg.")
+                              : tr("Die Nummer muss eine ganze Zahl von 1 bis %1 sein.")
+                                    .arg(answerHidden_ ? QStringLiteral("?")
+                                                       : model::GroupedText(n, numbers_));
+            });
             return;
         }
         ShowNumber(*k - 1);
@@ -125,14 +127,14 @@ void PathWindow::Follow(const trassola::Lattice *lattice,
     }
     // A refusal stays in view until the path on show changes.
     if (steps_ != before) {
-        message_->clear();
+        ClearMessage();
     }
     Update();
 }
 
 bool PathWindow::ShowNumber(std::int64_t index) {
     if (lattice_ == nullptr || lattice_->GoalPaths() == 0) {
-        Refuse(tr("Es gibt keinen Weg."));
+        Refuse([] { return tr("Es gibt keinen Weg."); });
         return false;
     }
     index = std::clamp<std::int64_t>(index, 0, lattice_->GoalPaths() - 1);
@@ -161,14 +163,16 @@ bool PathWindow::ShowWord(const QString &word) {
         } else if (letter == u'D') {
             steps.push_back(trassola::Step::Diagonal);
         } else {
-            Refuse(tr("„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).")
-                       .arg(c));
+            Refuse([c] {
+                return tr("„%1“ ist kein Schritt: erlaubt sind O (Ost), N (Nord) und D (Diagonal).")
+                    .arg(c);
+            });
             return false;
         }
     }
     const trassola::WordCheck check = trassola::CheckWord(*lattice_, steps);
     if (check.problem != trassola::WordCheck::None) {
-        Refuse(Reason(check));
+        Refuse([this, check] { return Reason(check); });
         return false;
     }
     Show(steps);
@@ -203,14 +207,14 @@ void PathWindow::Show(const std::vector<trassola::Step> &steps) {
     EndDrawing();
     steps_ = steps;
     number_ = trassola::Rank(*lattice_, steps_);
-    message_->clear();
+    ClearMessage();
     Update();
     emit pathChosen(trassola::CrossingsOf(steps_));
 }
 
 void PathWindow::StartDrawing() {
     drawn_.emplace();
-    message_->clear();
+    ClearMessage();
     emit pathChosen(drawn_->Crossings());
 }
 
@@ -235,17 +239,21 @@ bool PathWindow::Extend(trassola::CrossingIndex crossing) {
     const trassola::DrawnPath::Next next = drawn_->Add(*lattice_, crossing);
     switch (next.problem) {
     case trassola::DrawnPath::Next::None:
-        message_->clear();
+        ClearMessage();
         emit pathChosen(drawn_->Crossings());
         return true;
     case trassola::DrawnPath::Next::AtGoal:
-        Refuse(tr("Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück."));
+        Refuse([] {
+            return tr("Der Weg ist am Ziel; die Rücktaste nimmt den letzten Schritt zurück.");
+        });
         return false;
     case trassola::DrawnPath::Next::NotOneStep:
-        Refuse(tr("%1 ist kein Schritt von %2 aus.").arg(Named(crossing), Named(next.from)));
+        Refuse([crossing, from = next.from] {
+            return tr("%1 ist kein Schritt von %2 aus.").arg(Named(crossing), Named(from));
+        });
         return false;
     case trassola::DrawnPath::Next::Word:
-        Refuse(Reason(next.word));
+        Refuse([this, word = next.word] { return Reason(word); });
         return false;
     }
     return false;
@@ -255,7 +263,7 @@ bool PathWindow::TakeBack() {
     if (!drawn_ || !drawn_->TakeBack()) {
         return false;
     }
-    message_->clear();
+    ClearMessage();
     emit pathChosen(drawn_->Crossings());
     return true;
 }
@@ -283,9 +291,21 @@ QString PathWindow::Message() const {
     return message_->text();
 }
 
-void PathWindow::Refuse(const QString &reason) {
-    message_->setText(reason);
+void PathWindow::Refuse(std::function<QString()> reason) {
+    refusal_ = std::move(reason);
+    ShowRefusal();
     QApplication::beep();
+}
+
+void PathWindow::ClearMessage() {
+    refusal_ = nullptr;
+    message_->clear();
+}
+
+void PathWindow::ShowRefusal() {
+    if (refusal_) {
+        message_->setText(refusal_());
+    }
 }
 
 void PathWindow::Retranslate() {
@@ -299,12 +319,14 @@ void PathWindow::Retranslate() {
     showWord_->setText(tr("Schritte &zeigen"));
     copy_->setText(tr("Schritte &kopieren"));
     draw_->setText(tr("&Weg zeichnen"));
+    ShowRefusal();
     Update();
 }
 
 void PathWindow::SetAnswerHidden(bool hidden) {
     if (hidden != answerHidden_) {
         answerHidden_ = hidden;
+        ShowRefusal();
         Update();
     }
 }
@@ -312,6 +334,7 @@ void PathWindow::SetAnswerHidden(bool hidden) {
 void PathWindow::SetNumberStyle(const trassola::NumberStyle &numbers) {
     if (numbers != numbers_) {
         numbers_ = numbers;
+        ShowRefusal();
         Update();
     }
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -72,7 +73,12 @@ signals:
 
 private:
     void Update();
-    void Refuse(const QString &reason);
+    // Shows why an input was refused, made again by reason in the language and the number
+    // style of the moment until the message is cleared; beeps.
+    void Refuse(std::function<QString()> reason);
+    void ClearMessage();
+    // The refusal on show, in the current language and number style.
+    void ShowRefusal();
     // Why a word fails CheckWord, in the words the window uses for a typed one.
     QString Reason(const trassola::WordCheck &check) const;
     // Shows an admissible word and its number, as asked for, ending any drawing.
@@ -104,6 +110,7 @@ private:
     QPushButton *copy_ = nullptr;
     QPushButton *draw_ = nullptr;
     QLabel *message_ = nullptr;
+    std::function<QString()> refusal_;
 };
 
 } // namespace trassola::ui
