@@ -56,6 +56,19 @@ std::string ViewText(const LessonState &lesson, int version) {
 
 } // namespace
 
+std::string_view RefusalName(Refusal refusal) {
+    static constexpr std::array<std::string_view, 28> Names{
+        "None",          "TooLarge",        "NotUtf8",         "Damaged",
+        "NotGridFile",   "NoVersion",       "UnknownVersion",  "UnknownEntry",
+        "EntryTwice",    "EntryMissing",    "BadSize",         "BadFamily",
+        "BlockedNotList", "CrossingOutside", "CrossingTwice",  "BadView",
+        "BadPath",       "StreetsNotList",  "BadStreet",       "StreetOutside",
+        "StreetTwice",   "WaypointsNotList", "WaypointOutside", "WaypointTwice",
+        "BadName",       "NameTwice",       "TooManyNames",    "BadTask"};
+    static_assert(static_cast<std::size_t>(Refusal::BadTask) + 1 == Names.size());
+    return Names[static_cast<std::size_t>(refusal)];
+}
+
 std::string_view FamilyName(Family family) {
     return FamilyNames[static_cast<std::size_t>(family)];
 }

@@ -113,6 +113,9 @@ int VersionFor(const LessonState &lesson);
 Lesson LessonOf(const LessonState &lesson);
 LessonState LessonStateOf(const GridState &state, const Lesson &lesson);
 
+// The refusal's name, as the page is told it ("BadSize"): the enumerator's own.
+std::string_view RefusalName(Refusal refusal);
+
 // The families' names in files and links: "delannoy", "schroeder", "grid", "dyck".
 std::string_view FamilyName(Family family);
 // The family of such a name; none for another word.
