@@ -55,10 +55,10 @@ public:
     // path on show; false, with none on show, where no path has it.
     bool ShowFirstPathWith(Statistic statistic, int k);
 
-    // The count split by a statistic as JSON: {"statistic", "offered", "counts", "texts",
-    // "total", "totalText"}, the statistics as numbers (0 diagonal steps, 1 turns, 2 peaks),
-    // each count as digits and as a text in the number style. A statistic the family does
-    // not offer gives its first.
+    // The count split by a statistic as JSON: {"statistic", "offered", "least", "counts",
+    // "texts", "total", "totalText"}, the statistics as numbers (0 diagonal steps, 1 turns,
+    // 2 peaks), each count (counts[i] for k = least + i) as digits and as a text in the
+    // number style. A statistic the family does not offer gives its first.
     std::string DistributionJson(Statistic statistic) const;
     void SetNumbers(bool shown, scene::NumberKind kind);
     // How the texts of counts are written: the page's language's style (German at first).

@@ -83,7 +83,8 @@ class Module {
     }
 
     // The count split by a statistic (0 diagonal steps, 1 turns, 2 peaks; one the family
-    // does not offer gives its first): {statistic, offered, counts, texts, total, totalText}.
+    // does not offer gives its first): {statistic, offered, least, counts, texts, total,
+    // totalText}, counts[i] and texts[i] for k = least + i.
     distribution(statistic) {
         return JSON.parse(this.text(this.call.tr_distribution(statistic)));
     }
@@ -981,8 +982,10 @@ class Page {
             // The counts as BigInt: they reach 19 digits. (No literals: Qt's lupdate reads this.)
             const zero = BigInt(0);
             const most = split.counts.reduce((m, c) => (BigInt(c) > m ? BigInt(c) : m), zero);
-            bars.replaceChildren(...split.counts.map((count, k) => {
-                const text = this.answerHidden ? "?" : split.texts[k];
+            // Bar i stands for k = least + i.
+            bars.replaceChildren(...split.counts.map((count, i) => {
+                const k = split.least + i;
+                const text = this.answerHidden ? "?" : split.texts[i];
                 const button = document.createElement("button");
                 button.type = "button";
                 button.dataset.k = String(k);
