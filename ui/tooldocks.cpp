@@ -100,11 +100,28 @@ void ToolDocks::Dock(QDockWidget *dock) {
     const std::vector<QDockWidget *> docked = Docked();
     // Wherever it was before, it goes below the panels open now.
     window_->removeDockWidget(dock);
+    // Docked, it would take the window past the screen's edge, or the drawing area below its
+    // least size: it floats beside the window instead.
+    int widest = dock->minimumSizeHint().width();
+    for (const QDockWidget *other : docked) {
+        widest = std::max(widest, other->minimumSizeHint().width());
+    }
+    const int separator =
+        window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
+    const int room = RoomToTheRight();
+    const bool maximised =
+        (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    const int least = window_->centralWidget()->minimumWidth() + widest + separator;
+    if (room > 0 && least > (maximised ? window_->width() : room)) {
+        window_->addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+        dock->setFloating(true);
+        dock->show();
+        PlaceFloating(dock);
+        return;
+    }
     if (docked.empty()) {
         window_->addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
     } else {
-        const int separator =
-            window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
         int height = dock->minimumSizeHint().height();
         for (const QDockWidget *other : docked) {
             height += other->minimumSizeHint().height() + separator;
@@ -138,28 +155,25 @@ void ToolDocks::Fit() {
     // The docked panels take from the central widget what the window adds.
     const int panels = Docked().empty() ? 0 : window_->width() - window_->centralWidget()->width();
     const int base = window_->width() - grown_;
-    const QRect frame = window_->frameGeometry();
-    const int margins = frame.width() - window_->width();
-    const QScreen *screen = window_->screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
     int width = base + panels;
-    if (available.isValid()) {
-        width = std::max(base, std::min(width, available.width() - margins));
+    // The frame stays where it is: the window widens to the right, as far as the screen goes.
+    if (const int room = RoomToTheRight(); room > 0) {
+        width = std::max(base, std::min(width, room));
     }
     if (width != window_->width()) {
         window_->resize(width, window_->height());
     }
     grown_ = width - base;
-    // The frame stays on the screen, moved left as far as it must; back when it may.
-    const int home = frame.left() + shifted_;
-    int left = home;
-    if (available.isValid()) {
-        left = std::max(available.left(), std::min(home, available.right() + 1 - width - margins));
+}
+
+int ToolDocks::RoomToTheRight() const {
+    const QScreen *screen = window_->screen();
+    if (screen == nullptr || !screen->availableGeometry().isValid()) {
+        return 0;
     }
-    if (left != frame.left()) {
-        window_->move(left, frame.top());
-    }
-    shifted_ = home - left;
+    const QRect frame = window_->frameGeometry();
+    return screen->availableGeometry().right() + 1 - frame.left() -
+           (frame.width() - window_->width());
 }
 
 void ToolDocks::PlaceFloating(QDockWidget *dock) {

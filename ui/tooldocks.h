@@ -14,11 +14,13 @@ namespace trassola::ui {
 // The tool windows as panels at the main window's right, beside its panel and drawing area
 // and never over them: the first docks at the right edge, each further one below the
 // panels docked (as a tab of the last one where the window is too low for all of them at
-// their least heights). The window widens by the panels' width where the screen has room,
-// so that the drawing area keeps its size, and narrows again when they close or float;
-// without room the drawing area gives way (the window keeps its minimum size). A panel
-// floated by its button goes beside the window, clear of it and of the other floating
-// panels where the screen has room.
+// their least heights). The window's frame never moves for them: the window widens to the
+// right by the panels' width as far as the screen has room there, so that the drawing area
+// keeps its size, and narrows again when they close or float; short of room the drawing
+// area gives way, down to its least size (the central widget's minimum), and a panel that
+// would need more floats beside the window instead. A panel floated by its button goes
+// beside the window, clear of it and of the other floating panels where the screen has
+// room.
 //
 // A panel holds its tool window: Esc and the tool's own close end in finished(), which
 // closes the panel; the panel's close button closes the tool (rejecting it), so every way
@@ -42,8 +44,12 @@ private:
     // Docks a closed panel below those open, or as a tab of the last where they would not
     // fit the window's height.
     void Dock(QDockWidget *dock);
-    // The window's width: its own plus that of the docked panels, as far as the screen allows.
+    // The window's width: its own plus that of the docked panels, as far as the screen allows
+    // to the right of the frame.
     void Fit();
+    // The widest the window may be with its frame where it is and on the screen; 0 where the
+    // screen is not known.
+    int RoomToTheRight() const;
     // Rejects the panel's tool, if it is open.
     void End(QDockWidget *dock);
     // A floating panel beside the window, clear of the others.
@@ -54,10 +60,8 @@ private:
     QMainWindow *window_;
     // In the order they were last opened.
     std::vector<QDockWidget *> docks_;
-    // What Fit added to the window's width, and how far it moved the window left to keep it
-    // on the screen; both go back when the panels leave.
+    // What Fit added to the window's width; it goes back when the panels leave.
     int grown_ = 0;
-    int shifted_ = 0;
 };
 
 } // namespace trassola::ui

@@ -117,7 +117,7 @@ TForm1::TForm1(QWidget *parent)
     // panel scrolling (FormLayout).
     layout_ = new FormLayout(ui->CentralWidget, ui->Panel1, ui->PaintBox1);
     resize(784, 600 + menuBar()->sizeHint().height());
-    setMinimumSize(FormLayout::PanelSize.width() + 216, 240 + menuBar()->sizeHint().height());
+    // Its minimum follows from the central widget's (FormLayout) and the panels docked.
     FitLabels();
     WindowPlacement::OnScreen(this);
 

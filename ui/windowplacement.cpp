@@ -27,7 +27,8 @@ void OnScreen(QWidget *window) {
     // A window larger than the screen shrinks to it (no further than its minimum).
     const QSize fits = available.size().shrunkBy(margins);
     if (window->width() > fits.width() || window->height() > fits.height()) {
-        window->resize(window->size().boundedTo(fits).expandedTo(window->minimumSize()));
+        window->resize(window->size().boundedTo(fits).expandedTo(
+            window->minimumSize().expandedTo(window->minimumSizeHint())));
     }
     const QSize framed = window->size().grownBy(margins);
     // Along each axis: centred where it fits, else from the available area's start.

@@ -358,8 +358,8 @@ class RealWindowTest(unittest.TestCase):
 
     def follow_area(self):
         """Where the drawing area lies now: a tool panel docked at the window's right
-        narrows it, and the window, widened for the panel, may have moved left to stay on
-        the screen (unscaled screens only)."""
+        narrows it where the screen has no room to widen the window to the right (unscaled
+        screens only)."""
         area = self.find_accessible(pyatspi.ROLE_CANVAS, "Gitter")
         x, y, width, height = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.left, self.top = x - AREA_LEFT, y
