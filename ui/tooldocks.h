@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <vector>
 
@@ -25,14 +26,25 @@ namespace trassola::ui {
 // A panel holds its tool window: Esc and the tool's own close end in finished(), which
 // closes the panel; the panel's close button closes the tool (rejecting it), so every way
 // of closing ends in finished().
+//
+// While a stage is set (the presentation) and it is the active window, a panel opened goes
+// over it instead: floating at its top right, below the others there, a window the stage
+// keeps above it (its transient parent), shown without taking the keyboard, which stays
+// with the stage; the main window does not come forward. A panel the stage shows in its
+// own way (the step by step, whose sum it writes large) docks behind it unseen. When the
+// stage ends, the panels that floated over it dock again.
 class ToolDocks : public QObject {
     Q_OBJECT
 
 public:
     explicit ToolDocks(QMainWindow *window);
 
-    // Shows tool in its panel (made the first time) and gives the panel the keyboard.
-    void Open(QDialog *tool);
+    // Shows tool in its panel (made the first time) and gives the panel the keyboard; over
+    // the stage where it is in front and onStage.
+    void Open(QDialog *tool, bool onStage = true);
+    // The window panels open over while it is active; none ends it, and the panels over it
+    // dock again.
+    void SetStage(QWidget *stage);
     // The panel holding tool, or none before it was first opened.
     QDockWidget *DockOf(const QDialog *tool) const;
 
@@ -56,12 +68,18 @@ private:
     void PlaceFloating(QDockWidget *dock);
     // The docked panels on show, in the order they were opened.
     std::vector<QDockWidget *> Docked() const;
+    // Floats dock over the stage, which keeps the keyboard.
+    void PutOnStage(QDockWidget *dock);
+    bool StageInFront() const;
 
     QMainWindow *window_;
     // In the order they were last opened.
     std::vector<QDockWidget *> docks_;
     // What Fit added to the window's width; it goes back when the panels leave.
     int grown_ = 0;
+    QPointer<QWidget> stage_;
+    // The panels floated over the stage, to dock again after it.
+    std::vector<QDockWidget *> onStage_;
 };
 
 } // namespace trassola::ui
