@@ -105,6 +105,24 @@ int MaxStatistic(Family family, Statistic statistic, int x, int y) {
     return 0;
 }
 
+StatisticRange RangeOf(Family family, Statistic statistic, int x, int y) {
+    if (StaysBelowDiagonal(family) && x < y) {
+        return {};
+    }
+    int least = 0;
+    switch (statistic) {
+    case Statistic::Diagonals:
+        break;
+    case Statistic::Turns:
+        least = x > 0 && y > 0 && !(HasDiagonalSteps(family) && x == y) ? 1 : 0;
+        break;
+    case Statistic::Peaks:
+        least = family == Family::Dyck && y > 0 ? 1 : 0;
+        break;
+    }
+    return {least, MaxStatistic(family, statistic, x, y)};
+}
+
 std::int64_t Distribution::Total() const {
     return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
 }
@@ -219,15 +237,26 @@ template <Statistic S> std::vector<std::int64_t> SplitCount(const Lattice &latti
 } // namespace
 
 Distribution DistributionOf(const Lattice &lattice, Statistic statistic) {
+    std::vector<std::int64_t> counts;
     switch (statistic) {
     case Statistic::Diagonals:
-        return {statistic, SplitCount<Statistic::Diagonals>(lattice)};
+        counts = SplitCount<Statistic::Diagonals>(lattice);
+        break;
     case Statistic::Turns:
-        return {statistic, SplitCount<Statistic::Turns>(lattice)};
+        counts = SplitCount<Statistic::Turns>(lattice);
+        break;
     case Statistic::Peaks:
-        return {statistic, SplitCount<Statistic::Peaks>(lattice)};
+        counts = SplitCount<Statistic::Peaks>(lattice);
+        break;
     }
-    return {statistic, {}};
+    // The split runs from 0 to MaxStatistic; below the range every count is 0.
+    const StatisticRange range =
+        RangeOf(lattice.family, statistic, lattice.SizeX(), lattice.SizeY());
+    if (range.Empty()) {
+        return {statistic, 0, {}};
+    }
+    counts.erase(counts.begin(), counts.begin() + range.least);
+    return {statistic, range.least, std::move(counts)};
 }
 
 std::optional<std::vector<Step>> FirstPathWith(const Lattice &lattice, Statistic statistic, int k) {

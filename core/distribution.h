@@ -33,12 +33,30 @@ int StatisticOf(const std::vector<Step> &steps, Statistic statistic);
 // north steps) follow one another without another run between them.
 int MaxStatistic(Family family, Statistic statistic, int x, int y);
 
-// The count split by a statistic: counts[k] paths have k, for k = 0 to MaxStatistic of the
-// goal, so that a bar stands for every k a path of the open grid could have.
+// The least and the greatest value of a statistic among the paths of the family from the
+// start to (x, y) on the open grid (a value between may belong to none: at x = y a Dyck
+// path's turns are odd). Empty (most < least) where the family has no such path: above
+// the diagonal in Schröder and Dyck mode. least is 0 but for turns (1 where a path must
+// change direction: x, y > 0, and x != y with diagonal steps) and Dyck paths' peaks (1
+// from y = 1 on: their first north step follows an east one); most is MaxStatistic.
+struct StatisticRange {
+    int least = 0;
+    int most = -1;
+    bool Empty() const { return most < least; }
+    friend bool operator==(const StatisticRange &, const StatisticRange &) = default;
+};
+StatisticRange RangeOf(Family family, Statistic statistic, int x, int y);
+
+// The count split by a statistic: counts[i] paths have k = least + i, for every k of the
+// goal's RangeOf, so that a bar stands for every k a path of the open grid can have and
+// for no other (none where the open grid has no path).
 struct Distribution {
     Statistic statistic = Statistic::Diagonals;
+    int least = 0;
     std::vector<std::int64_t> counts;
 
+    // The k of counts[i].
+    int KOf(std::size_t i) const { return least + static_cast<int>(i); }
     std::int64_t Total() const;
     friend bool operator==(const Distribution &, const Distribution &) = default;
 };

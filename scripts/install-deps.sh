@@ -29,6 +29,8 @@ PACKAGES="
     xvfb
     xauth
     xdotool
+    openbox
+    x11-utils
     imagemagick
     at-spi2-core
     python3-pyatspi

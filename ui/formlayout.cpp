@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -25,6 +26,17 @@ FormLayout::FormLayout(QWidget *central, QWidget *panel, QWidget *area)
     scroll_->setAutoFillBackground(false);
     scroll_->setWidget(panel_);
     scroll_->lower();
+    // The lowest control: every widget of the panel that Tab reaches.
+    int controls = 0;
+    for (const QWidget *control : panel_->findChildren<QWidget *>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            controls = std::max(controls, control->mapTo(panel_, QPoint(0, control->height())).y());
+        }
+    }
+    // With the scroll bar, which shows at every height below the panel's.
+    central_->setMinimumSize(PanelSize.width() + scroll_->verticalScrollBar()->sizeHint().width() +
+                                 LeastAreaWidth,
+                             controls + ControlsMargin);
     central_->installEventFilter(this);
     LayOut();
 }

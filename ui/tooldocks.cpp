@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -47,7 +48,9 @@ QDockWidget *ToolDocks::Make(QDialog *tool) {
         // is dropped (a button is still down); one floated by its button goes beside.
         QTimer::singleShot(0, this, [this, dock, floating] {
             Fit();
-            if (floating && dock->isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            const bool staged = std::find(onStage_.begin(), onStage_.end(), dock) != onStage_.end();
+            if (floating && !staged && dock->isVisible() &&
+                QGuiApplication::mouseButtons() == Qt::NoButton) {
                 PlaceFloating(dock);
             }
         });
@@ -64,7 +67,7 @@ QDockWidget *ToolDocks::Make(QDialog *tool) {
     return dock;
 }
 
-void ToolDocks::Open(QDialog *tool) {
+void ToolDocks::Open(QDialog *tool, bool onStage) {
     QDockWidget *dock = DockOf(tool);
     if (dock == nullptr) {
         dock = Make(tool);
@@ -72,6 +75,29 @@ void ToolDocks::Open(QDialog *tool) {
     docks_.erase(std::find(docks_.begin(), docks_.end(), dock));
     docks_.push_back(dock);
     tool->show();
+    if (StageInFront()) {
+        if (onStage) {
+            PutOnStage(dock);
+        } else if (dock->isHidden()) {
+            if (dock->isFloating()) {
+                dock->setFloating(false);
+            }
+            Dock(dock);
+            Fit();
+        }
+        // The keyboard stays with the stage, and the stage in front: now, and once the
+        // window system has shown the panel (some activate every window they show).
+        const auto keep = [stage = stage_] {
+            if (stage != nullptr && stage->isVisible()) {
+                stage->raise();
+                stage->activateWindow();
+                stage->setFocus(Qt::OtherFocusReason);
+            }
+        };
+        keep();
+        QTimer::singleShot(0, stage_, keep);
+        return;
+    }
     if (dock->isHidden()) {
         if (dock->isFloating()) {
             dock->show();
@@ -96,15 +122,88 @@ void ToolDocks::Open(QDialog *tool) {
     (focus != nullptr ? focus : tool)->setFocus(Qt::OtherFocusReason);
 }
 
+void ToolDocks::SetStage(QWidget *stage) {
+    if (stage == stage_) {
+        return;
+    }
+    stage_ = stage;
+    if (stage != nullptr) {
+        return;
+    }
+    for (QDockWidget *dock : onStage_) {
+        dock->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        if (dock->isFloating()) {
+            // Back where it was docked; a panel closed over the stage docks when it opens.
+            const bool shown = dock->isVisible();
+            dock->hide();
+            dock->setFloating(false);
+            if (shown) {
+                Dock(dock);
+            }
+        }
+    }
+    onStage_.clear();
+    Fit();
+}
+
+bool ToolDocks::StageInFront() const {
+    return stage_ != nullptr && stage_->isVisible() && stage_->isActiveWindow();
+}
+
+void ToolDocks::PutOnStage(QDockWidget *dock) {
+    std::vector<QRect> taken;
+    for (const QDockWidget *other : onStage_) {
+        if (other != dock && other->isFloating() && other->isVisible()) {
+            taken.push_back(other->frameGeometry());
+        }
+    }
+    if (std::find(onStage_.begin(), onStage_.end(), dock) == onStage_.end()) {
+        onStage_.push_back(dock);
+    }
+    // A window of its own whose transient parent is the stage, so that the window system
+    // keeps it above the stage, even a full-screen one; made anew, and so hidden first.
+    dock->hide();
+    if (window_->dockWidgetArea(dock) == Qt::NoDockWidgetArea) {
+        window_->addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+    }
+    dock->setFloating(true);
+    dock->setAttribute(Qt::WA_ShowWithoutActivating);
+    dock->winId();
+    if (QWindow *handle = dock->windowHandle()) {
+        handle->setTransientParent(stage_->windowHandle());
+    }
+    dock->adjustSize();
+    WindowPlacement::Over(dock, stage_, taken);
+    dock->show();
+    dock->raise();
+}
+
 void ToolDocks::Dock(QDockWidget *dock) {
     const std::vector<QDockWidget *> docked = Docked();
     // Wherever it was before, it goes below the panels open now.
     window_->removeDockWidget(dock);
+    // Docked, it would take the window past the screen's edge, or the drawing area below its
+    // least size: it floats beside the window instead.
+    int widest = dock->minimumSizeHint().width();
+    for (const QDockWidget *other : docked) {
+        widest = std::max(widest, other->minimumSizeHint().width());
+    }
+    const int separator =
+        window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
+    const int room = RoomToTheRight();
+    const bool maximised =
+        (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    const int least = window_->centralWidget()->minimumWidth() + widest + separator;
+    if (room > 0 && least > (maximised ? window_->width() : room)) {
+        window_->addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
+        dock->setFloating(true);
+        dock->show();
+        PlaceFloating(dock);
+        return;
+    }
     if (docked.empty()) {
         window_->addDockWidget(Qt::RightDockWidgetArea, dock, Qt::Vertical);
     } else {
-        const int separator =
-            window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
         int height = dock->minimumSizeHint().height();
         for (const QDockWidget *other : docked) {
             height += other->minimumSizeHint().height() + separator;
@@ -138,28 +237,25 @@ void ToolDocks::Fit() {
     // The docked panels take from the central widget what the window adds.
     const int panels = Docked().empty() ? 0 : window_->width() - window_->centralWidget()->width();
     const int base = window_->width() - grown_;
-    const QRect frame = window_->frameGeometry();
-    const int margins = frame.width() - window_->width();
-    const QScreen *screen = window_->screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
     int width = base + panels;
-    if (available.isValid()) {
-        width = std::max(base, std::min(width, available.width() - margins));
+    // The frame stays where it is: the window widens to the right, as far as the screen goes.
+    if (const int room = RoomToTheRight(); room > 0) {
+        width = std::max(base, std::min(width, room));
     }
     if (width != window_->width()) {
         window_->resize(width, window_->height());
     }
     grown_ = width - base;
-    // The frame stays on the screen, moved left as far as it must; back when it may.
-    const int home = frame.left() + shifted_;
-    int left = home;
-    if (available.isValid()) {
-        left = std::max(available.left(), std::min(home, available.right() + 1 - width - margins));
+}
+
+int ToolDocks::RoomToTheRight() const {
+    const QScreen *screen = window_->screen();
+    if (screen == nullptr || !screen->availableGeometry().isValid()) {
+        return 0;
     }
-    if (left != frame.left()) {
-        window_->move(left, frame.top());
-    }
-    shifted_ = home - left;
+    const QRect frame = window_->frameGeometry();
+    return screen->availableGeometry().right() + 1 - frame.left() -
+           (frame.width() - window_->width());
 }
 
 void ToolDocks::PlaceFloating(QDockWidget *dock) {

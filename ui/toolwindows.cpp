@@ -18,8 +18,12 @@ ToolWindows::ToolWindows(QMainWindow *window)
     , window_(window)
     , docks_(new ToolDocks(window)) {}
 
-void ToolWindows::Present(QDialog *tool) {
-    docks_->Open(tool);
+void ToolWindows::SetStage(QWidget *stage) {
+    docks_->SetStage(stage);
+}
+
+void ToolWindows::Present(QDialog *tool, bool onStage) {
+    docks_->Open(tool, onStage);
     emit changed();
 }
 
@@ -31,7 +35,8 @@ void ToolWindows::ShowSteps(const trassola::Lattice &lattice) {
     }
     steps_->SetNumberStyle(numbers_);
     steps_->SetSteps(trassola::CountingSteps(lattice));
-    Present(steps_);
+    // The stage writes the step's sum itself, and its keys step.
+    Present(steps_, false);
 }
 
 void ToolWindows::ShowInclusion() {

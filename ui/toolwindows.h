@@ -50,6 +50,9 @@ public:
                 bool stale);
     void Retranslate();
     void CloseAll();
+    // The presentation while it is on show, else none: the panels opened while it is in
+    // front open over it (ToolDocks::SetStage).
+    void SetStage(QWidget *stage);
     // While the answer is hidden, the views write "?" for the count (from the next Follow).
     void SetAnswerHidden(bool hidden) { answerHidden_ = hidden; }
     // The views write their numbers in this style (from the next Follow).
@@ -73,8 +76,9 @@ signals:
     void distributionClosed();
 
 private:
-    // Shows a tool window's panel, gives it the keyboard and asks for a fresh picture.
-    void Present(QDialog *tool);
+    // Shows a tool window's panel, gives it the keyboard (or, with the stage in front, over
+    // the stage where onStage) and asks for a fresh picture.
+    void Present(QDialog *tool, bool onStage = true);
 
     QMainWindow *window_;
     ToolDocks *docks_;

@@ -117,7 +117,7 @@ TForm1::TForm1(QWidget *parent)
     // panel scrolling (FormLayout).
     layout_ = new FormLayout(ui->CentralWidget, ui->Panel1, ui->PaintBox1);
     resize(784, 600 + menuBar()->sizeHint().height());
-    setMinimumSize(FormLayout::PanelSize.width() + 216, 240 + menuBar()->sizeHint().height());
+    // Its minimum follows from the central widget's (FormLayout) and the panels docked.
     FitLabels();
     WindowPlacement::OnScreen(this);
 
@@ -224,15 +224,9 @@ void TForm1::WireActions() {
     connect(a.blockBottleneck, &QAction::triggered, this, &TForm1::BlockBottleneck);
     connect(a.diagonals, &QAction::toggled, this, &TForm1::SetFamily);
     connect(a.presentation, &QAction::triggered, this, &TForm1::StartPresentation);
-    connect(a.stepping, &QAction::triggered, this, [this] {
-        const bool presenting = presentation_ != nullptr && presentation_->isActiveWindow();
-        tools_->ShowSteps(model_.Lattice());
-        if (presenting) {
-            // The view stays in front; its keys step (the step window waits behind it).
-            presentation_->raise();
-            presentation_->activateWindow();
-        }
-    });
+    // In the presentation the step window waits behind it, which stays in front and steps by
+    // its keys; the other tools open over it (ToolWindows::SetStage).
+    connect(a.stepping, &QAction::triggered, this, [this] { tools_->ShowSteps(model_.Lattice()); });
     connect(a.inclusion, &QAction::triggered, tools_, &ToolWindows::ShowInclusion);
     connect(a.paths, &QAction::triggered, tools_, &ToolWindows::ShowPaths);
     connect(a.distribution, &QAction::toggled, this, [this](bool on) {
@@ -532,10 +526,12 @@ void TForm1::StartPresentation() {
                 stepping([](StepWindow &steps) { steps.close(); }));
         connect(presentation_, &PresentationView::closed, this, [this] {
             presentation_ = nullptr;
+            tools_->SetStage(nullptr);
             activateWindow();
         });
         UpdatePresentation();
     }
+    tools_->SetStage(presentation_);
     presentation_->showFullScreen();
     presentation_->activateWindow();
     presentation_->setFocus();

@@ -22,6 +22,9 @@ void OnScreen(QWidget *window);
 // coordinates) taken there by other tool windows. Where neither side has room it goes over
 // the window on the roomier side, as far out as the screen allows, still below the others.
 void Beside(QWidget *tool, const QWidget *window, const std::vector<QRect> &taken = {});
+// A tool window over another window (the presentation): in its top-right corner, below the
+// rectangles taken there by other tool windows, within the other window where it fits.
+void Over(QWidget *tool, const QWidget *window, const std::vector<QRect> &taken = {});
 
 } // namespace WindowPlacement
 

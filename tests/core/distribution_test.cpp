@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -125,18 +127,24 @@ TEST(Distribution, EveryBarAndItsPathAgreeWithEveryPathOfSmallGrids) {
         withPaths += !paths.empty();
         for (const Statistic statistic : AllStatistics) {
             SCOPED_TRACE("statistic " + std::to_string(static_cast<int>(statistic)));
-            const int bars = trassola::MaxStatistic(l.family, statistic, l.SizeX(), l.SizeY()) + 1;
-            std::vector<std::int64_t> expected(static_cast<std::size_t>(bars));
+            const trassola::StatisticRange range =
+                trassola::RangeOf(l.family, statistic, l.SizeX(), l.SizeY());
+            const int bars = range.most + 1;
+            std::vector<std::int64_t> expected(
+                static_cast<std::size_t>(std::max(0, range.most - range.least + 1)));
             std::map<int, std::vector<Step>> first;
             for (const auto &word : paths) {
                 const int k = Counted(word, statistic);
                 ASSERT_EQ(trassola::StatisticOf(word, statistic), k);
-                ASSERT_LT(k, bars); // no path beyond the last bar
-                ++expected[static_cast<std::size_t>(k)];
+                // No path outside the bars.
+                ASSERT_GE(k, range.least);
+                ASSERT_LE(k, range.most);
+                ++expected[static_cast<std::size_t>(k - range.least)];
                 first.try_emplace(k, word); // the paths come in the program's order
             }
             const Distribution d = trassola::DistributionOf(l, statistic);
             EXPECT_EQ(d.statistic, statistic);
+            EXPECT_EQ(d.least, range.Empty() ? 0 : range.least);
             ASSERT_EQ(d.counts, expected);
             ASSERT_EQ(d.Total(), l.GoalPaths());
             for (int k = -1; k <= bars; ++k) {
@@ -156,6 +164,71 @@ TEST(Distribution, EveryBarAndItsPathAgreeWithEveryPathOfSmallGrids) {
         EXPECT_GT(counted[family], 200);
     }
     EXPECT_GT(withPaths, 500);
+}
+
+// The bars run from the least to the greatest k that any path of the open grid of that
+// size and family has (a k between may have none, as an even number of turns at X = Y in
+// Dyck mode), found by walking every path of the open grids up to 6 × 6 (and from
+// 0 × 0, as every crossing's range is used on the way), in all four families and by every
+// statistic: no bar for a k that no path of the shape can have, such as no turn or no peak
+// of a Dyck path, and none at all above the diagonal in Schröder and Dyck mode.
+TEST(Distribution, BarsRunOverTheKsPathsOfTheShapeHave) {
+    for (const Family family : {Family::Delannoy, Family::Schroeder, Family::Grid, Family::Dyck}) {
+        for (const Statistic statistic : AllStatistics) {
+            for (int x = 0; x <= 6; ++x) {
+                for (int y = 0; y <= 6; ++y) {
+                    SCOPED_TRACE(std::to_string(static_cast<int>(family)) + " " +
+                                 std::to_string(static_cast<int>(statistic)) + " " +
+                                 std::to_string(x) + " × " + std::to_string(y));
+                    Lattice l =
+                        trassola::testing::OpenLattice(std::max(x, 1), std::max(y, 1), family);
+                    std::set<int> taken;
+                    // Every word to (x, y), the family's region kept.
+                    const std::function<void(std::vector<Step> &, CrossingIndex)> walk =
+                        [&](std::vector<Step> &word, CrossingIndex at) {
+                            if (l.Bounded() && at.x < at.y) {
+                                return;
+                            }
+                            if (at == CrossingIndex{x, y}) {
+                                taken.insert(Counted(word, statistic));
+                                return;
+                            }
+                            for (const Step step : {Step::East, Step::North, Step::Diagonal}) {
+                                const CrossingIndex next = trassola::After(at, step);
+                                if ((step != Step::Diagonal || l.Diagonals()) && next.x <= x &&
+                                    next.y <= y) {
+                                    word.push_back(step);
+                                    walk(word, next);
+                                    word.pop_back();
+                                }
+                            }
+                        };
+                    std::vector<Step> word;
+                    walk(word, {0, 0});
+                    const trassola::StatisticRange range =
+                        trassola::RangeOf(family, statistic, x, y);
+                    if (taken.empty()) {
+                        EXPECT_TRUE(range.Empty());
+                        continue;
+                    }
+                    EXPECT_EQ(range.least, *taken.begin());
+                    EXPECT_EQ(range.most, *taken.rbegin());
+                    if (x == 0 || y == 0) {
+                        continue;
+                    }
+                    // The split of the open grid itself: its first and last bars hold paths.
+                    l.SetSize(x, y);
+                    l.Count();
+                    const Distribution d = trassola::DistributionOf(l, statistic);
+                    EXPECT_EQ(d.least, range.least);
+                    ASSERT_EQ(static_cast<int>(d.counts.size()), range.most - range.least + 1);
+                    EXPECT_GT(d.counts.front(), 0);
+                    EXPECT_GT(d.counts.back(), 0);
+                    EXPECT_EQ(d.Total(), l.GoalPaths());
+                }
+            }
+        }
+    }
 }
 
 // The bars stay where the open grid has them, whatever blocks take away: the same number
@@ -287,17 +360,19 @@ TEST(Distribution, OpenGridsUpTo25By25MatchTheClosedForms) {
                     l.Count();
                     const Distribution d = trassola::DistributionOf(l, statistic);
                     ASSERT_EQ(d.Total(), l.GoalPaths()) << x << " × " << y;
-                    for (std::size_t k = 0; k < d.counts.size(); ++k) {
-                        const Wide expected =
-                            ClosedForm(family, statistic, x, y, static_cast<int>(k));
+                    for (std::size_t i = 0; i < d.counts.size(); ++i) {
+                        const Wide expected = ClosedForm(family, statistic, x, y, d.KOf(i));
                         ASSERT_TRUE(expected >= 0 && expected <= INT64_MAX);
-                        ASSERT_EQ(d.counts[k], static_cast<std::int64_t>(expected))
+                        ASSERT_EQ(d.counts[i], static_cast<std::int64_t>(expected))
                             << static_cast<int>(family) << " " << static_cast<int>(statistic) << " "
-                            << x << " × " << y << ", k = " << k;
+                            << x << " × " << y << ", k = " << d.KOf(i);
                     }
-                    // Beyond the last bar the closed form has nothing either.
-                    ASSERT_TRUE(ClosedForm(family, statistic, x, y,
-                                           static_cast<int>(d.counts.size())) == 0);
+                    // Before the first bar and beyond the last the closed form has nothing
+                    // either.
+                    for (int k = 0; k < d.least; ++k) {
+                        ASSERT_TRUE(ClosedForm(family, statistic, x, y, k) == 0) << k;
+                    }
+                    ASSERT_TRUE(ClosedForm(family, statistic, x, y, d.KOf(d.counts.size())) == 0);
                 }
             }
         }
@@ -308,11 +383,12 @@ TEST(Distribution, OpenGridsUpTo25By25MatchTheClosedForms) {
 TEST(Distribution, KnownRows) {
     Lattice dyck = trassola::testing::OpenLattice(5, 5, Family::Dyck);
     dyck.Count();
-    EXPECT_EQ(trassola::DistributionOf(dyck, Statistic::Peaks).counts,
-              (std::vector<std::int64_t>{0, 1, 10, 20, 10, 1}));
+    // From one peak and one turn on: no Dyck path has none.
+    EXPECT_EQ(trassola::DistributionOf(dyck, Statistic::Peaks),
+              (Distribution{Statistic::Peaks, 1, {1, 10, 20, 10, 1}}));
     // Turns are 2 peaks − 1 at X = Y.
-    EXPECT_EQ(trassola::DistributionOf(dyck, Statistic::Turns).counts,
-              (std::vector<std::int64_t>{0, 1, 0, 10, 0, 20, 0, 10, 0, 1}));
+    EXPECT_EQ(trassola::DistributionOf(dyck, Statistic::Turns),
+              (Distribution{Statistic::Turns, 1, {1, 0, 10, 0, 20, 0, 10, 0, 1}}));
     Lattice delannoy = trassola::testing::OpenLattice(3, 3, Family::Delannoy);
     delannoy.Count();
     EXPECT_EQ(trassola::DistributionOf(delannoy, Statistic::Diagonals).counts,
@@ -323,8 +399,8 @@ TEST(Distribution, KnownRows) {
               (std::vector<std::int64_t>{5, 10, 6, 1}));
     Lattice grid = trassola::testing::OpenLattice(2, 2, Family::Grid);
     grid.Count();
-    EXPECT_EQ(trassola::DistributionOf(grid, Statistic::Turns).counts,
-              (std::vector<std::int64_t>{0, 2, 2, 2}));
+    EXPECT_EQ(trassola::DistributionOf(grid, Statistic::Turns),
+              (Distribution{Statistic::Turns, 1, {2, 2, 2}}));
     // The first path with 2 turns: east, north twice, east.
     EXPECT_EQ(trassola::FirstPathWith(grid, Statistic::Turns, 2),
               (std::vector<Step>{Step::East, Step::North, Step::North, Step::East}));

@@ -182,8 +182,12 @@ class RealWindowTest(unittest.TestCase):
                     raise
                 time.sleep(2)
 
+    # A window manager to start on the display before the program, or none.
+    WINDOW_MANAGER = None
+
     @classmethod
     def _start(cls):
+        cls.window_manager = None
         read_fd, write_fd = os.pipe()
         # -noreset: the server does not reset when its last client (the readiness check
         # below) leaves, so the program never connects to a server in mid-reset.
@@ -200,6 +204,20 @@ class RealWindowTest(unittest.TestCase):
             if time.monotonic() > deadline:
                 raise AssertionError(f"the X server on {cls.display} does not answer")
             time.sleep(0.1)
+        if cls.WINDOW_MANAGER:
+            # Its own folders, apart from the program's.
+            wm_home = tempfile.mkdtemp()
+            cls.window_manager = subprocess.Popen(
+                cls.WINDOW_MANAGER, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                env=dict(os.environ, DISPLAY=cls.display, XDG_CONFIG_HOME=wm_home,
+                         XDG_CACHE_HOME=wm_home, HOME=wm_home))
+            deadline = time.monotonic() + 20
+            while "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in subprocess.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                    text=True, env=dict(os.environ, DISPLAY=cls.display)).stdout:
+                if cls.window_manager.poll() is not None or time.monotonic() > deadline:
+                    raise AssertionError("the window manager did not come up")
+                time.sleep(0.1)
         # A configuration folder and a temporary area of its own, to see that the program
         # keeps nothing in the one and leaves nothing in the other.
         cls.config_home = tempfile.mkdtemp()
@@ -252,7 +270,7 @@ class RealWindowTest(unittest.TestCase):
 
     @classmethod
     def _stop(cls):
-        for process in (cls.app, cls.xvfb):
+        for process in (cls.app, getattr(cls, "window_manager", None), cls.xvfb):
             if process and process.poll() is None:
                 process.send_signal(signal.SIGTERM)
                 try:
@@ -366,8 +384,8 @@ class RealWindowTest(unittest.TestCase):
 
     def follow_area(self):
         """Where the drawing area lies now: a tool panel docked at the window's right
-        narrows it, and the window, widened for the panel, may have moved left to stay on
-        the screen (unscaled screens only)."""
+        narrows it where the screen has no room to widen the window to the right (unscaled
+        screens only)."""
         area = self.find_accessible(pyatspi.ROLE_CANVAS, "Gitter")
         x, y, width, height = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.left, self.top = x - AREA_LEFT, y
@@ -792,6 +810,96 @@ class SmallScaledScreenTest(RealWindowTest):
                                round((top_row - 0.3 * cell_h) * 1.5)):
                     run = sum(s.pixel(line_x + d, origin_y + y) == BLACK for d in range(-4, 5))
                     self.assertEqual(run, 2, f"column {k}, y {y}")
+
+
+class WindowManagerTest(RealWindowTest):
+    """Under a window manager (openbox), on a 1366 × 768 screen: the window's frame stays
+    where it is when a panel docks (the screen has no room for the whole panel right of
+    it), the window keeps its least size, and the presentation stays in front, with the
+    keyboard, whatever view's shortcut is pressed in it."""
+    SCREEN = "1366x768x24"
+    WINDOW_MANAGER = ["openbox", "--sm-disable"]
+
+    @classmethod
+    def setUpClass(cls):
+        if shutil.which("openbox") is None or shutil.which("xprop") is None:
+            raise unittest.SkipTest("openbox or xprop is not installed "
+                                    "(scripts/install-deps.sh installs them)")
+        super().setUpClass()
+
+    def geometry(self, window):
+        shell = dict(line.split("=") for line in
+                     self.xdotool("getwindowgeometry", "--shell", window).split())
+        return int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"])
+
+    def stacking(self):
+        """The program's windows as the window manager stacks them, bottom first."""
+        line = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=True,
+                              capture_output=True, text=True,
+                              env=dict(os.environ, DISPLAY=self.display)).stdout
+        return [int(w, 16) for w in line.split("#", 1)[1].replace(",", " ").split()]
+
+    def active(self):
+        return int(self.xdotool("getactivewindow").strip())
+
+    def test_scenario(self):
+        self.wait_for_count("321")
+        main = int(self.window)
+        self.xdotool("windowactivate", "--sync", self.window)
+        start = self.geometry(self.window)
+
+        with self.subTest("a panel docks, the frame stays"):
+            self.xdotool("key", "ctrl+j")
+            self.find_accessible(pyatspi.ROLE_LABEL, "Zusammen: 321 Wege")
+            time.sleep(0.5)
+            x, y, width, height = self.geometry(self.window)
+            self.assertEqual((x, y), start[:2])
+            self.assertGreater(width, start[2])
+            self.assertLessEqual(x + width, 1366)
+            self.xdotool("key", "ctrl+j")
+            self.wait_for(lambda: self.geometry(self.window) == start, "the width given back")
+
+        with self.subTest("the least size keeps every control in view"):
+            self.xdotool("windowsize", "--sync", self.window, "760", "280")
+            time.sleep(0.5)
+            _, _, width, height = self.geometry(self.window)
+            self.assertGreater(height, 280)
+            # The lowest control, Random path, inside the window.
+            lowest = self.find_accessible(pyatspi.ROLE_PUSH_BUTTON, "Zufälliger Weg")
+            _, top, _, tall = lowest.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.assertLessEqual(top + tall, start[1] + height)
+            self.xdotool("windowsize", "--sync", self.window, str(start[2]), str(start[3]))
+            self.wait_for(lambda: self.geometry(self.window)[2:] == start[2:], "the size back")
+
+        self.xdotool("key", "F11")
+        self.wait_for(lambda: self.active() != main, "the presentation")
+        presentation = self.active()
+        time.sleep(0.5)
+        keys = ["ctrl+n", "F5", "ctrl+m", "ctrl+h", "ctrl+i", "ctrl+g", "ctrl+j", "ctrl+b",
+                "ctrl+l", "ctrl+l", "ctrl+d", "ctrl+d"]
+        for key in keys:
+            with self.subTest(f"{key} in the presentation"):
+                self.xdotool("key", key)
+                time.sleep(0.6)
+                self.assertEqual(self.active(), presentation)
+                order = self.stacking()
+                self.assertGreater(order.index(presentation), order.index(main))
+        with self.subTest("the panels float over the presentation"):
+            for title in ("^Ein- und Ausschluss$", "^Weg Nr\\.$", "^Verteilung$"):
+                found = [int(w) for w in self.xdotool(
+                    "search", "--onlyvisible", "--name", title).split()]
+                order = self.stacking()
+                self.assertTrue(any(w in order and order.index(w) > order.index(presentation)
+                                    for w in found), title)
+        with self.subTest("the presentation's keys go on working, Esc ends it"):
+            # Esc ends the stepping, then the arrows and Space block a crossing there.
+            self.xdotool("key", "Escape")
+            time.sleep(0.3)
+            self.xdotool("key", "Right", "space")
+            self.wait_for(lambda: self.shown_count() != "321", "a block from the presentation")
+            self.xdotool("key", "Escape")
+            self.wait_for(lambda: self.active() == main, "the window back")
+            self.assertEqual(self.geometry(self.window)[:2], start[:2])
 
 
 class OpenedByTheDesktopTest(RealWindowTest):

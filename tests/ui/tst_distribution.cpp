@@ -148,8 +148,9 @@ private slots:
         QTest::addColumn<int>("bars");
         QTest::newRow("Delannoy") << Family::Delannoy << "Diagonalschritte" << 5;
         QTest::newRow("Schröder") << Family::Schroeder << "Diagonalschritte" << 5;
-        QTest::newRow("lattice paths") << Family::Grid << "Richtungswechsel" << 9;
-        QTest::newRow("Dyck") << Family::Dyck << "Richtungswechsel" << 9;
+        // Turns from 1 to 8: every lattice path of 5 × 4 turns at least once.
+        QTest::newRow("lattice paths") << Family::Grid << "Richtungswechsel" << 8;
+        QTest::newRow("Dyck") << Family::Dyck << "Richtungswechsel" << 8;
     }
     void barsAddUpToTheCountAndFollowTheGrid() {
         QFETCH(Family, family);
@@ -194,7 +195,9 @@ private slots:
         QCOMPARE(SumOfBars(window), CountShown(f));
     }
 
-    // Dyck paths split by turns or by peaks: the Narayana numbers at 4 × 4.
+    // Dyck paths split by turns or by peaks: the Narayana numbers at 4 × 4, from 1 turn and
+    // 1 peak on (no Dyck path has none), each bar labelled with its k. Above the diagonal
+    // (3 × 5) no path has any k: no bar.
     void dyckPathsSplitByPeaksToo() {
         ShownForm f;
         SetUp(f, Family::Dyck, 4, 4);
@@ -202,15 +205,25 @@ private slots:
         auto *choice = window->findChild<QComboBox *>(QStringLiteral("DistributionChoice"));
         QCOMPARE(choice->count(), 2);
 
-        QCOMPARE(Counts(window), (QList<std::optional<std::int64_t>>{0, 1, 0, 6, 0, 6, 0, 1}));
+        QCOMPARE(Counts(window), (QList<std::optional<std::int64_t>>{1, 0, 6, 0, 6, 0, 1}));
+        const auto value = [window](int row) {
+            return window->Bars()->item(row)->data(DistributionBars::ValueRole).toString();
+        };
+        QCOMPARE(value(0), QStringLiteral("1"));
+        QCOMPARE(value(6), QStringLiteral("7"));
         choice->setFocus();
         QTest::keyClick(choice, Qt::Key_Down);
         QCOMPARE(choice->currentText(), QStringLiteral("Gipfel"));
         QCOMPARE(window->CurrentStatistic(), Statistic::Peaks);
-        QCOMPARE(Counts(window), (QList<std::optional<std::int64_t>>{0, 1, 6, 6, 1}));
+        QCOMPARE(Counts(window), (QList<std::optional<std::int64_t>>{1, 6, 6, 1}));
         QCOMPARE(window->Bars()->accessibleName(), QStringLiteral("Wege nach Gipfeln"));
-        QCOMPARE(window->Bars()->item(1)->data(Qt::AccessibleTextRole).toString(),
+        QCOMPARE(window->Bars()->item(0)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("1 Gipfel: 1"));
+        QCOMPARE(value(3), QStringLiteral("4"));
+        ShownForm::Type(f.spinX, QStringLiteral("3"));
+        ShownForm::Type(f.spinY, QStringLiteral("5"));
+        QCOMPARE(window->Bars()->count(), 0);
+        QCOMPARE(window->SumText(), QStringLiteral("Zusammen: 0 Wege"));
         // Lattice paths have no peaks on offer: the choice goes, turns come back.
         QTest::keyClick(&f.form, Qt::Key_D, Qt::ControlModifier);
         ShownForm::Select(f.delannoy);
@@ -253,14 +266,18 @@ private slots:
         const QImage plain = Shown(f.area);
         const QList<std::optional<std::int64_t>> counts = Counts(window);
         QWidget *viewport = window->Bars()->viewport();
-        for (int k = 0; k < counts.size(); ++k) {
-            QTest::mouseMove(viewport, CentreOfBar(window, k));
-            QTRY_COMPARE(window->Bars()->currentRow(), k);
-            if (counts[k].value_or(0) == 0) {
+        // Row i stands for k = least + i.
+        const auto kOf = [window](int row) {
+            return window->Shown().KOf(static_cast<std::size_t>(row));
+        };
+        for (int row = 0; row < counts.size(); ++row) {
+            QTest::mouseMove(viewport, CentreOfBar(window, row));
+            QTRY_COMPARE(window->Bars()->currentRow(), row);
+            if (counts[row].value_or(0) == 0) {
                 QVERIFY(f.form.RandomPathShown().empty());
                 QCOMPARE(Shown(f.area), plain);
             } else {
-                QCOMPARE(KOfPathShown(f, statistic), k);
+                QCOMPARE(KOfPathShown(f, statistic), kOf(row));
                 QCOMPARE(onPath(), trassola::LatticeColors::Blue);
             }
         }
@@ -278,13 +295,13 @@ private slots:
         QVERIFY(f.form.RandomPathShown() != barPath);
         QCOMPARE(window->Bars()->currentRow(), -1);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, CentreOfBar(window, last));
-        QCOMPARE(KOfPathShown(f, statistic), last);
+        QCOMPARE(KOfPathShown(f, statistic), kOf(last));
         // The keys: up one bar at a time, each drawing its path.
         window->Bars()->setFocus();
-        for (int k = last - 1; k >= 0; --k) {
+        for (int row = last - 1; row >= 0; --row) {
             QTest::keyClick(window->Bars(), Qt::Key_Up);
-            QCOMPARE(window->Bars()->currentRow(), k);
-            QCOMPARE(KOfPathShown(f, statistic), counts[k].value_or(0) == 0 ? -1 : k);
+            QCOMPARE(window->Bars()->currentRow(), row);
+            QCOMPARE(KOfPathShown(f, statistic), counts[row].value_or(0) == 0 ? -1 : kOf(row));
         }
         // A change of the grid takes the path away, and the bar with it.
         QTest::keyClick(window->Bars(), Qt::Key_Down);

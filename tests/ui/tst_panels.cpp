@@ -113,17 +113,19 @@ private slots:
             }
         }
         QVERIFY(available.contains(f.form.frameGeometry()));
+        // The frame stayed where it was: only its inside changed.
+        QCOMPARE(f.form.frameGeometry().topLeft(), before.topLeft());
         // The whole lattice, start to goal, in the drawing area.
         const QRect area = f.area->rect();
         QVERIFY(area.contains(PixelOf(f, 0, 0)) && area.contains(PixelOf(f, 4, 4)));
 
-        // Where the screen has room for the panels, the window took them on and the drawing
-        // area kept its size.
+        // Where the screen has room for the panels right of the window, the window took them
+        // on and the drawing area kept its size.
         int panelsWidth = 0;
         for (QDockWidget *dock : shown) {
             panelsWidth = std::max(panelsWidth, dock->width());
         }
-        if (available.width() >= before.width() + panelsWidth + 16) {
+        if (available.right() + 1 - before.right() - 1 >= panelsWidth + 16) {
             QVERIFY(f.form.width() > before.width());
             QCOMPARE(f.area->size(), areaBefore);
         }
@@ -190,6 +192,72 @@ private slots:
         QTest::keyClick(f.area, Qt::Key_Right);
         QCOMPARE(steps->Index(), std::size_t{1});
         QCOMPARE(f.form.CursorCrossing().x, ring.x + 1);
+    }
+
+    // However small the window is made, every control of its panel stays in view, unscrolled,
+    // and the drawing area keeps its least width, with the four panels docked too (which
+    // took it to 0 pixels at 440 × 900); and the stored size is the window's again.
+    void theWindowKeepsItsControlsAndALattice() {
+        ShownForm f;
+        auto *panel = f.form.findChild<QScrollArea *>(QStringLiteral("PanelArea"));
+        // As the window opens: 784 × 600 inside, a 600 × 600 drawing area, on a screen
+        // that has room for it.
+        const QSize stored = f.form.size();
+        const QSize areaAtStart = f.area->size();
+        const QSize centralAtStart = f.form.centralWidget()->size();
+        const auto checkControls = [&](const char *when) {
+            QApplication::processEvents();
+            const QRect inView = Global(panel->viewport());
+            // The two sizes, Reset, the two families and Random path.
+            for (const char *name :
+                 {"SpinEdit1", "SpinEdit2", "Button2", "RadioButton1", "RadioButton2", "Button3"}) {
+                const auto *control = panel->widget()->findChild<QWidget *>(QLatin1String(name));
+                QVERIFY2(control != nullptr && control->isVisible() &&
+                             inView.contains(Global(control)),
+                         qPrintable(QLatin1String(name) + QStringLiteral(" out of view ") +
+                                    QString::fromLatin1(when)));
+            }
+            QVERIFY2(f.area->width() >= 240 && f.area->height() >= 240, when);
+            QVERIFY2(Global(&f.form).contains(Global(f.area)), when);
+        };
+        f.form.resize(760, 280);
+        QVERIFY(f.form.height() > 280);
+        checkControls("at 760 × 280");
+        f.form.resize(stored);
+        const std::vector<QDockWidget *> docks = OpenAll(f);
+        f.form.resize(440, 900);
+        checkControls("at 440 × 900 with the panels");
+        for (QDockWidget *dock : docks) {
+            QVERIFY2(dock->isFloating() || !dock->isVisible() ||
+                         Global(&f.form).contains(Global(dock)) ||
+                         !f.form.rect().intersects(dock->geometry()),
+                     qPrintable(dock->objectName()));
+        }
+        for (QDockWidget *dock : docks) {
+            dock->close();
+        }
+        QApplication::processEvents();
+        f.form.resize(stored);
+        QTRY_COMPARE(f.area->size(), areaAtStart);
+        QCOMPARE(f.form.centralWidget()->size(), centralAtStart);
+    }
+
+    // Where the screen leaves no room right of the window for a panel beside a drawing area of
+    // its least size, the panel gives way: it floats beside the window, and the frame stays.
+    void aPanelWithoutRoomFloats() {
+        ShownForm f;
+        const QRect available = f.form.screen()->availableGeometry();
+        f.form.move(available.right() + 1 - f.form.frameGeometry().width(),
+                    f.form.frameGeometry().top());
+        QTRY_COMPARE(f.form.frameGeometry().right(), available.right());
+        const QRect before = f.form.frameGeometry();
+        const QSize area = f.area->size();
+        QTest::keyClick(&f.form, Qt::Key_G, Qt::ControlModifier);
+        QDockWidget *dock = DockOf(f.form.Paths());
+        QTRY_VERIFY(dock->isVisible() && dock->isFloating());
+        QCOMPARE(f.form.frameGeometry(), before);
+        QVERIFY(available.contains(dock->frameGeometry()));
+        QCOMPARE(f.area->size(), area);
     }
 
     void floatingPanelsKeepClear() {

@@ -10,7 +10,9 @@
 #include "stepwindow.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMenuBar>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -376,6 +378,70 @@ private slots:
         QVERIFY(f.form.Presentation() != nullptr);
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(f.form.Presentation() == nullptr);
+    }
+
+    // A view's shortcut pressed in the presentation acts there: a tool panel that opens
+    // floats over the presentation, a window the window system keeps above it (its
+    // transient parent), and the presentation's keys go on working; Esc still ends it, and
+    // the panels dock in the window again. (That the presentation stays in front with the
+    // keyboard takes a window manager: tests/e2e. The offscreen platform activates every
+    // window it shows.)
+    void theViewsShortcutsLeaveItInFront_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("numbers") << QKeySequence(Qt::CTRL | Qt::Key_N) << QString();
+        QTest::newRow("step by step") << QKeySequence(Qt::Key_F5) << QString();
+        QTest::newRow("mod k") << QKeySequence(Qt::CTRL | Qt::Key_M) << QString();
+        QTest::newRow("heat map") << QKeySequence(Qt::CTRL | Qt::Key_H) << QString();
+        QTest::newRow("inclusion-exclusion")
+            << QKeySequence(Qt::CTRL | Qt::Key_I) << QStringLiteral("InclusionWindowDock");
+        QTest::newRow("path no.") << QKeySequence(Qt::CTRL | Qt::Key_G)
+                                  << QStringLiteral("PathWindowDock");
+        QTest::newRow("distribution")
+            << QKeySequence(Qt::CTRL | Qt::Key_J) << QStringLiteral("DistributionWindowDock");
+        QTest::newRow("bottleneck") << QKeySequence(Qt::CTRL | Qt::Key_B) << QString();
+        QTest::newRow("diagonal steps") << QKeySequence(Qt::CTRL | Qt::Key_D) << QString();
+        QTest::newRow("hide answer") << QKeySequence(Qt::CTRL | Qt::Key_L) << QString();
+    }
+    void theViewsShortcutsLeaveItInFront() {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, panel);
+        ShownForm f;
+        PresentationAction(f.form)->trigger();
+        PresentationView *view = f.form.Presentation();
+        QTRY_COMPARE(QApplication::activeWindow(), view);
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(view, combination.key(), combination.keyboardModifiers());
+        QDockWidget *dock = nullptr;
+        if (!panel.isEmpty()) {
+            dock = f.form.findChild<QDockWidget *>(panel);
+            QVERIFY(dock != nullptr && dock->isVisible() && dock->isFloating());
+            QVERIFY(dock->windowHandle() != nullptr);
+            QCOMPARE(dock->windowHandle()->transientParent(), view->windowHandle());
+            QVERIFY(view->frameGeometry().contains(dock->frameGeometry()));
+        }
+        // The view's own keys: the ring one crossing right, Space blocks it.
+        const std::int64_t before = f.form.LatticeState().GoalPaths();
+        const bool stepping = key == QKeySequence(Qt::Key_F5);
+        if (!stepping) {
+            QTest::keyClick(view, Qt::Key_Right);
+            QTest::keyClick(view, Qt::Key_Space);
+            QVERIFY(f.form.LatticeState().GoalPaths() != before);
+        } else {
+            QTest::keyClick(view, Qt::Key_Right);
+            QCOMPARE(f.form.Stepping()->Index(), std::size_t{1});
+            QTest::keyClick(view, Qt::Key_Escape);
+        }
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(f.form.Presentation() == nullptr);
+        // Back with the window: docked, or beside it where the screen (800 × 600) has no
+        // room for the panel beside the lattice.
+        if (dock != nullptr) {
+            QTRY_VERIFY(dock->isVisible());
+            QCOMPARE(f.form.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+            QVERIFY(!dock->isFloating() ||
+                    dock->windowHandle()->transientParent() == f.form.windowHandle());
+        }
     }
 
     // The ring in its own colour; numbers at least 14 pixels at 1920 × 1080 up to 12 × 12.

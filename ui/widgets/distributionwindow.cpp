@@ -116,8 +116,10 @@ void DistributionWindow::Point(int row) {
     }
     chosen_ = row;
     drawn_.clear();
-    if (distribution_.counts[static_cast<std::size_t>(row)] > 0) {
-        if (const auto steps = trassola::FirstPathWith(*lattice_, statistic_, row)) {
+    const auto bar = static_cast<std::size_t>(row);
+    if (distribution_.counts[bar] > 0) {
+        if (const auto steps =
+                trassola::FirstPathWith(*lattice_, statistic_, distribution_.KOf(bar))) {
             drawn_ = trassola::CrossingsOf(*steps);
         }
     }
@@ -202,17 +204,18 @@ void DistributionWindow::Fill() {
         const QString count =
             answerHidden_ ? QStringLiteral("?") : model::GroupedText(counts[k], numbers_);
         auto *bar = new QListWidgetItem(count, bars_);
-        bar->setData(DistributionBars::ValueRole, QString::number(k));
+        bar->setData(DistributionBars::ValueRole, QString::number(distribution_.KOf(k)));
         bar->setData(DistributionBars::ShareRole,
                      most > 0 ? static_cast<double>(counts[k]) / static_cast<double>(most) : 0.0);
         bar->setData(Qt::AccessibleTextRole,
                      QStringLiteral("%1: %2").arg(
-                         BarText(distribution_.statistic, static_cast<int>(k)), count));
+                         BarText(distribution_.statistic, distribution_.KOf(k)), count));
         countWidth = std::max(countWidth, metrics.horizontalAdvance(count));
     }
-    painter_->SetColumns(
-        metrics.horizontalAdvance(QString::number(std::max<std::size_t>(counts.size(), 1) - 1)),
-        countWidth);
+    // The widest k is the last one's.
+    painter_->SetColumns(metrics.horizontalAdvance(QString::number(
+                             distribution_.KOf(std::max<std::size_t>(counts.size(), 1) - 1))),
+                         countWidth);
     switch (distribution_.statistic) {
     case trassola::Statistic::Diagonals:
         bars_->setAccessibleName(tr("Wege nach Diagonalschritten"));

@@ -18,8 +18,9 @@ namespace trassola::ui {
 class DistributionBars;
 
 // "Verteilung": the count split by a statistic of the path, as a horizontal bar chart in a
-// tool window, one bar for every k from 0 to the most the open grid allows, with k and the
-// number of paths beside each bar and their sum (the count) below. Families with diagonal
+// tool window, one bar for every k from the least to the most the open grid allows (see
+// trassola::RangeOf), with k and the number of paths beside each bar and their sum (the
+// count) below. Families with diagonal
 // steps split by them, the others by turns; Dyck paths offer peaks as well (a choice).
 //
 // Pointing at a bar (the pointer over it, a click, or the arrow keys while the chart has
@@ -39,7 +40,7 @@ public:
     void SetStatistic(trassola::Statistic statistic);
     trassola::Statistic CurrentStatistic() const { return statistic_; }
     const trassola::Distribution &Shown() const { return distribution_; }
-    // The chart: one row a bar, row k for k.
+    // The chart: one row a bar, row i for Shown().KOf(i).
     QListWidget *Bars() const { return bars_; }
     // "Zusammen: 63 Wege".
     QString SumText() const;

@@ -255,7 +255,7 @@ std::string WebGrid::DistributionJson(Statistic statistic) const {
     for (std::size_t i = 0; i < offered.size(); ++i) {
         json.Raw(i == 0 ? "" : ",").Int(static_cast<int>(offered[i]));
     }
-    json.Raw("],\"counts\":[");
+    json.Raw("],\"least\":").Int(split.least).Raw(",\"counts\":[");
     for (std::size_t k = 0; !answerHidden_ && k < split.counts.size(); ++k) {
         json.Raw(k == 0 ? "" : ",").Count(split.counts[k]);
     }

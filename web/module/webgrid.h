@@ -55,12 +55,12 @@ public:
     // path on show; false, with none on show, where no path has it.
     bool ShowFirstPathWith(Statistic statistic, int k);
 
-    // The count split by a statistic as JSON: {"statistic", "offered", "counts", "texts",
-    // "shares", "total", "totalText"}, the statistics as numbers (0 diagonal steps, 1 turns,
-    // 2 peaks), each count as digits and as a text in the number style, and its share of
-    // the largest count (0..1) for the bar's length. A statistic the family does not offer
-    // gives its first. With the answer hidden the texts are "?" and the counts and the
-    // total are left out.
+    // The count split by a statistic as JSON: {"statistic", "offered", "least", "counts",
+    // "texts", "shares", "total", "totalText"}, the statistics as numbers (0 diagonal
+    // steps, 1 turns, 2 peaks), each count (counts[i] for k = least + i) as digits and as a
+    // text in the number style, and its share of the largest count (0..1) for the bar's
+    // length. A statistic the family does not offer gives its first. With the answer hidden
+    // the texts are "?" and the counts and the total are left out.
     std::string DistributionJson(Statistic statistic) const;
     void SetNumbers(bool shown, scene::NumberKind kind);
     // The answer hidden until the class has guessed: while it is, no text this grid hands

@@ -83,7 +83,8 @@ class Module {
     }
 
     // The count split by a statistic (0 diagonal steps, 1 turns, 2 peaks; one the family
-    // does not offer gives its first): {statistic, offered, counts, texts, total, totalText}.
+    // does not offer gives its first): {statistic, offered, least, counts, texts, total,
+    // totalText}, counts[i] and texts[i] for k = least + i.
     distribution(statistic) {
         return JSON.parse(this.text(this.call.tr_distribution(statistic)));
     }
@@ -1007,7 +1008,9 @@ class Page {
             const bars = this.element("splitBars");
             bars.setAttribute("aria-label", [qsTranslate("trassola::ui::DistributionWindow", "Wege nach Diagonalschritten"),
                 qsTranslate("trassola::ui::DistributionWindow", "Wege nach Richtungswechseln"), qsTranslate("trassola::ui::DistributionWindow", "Wege nach Gipfeln")][split.statistic]);
-            bars.replaceChildren(...split.texts.map((text, k) => {
+            // Bar i stands for k = least + i.
+            bars.replaceChildren(...split.texts.map((text, i) => {
+                const k = split.least + i;
                 const button = document.createElement("button");
                 button.type = "button";
                 button.dataset.k = String(k);
@@ -1015,7 +1018,7 @@ class Page {
                 const bar = document.createElement("span");
                 bar.className = "share";
                 // A bar that stands for any path shows, however short.
-                const share = split.shares[k];
+                const share = split.shares[i];
                 bar.style.width = share > 0 ? `max(2px, ${(share * 100).toFixed(2)}%)` : "0";
                 track.append(bar);
                 // The name is the button's own text, "k: count", the colon for the ear.

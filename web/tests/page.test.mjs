@@ -348,19 +348,22 @@ describe("the lattice", () => {
         assert.equal(labels.reduce((sum, label) => sum + BigInt(label.split(": ")[1]), 0n), counted);
         assert.equal(await text(page, "#splitSum"), `Zusammen: ${counted} Wege`);
         // A link to Dyck paths, the panel still open: split by turns or by peaks (the
-        // Narayana numbers 1, 6, 6, 1 at 4 × 4).
+        // Narayana numbers 1, 6, 6, 1 at 4 × 4), from 1 on: no Dyck path has no turn or
+        // no peak.
         await page.goto(address + "#grid=4x4&family=dyck");
         assert.equal(await page.$eval("#split", (e) => e.hidden), false);
-        assert.deepEqual(await bars(), ["0: 0", "1: 1", "2: 0", "3: 6", "4: 0", "5: 6", "6: 0", "7: 1"]);
+        assert.deepEqual(await bars(), ["1: 1", "2: 0", "3: 6", "4: 0", "5: 6", "6: 0", "7: 1"]);
         assert.equal(await page.$eval("#splitChoice", (e) => e.hidden), false);
         await page.select("#splitChoice", "2");
-        assert.deepEqual(await bars(), ["0: 0", "1: 1", "2: 6", "3: 6", "4: 1"]);
+        assert.deepEqual(await bars(), ["1: 1", "2: 6", "3: 6", "4: 1"]);
         assert.equal(await page.$eval("#splitBars", (e) => e.getAttribute("aria-label")), "Wege nach Gipfeln");
+        // The first bar, k = 1, draws the path with one peak.
         await page.hover("#splitBars li:nth-child(1) button");
-        assert.equal(await page.$$eval("#lattice polyline.path", (all) => all.length), 0, "no path has no peak");
+        assert.equal(await page.$$eval("#lattice polyline.path", (all) => all.length), 1);
+        assert.equal(await page.$eval("#splitBars li:nth-child(1) button", (b) => b.dataset.k), "1");
         // Hidden, the counts give nothing away.
         await page.click("#hideAnswer");
-        assert.deepEqual(await bars(), ["0: ?", "1: ?", "2: ?", "3: ?", "4: ?"]);
+        assert.deepEqual(await bars(), ["1: ?", "2: ?", "3: ?", "4: ?"]);
         assert.equal(await text(page, "#splitSum"), "Zusammen: ? Wege");
         await page.click("#english");
         assert.equal(await text(page, "#distribution"), "Distribution");
