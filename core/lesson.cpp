@@ -31,6 +31,13 @@ LessonState WithoutStepShown(LessonState state) {
     return state;
 }
 
+// The state without its navigation, the path and the step on show.
+LessonState WithoutNavigation(LessonState state) {
+    state.path.clear();
+    state.views.step = 0;
+    return state;
+}
+
 } // namespace
 
 Lesson::Lesson() {
@@ -60,35 +67,48 @@ void Lesson::Put(const LessonState &state) {
     ++revision_;
 }
 
-bool Lesson::Push(const Edit &edit, const LessonState &after, Merge merge) {
+void Lesson::MarkSaved() {
+    saved_ = state_;
+    savedAt_ = undo_.size();
+}
+
+bool Lesson::Push(const Edit &edit, const LessonState &after, Merge merge, bool whole) {
+    outcome_ = Outcome::None;
     if (after == state_) {
         return false;
     }
     LessonState next = after;
-    if (after.grid != state_.grid) {
+    if (!whole && after.grid != state_.grid) {
         // The path on show belongs to the grid it was drawn on; the steps start again.
         next.path.clear();
         next.views.step = 0;
     }
     const LessonState before = state_;
-    // As a save separates two steps, a step does not merge into the one that led to the
-    // state saved.
-    const bool afterSave = !Modified();
     redo_.clear();
+    if (savedAt_ != NoSave && savedAt_ > undo_.size()) {
+        savedAt_ = NoSave; // the steps up to the save are gone with the redo
+    }
     Put(next);
-    if (!afterSave && merge.kind != Merge::Kind::None && !undo_.empty() && undo_.back().merge == merge &&
-        undo_.back().edit.kind == edit.kind) {
+    // As a save separates two steps, a step does not merge into the one that led to it.
+    if (merge.kind != Merge::Kind::None && !undo_.empty() && undo_.size() != savedAt_ &&
+        undo_.back().merge == merge && undo_.back().edit.kind == edit.kind) {
         Entry &top = undo_.back();
         top.edit = edit;
         top.after = state_;
-        if (top.after == top.before) {
+        outcome_ = Outcome::Merged;
+        // Back where it began but for what was on show (the path goes with a size typed
+        // away and back): no step.
+        if (WithoutNavigation(top.after) == WithoutNavigation(top.before)) {
             undo_.pop_back();
+            outcome_ = Outcome::MergedAway;
         }
         return true;
     }
     undo_.push_back({edit, merge, before, state_});
+    outcome_ = Outcome::NewStep;
     if (undo_.size() > HistoryLimit) {
         undo_.erase(undo_.begin());
+        savedAt_ = savedAt_ == 0 || savedAt_ == NoSave ? NoSave : savedAt_ - 1;
     }
     return true;
 }
@@ -119,11 +139,11 @@ bool Lesson::ToggleWaypoint(CrossingIndex crossing) {
     if (!InTable(crossing)) {
         return false;
     }
-    LessonState after = state_;
-    bool &marked = Cell(after.grid.waypoints, crossing);
-    if (!marked && !lattice_.CanMarkWaypoint(crossing)) {
+    if (!lattice_.CanMarkWaypoint(crossing)) {
         return false;
     }
+    LessonState after = state_;
+    bool &marked = Cell(after.grid.waypoints, crossing);
     marked = !marked;
     return Push(
         {.kind = marked ? Edit::Kind::MarkWaypoint : Edit::Kind::RemoveWaypoint, .at = crossing},
@@ -174,6 +194,12 @@ bool Lesson::Set(Field field, int value) {
     }
     LessonState after = state_;
     f.set(after, value);
+    // Choosing what numbers to show, or the modulus, shows them.
+    if (field == Field::NumberKind) {
+        after.views.numbers = true;
+    } else if (field == Field::Modulus) {
+        after.views.remainders = true;
+    }
     if (field == Field::StepShown) {
         return Navigate(after);
     }
@@ -190,6 +216,7 @@ bool Lesson::ShowPath(const std::vector<Step> &path) {
 }
 
 bool Lesson::Navigate(const LessonState &after) {
+    outcome_ = Outcome::None;
     if (after == state_) {
         return false;
     }
@@ -210,12 +237,13 @@ bool Lesson::Navigate(const LessonState &after) {
 }
 
 bool Lesson::Open(const LessonState &state) {
-    return Push({.kind = Edit::Kind::Open}, state);
+    return Push({.kind = Edit::Kind::Open}, state, {}, true);
 }
 
 void Lesson::Restart(const LessonState &state) {
     undo_.clear();
     redo_.clear();
+    savedAt_ = 0; // an empty history is at its start, as a new stack is clean
     Put(state);
 }
 

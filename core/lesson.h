@@ -44,8 +44,8 @@ struct Edit {
 };
 
 // Which steps of the history become one: consecutive edits of the same kind and serial
-// merge (not across the state last saved), and a merged step that ends where it began
-// leaves the history.
+// merge (not across the point of the history last saved), and a merged step that ends
+// where it began leaves the history.
 struct Merge {
     enum class Kind {
         None,
@@ -96,8 +96,9 @@ public:
     // Closes or opens a street the grid in use draws (a diagonal only with diagonal steps,
     // on or below the diagonal in the families that stay there).
     bool ToggleStreet(Street street);
-    // Marks a crossing of the table as a waypoint, or unmarks one; the start and the goal
-    // are not marked, since every path passes them already.
+    // Marks a crossing of the table as a waypoint, or unmarks one; not the start nor the
+    // goal, which every path passes already (Reset removes a waypoint the goal has moved
+    // onto).
     bool ToggleWaypoint(CrossingIndex crossing);
     // Blocks the crossings of the table and closes the streets in one step (the
     // bottleneck's cut).
@@ -107,8 +108,9 @@ public:
     // Clamped to MinSize..MaxSize.
     bool SetSize(int sizeX, int sizeY, Merge merge = {});
     bool SetFamily(trassola::Family family);
-    // A view's setting; false for a value the field does not allow. (Field::StepShown is
-    // navigation.)
+    // A view's setting; false for a value the field does not allow. Choosing the kind of
+    // numbers shows the numbers, choosing the modulus the remainders, in the same step.
+    // (Field::StepShown is navigation.)
     bool Set(Field field, int value);
     // Shows a whole path of the grid (an empty one for none), as navigation; false for
     // steps that are no path of the grid (see CheckWord).
@@ -129,8 +131,13 @@ public:
     // The steps, oldest first: the undoable ones, then the redoable ones nearest first.
     std::vector<Edit> UndoEdits() const;
 
-    // The state saved (or opened) last is the one on show again: nothing would be lost.
-    void MarkSaved() { saved_ = state_; }
+    // What the last edit did to the history, for a front end that mirrors it.
+    enum class Outcome { None, NewStep, Merged, MergedAway };
+    Outcome LastOutcome() const { return outcome_; }
+
+    // The state on show is the one saved (or opened): nothing would be lost. Also the
+    // point of the history no step merges across.
+    void MarkSaved();
     // The step on show is navigation and does not count.
     bool Modified() const;
 
@@ -142,7 +149,9 @@ private:
         LessonState after;
     };
 
-    bool Push(const Edit &edit, const LessonState &after, Merge merge = {});
+    // An edit of the grid takes the path away and starts the steps again; a whole lesson
+    // opened is taken as it is.
+    bool Push(const Edit &edit, const LessonState &after, Merge merge = {}, bool whole = false);
     // A state that differs from the one on show by its navigation only.
     bool Navigate(const LessonState &after);
     // The state on show, and what follows from it.
@@ -156,6 +165,10 @@ private:
     std::vector<Entry> redo_;
     int countsMade_ = 0;
     std::uint64_t revision_ = 0;
+    Outcome outcome_ = Outcome::None;
+    // The steps undoable when the lesson was saved; none once those are gone.
+    static constexpr std::size_t NoSave = static_cast<std::size_t>(-1);
+    std::size_t savedAt_ = 0;
 };
 
 // Whether state is a lesson the readers could give: every part within its range, the path

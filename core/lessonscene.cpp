@@ -37,7 +37,9 @@ Scene SceneOf(const trassola::Lesson &lesson, const Extras &extras) {
     if (state.views.steps && !lesson.Steps().empty()) {
         step = StepShown{lesson.Steps(), static_cast<std::size_t>(state.views.step)};
     }
-    Scene scene = ViewOf(lesson.Counted(), Overlay{path, extras.ring},
+    const std::span<const trassola::CrossingIndex> shown =
+        extras.drawing.empty() ? std::span<const trassola::CrossingIndex>(path) : extras.drawing;
+    Scene scene = ViewOf(lesson.Counted(), Overlay{shown, extras.ring},
                          OptionsOf(state, extras.letters), extras.term, cut, step);
     scene.numberStyle = extras.numbers;
     return scene;

@@ -5,6 +5,7 @@
 #include "viewscene.h"
 
 #include <optional>
+#include <span>
 
 namespace trassola::scene {
 
@@ -13,6 +14,8 @@ namespace trassola::scene {
 // style and the markers' letters.
 struct Extras {
     std::optional<trassola::CrossingIndex> ring;
+    // A path being drawn by pointing, shown instead of the lesson's while it has a point.
+    std::span<const trassola::CrossingIndex> drawing;
     TermShown term;
     trassola::NumberStyle numbers = trassola::NumberStyle::German();
     // The start's and the goal's letters ("S", "Z" in German).

@@ -27,6 +27,7 @@ struct CountStep {
     std::array<CrossingIndex, 3> from{};
     std::array<std::int64_t, 3> values{};
     std::int64_t value = 0;
+    friend bool operator==(const CountStep &, const CountStep &) = default;
 };
 
 // The steps of the lattice's last count, one per crossing of the grid in use that the

@@ -11,21 +11,17 @@ namespace trassola::model {
 Document::Document(GridModel &model, QObject *parent)
     : QObject(parent)
     , model_(model) {
-    connect(model.UndoStack(), &QUndoStack::cleanChanged, this, &Document::Announce);
+    connect(&model, &GridModel::changed, this, &Document::Follow);
 }
 
 bool Document::Modified() const {
-    return !path_.isEmpty() && (!model_.UndoStack()->isClean() || CurrentLesson() != savedLesson_);
+    return !path_.isEmpty() && model_.Modified();
 }
 
-void Document::LessonChanged() {
+void Document::Follow() {
     if (Modified() != announcedModified_) {
         Announce();
     }
-}
-
-trassola::gridfile::Lesson Document::CurrentLesson() const {
-    return lessonSource_ ? lessonSource_() : trassola::gridfile::Lesson{};
 }
 
 void Document::Announce() {
@@ -34,29 +30,23 @@ void Document::Announce() {
 }
 
 bool Document::Open(const QString &path, QString *reason) {
-    trassola::gridfile::Lesson lesson;
-    const std::optional<trassola::GridState> state = GridFile::Load(path, reason, &lesson);
-    if (!state) {
+    const std::optional<trassola::LessonState> lesson = GridFile::LoadLesson(path, reason);
+    if (!lesson) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    model_.Restart(*state);
-    model_.UndoStack()->setClean();
-    emit lessonOpened(lesson);
-    // As the window shows it: the file's lesson, with a path that is one of its grid.
-    savedLesson_ = CurrentLesson();
+    model_.Open(*lesson);
+    model_.MarkSaved();
     Announce();
     return true;
 }
 
 bool Document::Save(const QString &path, QString *reason) {
-    const trassola::gridfile::Lesson lesson = CurrentLesson();
-    if (!GridFile::Save(path, model_.State(), reason, lesson)) {
+    if (!GridFile::Save(path, model_.Whole(), reason)) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    savedLesson_ = lesson;
-    model_.UndoStack()->setClean();
+    model_.MarkSaved();
     Announce();
     return true;
 }

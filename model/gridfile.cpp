@@ -156,16 +156,22 @@ QString Reason(const trassola::gridfile::ReadResult &result) {
     return {};
 }
 
-std::optional<GridState> Read(const QByteArray &bytes, QString *reason,
-                              trassola::gridfile::Lesson *lesson) {
+std::optional<trassola::LessonState> ReadLesson(const QByteArray &bytes, QString *reason) {
     trassola::gridfile::ReadResult result = trassola::gridfile::Read(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!result.state) {
+    if (!result.read) {
         *reason = Reason(result);
-    } else if (lesson != nullptr) {
-        *lesson = result.lesson;
     }
-    return result.state;
+    return result.read;
+}
+
+std::optional<GridState> Read(const QByteArray &bytes, QString *reason,
+                              trassola::gridfile::Lesson *lesson) {
+    const std::optional<trassola::LessonState> read = ReadLesson(bytes, reason);
+    if (read && lesson != nullptr) {
+        *lesson = trassola::gridfile::LessonOf(*read);
+    }
+    return read ? std::optional(read->grid) : std::nullopt;
 }
 
 namespace {
@@ -217,6 +223,14 @@ std::optional<QByteArray> Contents(const QString &path, qint64 limit, QString *r
 
 std::optional<GridState> Load(const QString &path, QString *reason,
                               trassola::gridfile::Lesson *lesson) {
+    const std::optional<trassola::LessonState> read = LoadLesson(path, reason);
+    if (read && lesson != nullptr) {
+        *lesson = trassola::gridfile::LessonOf(*read);
+    }
+    return read ? std::optional(read->grid) : std::nullopt;
+}
+
+std::optional<trassola::LessonState> LoadLesson(const QString &path, QString *reason) {
     if (FileNames::TooLong(path)) {
         *reason = FileReasons::Reading(ENAMETOOLONG);
         return std::nullopt;
@@ -239,13 +253,17 @@ std::optional<GridState> Load(const QString &path, QString *reason,
     if (!bytes) {
         return std::nullopt;
     }
-    return Read(*bytes, reason, lesson);
+    return ReadLesson(*bytes, reason);
 }
 
 bool Save(const QString &path, const GridState &state, QString *reason,
           const trassola::gridfile::Lesson &lesson) {
-    return AtomicFile::Write(
-        path, QByteArray::fromStdString(trassola::gridfile::Write(state, lesson)), reason);
+    return Save(path, trassola::gridfile::LessonStateOf(state, lesson), reason);
+}
+
+bool Save(const QString &path, const trassola::LessonState &lesson, QString *reason) {
+    return AtomicFile::Write(path, QByteArray::fromStdString(trassola::gridfile::Write(lesson)),
+                             reason);
 }
 
 } // namespace GridFile

@@ -34,6 +34,11 @@ std::optional<trassola::GridState> Load(const QString &path, QString *reason,
 bool Save(const QString &path, const trassola::GridState &state, QString *reason,
           const trassola::gridfile::Lesson &lesson = {});
 
+// The whole lesson, as the window opens and saves it.
+std::optional<trassola::LessonState> ReadLesson(const QByteArray &bytes, QString *reason);
+std::optional<trassola::LessonState> LoadLesson(const QString &path, QString *reason);
+bool Save(const QString &path, const trassola::LessonState &lesson, QString *reason);
+
 } // namespace GridFile
 
 } // namespace trassola::model

@@ -4,12 +4,6 @@
 #include <QCoreApplication>
 #include <QUndoCommand>
 
-#include <algorithm>
-#include <bitset>
-#include <cstdint>
-#include <utility>
-#include <vector>
-
 namespace trassola::model {
 
 using trassola::GridState;
@@ -30,302 +24,297 @@ QString FamilyName(trassola::Family family) {
 
 namespace {
 
-// The step's name in the menu, in the current language.
-QString Describe(GridModel::Step step, const GridState &before, const GridState &after) {
-    if (step == GridModel::Step::Size) {
-        return QCoreApplication::translate("GridModel", "Größe %1 × %2")
-            .arg(after.sizeX)
-            .arg(after.sizeY);
-    }
-    if (step == GridModel::Step::Family) {
-        return FamilyName(after.family);
-    }
-    if (step == GridModel::Step::Street) {
-        for (int x = 0; x <= trassola::MaxSize; ++x) {
-            for (int y = 0; y <= trassola::MaxSize; ++y) {
-                for (const trassola::Step s :
-                     {trassola::Step::East, trassola::Step::North, trassola::Step::Diagonal}) {
-                    const trassola::Street street{{x, y}, s};
-                    if (before.StreetClosed(street) != after.StreetClosed(street)) {
-                        const trassola::CrossingIndex to = street.To();
-                        return (after.StreetClosed(street)
-                                    ? QCoreApplication::translate(
-                                          "GridModel", "Straße (%1, %2)–(%3, %4) sperren")
-                                    : QCoreApplication::translate(
-                                          "GridModel", "Straße (%1, %2)–(%3, %4) freigeben"))
-                            .arg(x)
-                            .arg(y)
-                            .arg(to.x)
-                            .arg(to.y);
-                    }
-                }
-            }
-        }
-    }
-    if (step == GridModel::Step::Waypoint) {
-        for (int x = 0; x <= trassola::MaxSize; ++x) {
-            for (int y = 0; y <= trassola::MaxSize; ++y) {
-                const auto i = static_cast<std::size_t>(x);
-                const auto j = static_cast<std::size_t>(y);
-                if (before.waypoints[i][j] != after.waypoints[i][j]) {
-                    return (after.waypoints[i][j] ? QCoreApplication::translate(
-                                                        "GridModel", "Wegpunkt (%1, %2) setzen")
-                                                  : QCoreApplication::translate(
-                                                        "GridModel", "Wegpunkt (%1, %2) entfernen"))
-                        .arg(x)
-                        .arg(y);
-                }
-            }
-        }
-    }
-    int flipped = 0;
-    trassola::CrossingIndex last;
-    for (int x = 0; x <= trassola::MaxSize; ++x) {
-        for (int y = 0; y <= trassola::MaxSize; ++y) {
-            const auto i = static_cast<std::size_t>(x);
-            const auto j = static_cast<std::size_t>(y);
-            if (before.blocked[i][j] != after.blocked[i][j]) {
-                ++flipped;
-                last = {x, y};
-            }
-        }
-    }
-    if (step == GridModel::Step::Cut) {
-        return QCoreApplication::translate("GridModel", "Engpass sperren");
-    }
-    if (step == GridModel::Step::Reset || flipped != 1) {
-        return QCoreApplication::translate("GridModel", "Zurücksetzen");
-    }
-    const bool blocked =
-        after.blocked[static_cast<std::size_t>(last.x)][static_cast<std::size_t>(last.y)];
-    return (blocked ? QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) sperren")
-                    : QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) freigeben"))
-        .arg(last.x)
-        .arg(last.y);
+QString Tr(const char *text) {
+    return QCoreApplication::translate("GridModel", text);
 }
 
-// A state as an undo step keeps it: the blocks as bits (88 bytes instead of 676), the
-// closed streets and the waypoints as lists (few, as a rule), so that a history of a
-// thousand clicks stays near 300 KB.
-class PackedState {
-public:
-    explicit PackedState(const GridState &state)
-        : sizeX_(static_cast<std::uint8_t>(state.sizeX))
-        , sizeY_(static_cast<std::uint8_t>(state.sizeY))
-        , family_(static_cast<std::uint8_t>(state.family)) {
-        for (std::size_t x = 0; x < trassola::TableSize; ++x) {
-            for (std::size_t y = 0; y < trassola::TableSize; ++y) {
-                const auto at = static_cast<std::uint16_t>(x * trassola::TableSize + y);
-                blocked_[at] = state.blocked[x][y];
-                if (state.closed[x][y] != 0) {
-                    closed_.push_back({at, state.closed[x][y]});
-                }
-                if (state.waypoints[x][y]) {
-                    waypoints_.push_back(at);
-                }
-            }
-        }
+// A view's name in the history: "Zahlen einschalten".
+QString ViewEditName(trassola::Field field, int value) {
+    const auto onOff = [value](const char *view) {
+        return (value != 0 ? QCoreApplication::translate("GridModel", "%1 einschalten")
+                           : QCoreApplication::translate("GridModel", "%1 ausschalten"))
+            .arg(Tr(view));
+    };
+    switch (field) {
+    case trassola::Field::Numbers:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Zahlen"));
+    case trassola::Field::NumberKind:
+        return QCoreApplication::translate("GridModel", "Zahlen: %1")
+            .arg(value == 1   ? QCoreApplication::translate("GridModel", "Wege zum Ziel")
+                 : value == 2 ? QCoreApplication::translate("GridModel", "Wege hindurch")
+                              : QCoreApplication::translate("GridModel", "Wege vom Start"));
+    case trassola::Field::Remainders:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Reste modulo k"));
+    case trassola::Field::Modulus:
+        return QCoreApplication::translate("GridModel", "Modul %1").arg(value);
+    case trassola::Field::Heat:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Wärmebild"));
+    case trassola::Field::Bottleneck:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Engpass"));
+    case trassola::Field::AnswerHidden:
+        return value != 0 ? QCoreApplication::translate("GridModel", "Lösung verbergen")
+                          : QCoreApplication::translate("GridModel", "Lösung zeigen");
+    case trassola::Field::SquareCells:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Quadratische Zellen"));
+    case trassola::Field::Coordinates:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Koordinaten"));
+    case trassola::Field::Signs:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Zeichen in den Markierungen"));
+    case trassola::Field::Steps:
+    case trassola::Field::StepShown:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Schritt für Schritt"));
+    case trassola::Field::Inclusion:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Ein- und Ausschluss"));
+    case trassola::Field::Distribution:
+        return onOff(QT_TRANSLATE_NOOP("GridModel", "Verteilung"));
+    case trassola::Field::Statistic:
+        return QCoreApplication::translate("GridModel", "Aufgeteilt nach %1")
+            .arg(value == 1   ? QCoreApplication::translate("GridModel", "Richtungswechseln")
+                 : value == 2 ? QCoreApplication::translate("GridModel", "Gipfeln")
+                              : QCoreApplication::translate("GridModel", "Diagonalschritten"));
     }
-
-    GridState Unpacked() const {
-        GridState state;
-        state.sizeX = sizeX_;
-        state.sizeY = sizeY_;
-        state.family = static_cast<trassola::Family>(family_);
-        for (std::size_t x = 0; x < trassola::TableSize; ++x) {
-            for (std::size_t y = 0; y < trassola::TableSize; ++y) {
-                state.blocked[x][y] = blocked_[x * trassola::TableSize + y];
-            }
-        }
-        for (const auto &[at, bits] : closed_) {
-            const std::size_t i = at;
-            state.closed[i / trassola::TableSize][i % trassola::TableSize] = bits;
-        }
-        for (const std::size_t at : waypoints_) {
-            state.waypoints[at / trassola::TableSize][at % trassola::TableSize] = true;
-        }
-        return state;
-    }
-
-    friend bool operator==(const PackedState &, const PackedState &) = default;
-
-private:
-    std::bitset<trassola::TableSize * trassola::TableSize> blocked_;
-    // By x * TableSize + y: the closed streets' bits, the waypoints.
-    std::vector<std::pair<std::uint16_t, std::uint8_t>> closed_;
-    std::vector<std::uint16_t> waypoints_;
-    std::uint8_t sizeX_;
-    std::uint8_t sizeY_;
-    std::uint8_t family_;
-};
-
-// The number of steps the history keeps; the oldest go first.
-constexpr int UndoLimit = 1000;
+    return {};
+}
 
 } // namespace
 
-// One step: the whole state before and after, so that undo restores exactly what was
-// there, blocks outside the grid included.
-class StateCommand : public QUndoCommand {
+QString EditName(const trassola::Edit &edit) {
+    using Kind = trassola::Edit::Kind;
+    const auto at = [&edit](QString text) { return text.arg(edit.at.x).arg(edit.at.y); };
+    switch (edit.kind) {
+    case Kind::Block:
+        return at(QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) sperren"));
+    case Kind::Free:
+        return at(QCoreApplication::translate("GridModel", "Kreuzung (%1, %2) freigeben"));
+    case Kind::CloseStreet:
+    case Kind::OpenStreet: {
+        const trassola::CrossingIndex to = edit.street.To();
+        return (edit.kind == Kind::CloseStreet
+                    ? QCoreApplication::translate("GridModel", "Straße (%1, %2)–(%3, %4) sperren")
+                    : QCoreApplication::translate("GridModel",
+                                                  "Straße (%1, %2)–(%3, %4) freigeben"))
+            .arg(edit.street.from.x)
+            .arg(edit.street.from.y)
+            .arg(to.x)
+            .arg(to.y);
+    }
+    case Kind::MarkWaypoint:
+        return at(QCoreApplication::translate("GridModel", "Wegpunkt (%1, %2) setzen"));
+    case Kind::RemoveWaypoint:
+        return at(QCoreApplication::translate("GridModel", "Wegpunkt (%1, %2) entfernen"));
+    case Kind::Reset:
+        return QCoreApplication::translate("GridModel", "Zurücksetzen");
+    case Kind::Cut:
+        return QCoreApplication::translate("GridModel", "Engpass sperren");
+    case Kind::Size:
+        return QCoreApplication::translate("GridModel", "Größe %1 × %2")
+            .arg(edit.sizeX)
+            .arg(edit.sizeY);
+    case Kind::Family:
+        return FamilyName(edit.family);
+    case Kind::View:
+        return ViewEditName(edit.field, edit.value);
+    case Kind::Open:
+        return QCoreApplication::translate("GridModel", "Öffnen");
+    }
+    return {};
+}
+
+// One step of the lesson's history on the stack. It holds no state of the lesson: undo
+// and redo ask the lesson, and its name is the lesson's edit.
+class HistoryStep : public QUndoCommand {
 public:
-    StateCommand(GridModel &model, GridModel::Step step, GridState before, GridState after,
-                 quint64 mergeKey)
-        : QUndoCommand(Describe(step, before, after))
+    HistoryStep(GridModel &model, const trassola::Edit &edit, quint64 mergeKey, bool merged)
+        : QUndoCommand(EditName(edit))
         , model_(model)
-        , step_(step)
-        , before_(before)
-        , after_(after)
-        , mergeKey_(mergeKey) {}
+        , edit_(edit)
+        , mergeKey_(mergeKey)
+        , merged_(merged) {}
 
-    void Retranslate() { setText(Describe(step_, before_.Unpacked(), after_.Unpacked())); }
+    void Retranslate() { setText(EditName(edit_)); }
 
-    void undo() override { model_.Set(before_.Unpacked()); }
-    void redo() override { model_.Set(after_.Unpacked()); }
+    void undo() override {
+        const trassola::LessonState before = model_.lesson_.State();
+        model_.lesson_.Undo();
+        model_.Tell(before);
+    }
+    void redo() override {
+        // The lesson has made the step already when it is pushed.
+        if (!pushed_) {
+            pushed_ = true;
+            return;
+        }
+        const trassola::LessonState before = model_.lesson_.State();
+        model_.lesson_.Redo();
+        model_.Tell(before);
+    }
 
-    // Only steps with a merge key merge, and only with one of the same key.
+    // The stack tries to merge where the lesson may have: steps of one typing. Whether the
+    // lesson did is known when the step is made.
     int id() const override { return mergeKey_ != 0 ? 1 : -1; }
     bool mergeWith(const QUndoCommand *other) override {
-        const auto *next = static_cast<const StateCommand *>(other);
-        if (next->mergeKey_ != mergeKey_) {
+        const auto *next = static_cast<const HistoryStep *>(other);
+        if (!next->merged_) {
             return false;
         }
-        after_ = next->after_;
+        edit_ = next->edit_;
         Retranslate();
-        setObsolete(after_ == before_);
+        // A merged step that ends where it began has left the lesson's history.
+        setObsolete(next->dropped_);
         return true;
     }
 
+    bool dropped_ = false;
+
 private:
     GridModel &model_;
-    GridModel::Step step_;
-    PackedState before_;
-    PackedState after_;
+    trassola::Edit edit_;
     quint64 mergeKey_;
+    bool merged_;
+    bool pushed_ = false;
 };
 
 GridModel::GridModel(QObject *parent)
     : QObject(parent) {
-    undo_.setUndoLimit(UndoLimit);
-    Recount();
+    undo_.setUndoLimit(static_cast<int>(trassola::Lesson::HistoryLimit));
 }
 
-void GridModel::Recount() {
-    ++countsMade_;
-    lattice_.Count();
-    lattice_.CountToGoal();
+void GridModel::Tell(const trassola::LessonState &before) {
+    const trassola::LessonState &after = lesson_.State();
+    Changes what;
+    // Streets and waypoints change what paths may do, as blocks do.
+    if (before.grid.blocked != after.grid.blocked || before.grid.closed != after.grid.closed ||
+        before.grid.waypoints != after.grid.waypoints) {
+        what |= Blocks;
+    }
+    if (before.grid.sizeX != after.grid.sizeX || before.grid.sizeY != after.grid.sizeY) {
+        what |= Size;
+    }
+    if (before.grid.family != after.grid.family) {
+        what |= Family;
+    }
+    if (before.views != after.views || before.answerHidden != after.answerHidden ||
+        before.names != after.names || before.task != after.task) {
+        what |= Views;
+    }
+    if (before.path != after.path) {
+        what |= Path;
+    }
+    emit changed(what);
 }
 
-bool GridModel::Push(Step step, const GridState &after, quint64 mergeKey) {
-    const GridState before = State();
-    if (after == before) {
+bool GridModel::Mirror(bool changed, const trassola::LessonState &before, quint64 mergeKey) {
+    if (!changed) {
         return false;
     }
-    undo_.push(new StateCommand(*this, step, before, after, mergeKey));
+    const std::optional<trassola::Edit> edit = lesson_.UndoEdit();
+    using Outcome = trassola::Lesson::Outcome;
+    const Outcome outcome = lesson_.LastOutcome();
+    if (outcome == Outcome::NewStep) {
+        // The oldest step goes at the limit, on the stack as in the lesson.
+        undo_.push(new HistoryStep(*this, *lesson_.UndoEdit(), mergeKey, false));
+    } else if (outcome != Outcome::None) {
+        // Merged into the last step, or, back where that began, taken out with it.
+        auto *step = new HistoryStep(*this, edit.value_or(trassola::Edit{}), mergeKey, true);
+        step->dropped_ = outcome == Outcome::MergedAway;
+        undo_.push(step);
+    }
+    Tell(before);
+    return true;
+}
+
+// Each edit: the lesson before, the edit, then the mirror.
+#define TRASSOLA_EDIT(call, ...)                                                                   \
+    const trassola::LessonState before = lesson_.State();                                        \
+    return Mirror(lesson_.call, before __VA_OPT__(, ) __VA_ARGS__)
+
+bool GridModel::Toggle(trassola::CrossingIndex crossing) {
+    TRASSOLA_EDIT(Toggle(crossing));
+}
+
+bool GridModel::ToggleStreet(trassola::Street street) {
+    TRASSOLA_EDIT(ToggleStreet(street));
+}
+
+bool GridModel::ToggleWaypoint(trassola::CrossingIndex crossing) {
+    TRASSOLA_EDIT(ToggleWaypoint(crossing));
+}
+
+bool GridModel::BlockAll(std::span<const trassola::CrossingIndex> crossings,
+                         std::span<const trassola::Street> streets) {
+    TRASSOLA_EDIT(BlockAll(crossings, streets));
+}
+
+bool GridModel::Reset() {
+    TRASSOLA_EDIT(Reset());
+}
+
+bool GridModel::SetSize(int sizeX, int sizeY, quint64 mergeKey) {
+    const trassola::Merge merge = mergeKey != 0
+                                      ? trassola::Merge{trassola::Merge::Kind::TypedSize, mergeKey}
+                                      : trassola::Merge{};
+    TRASSOLA_EDIT(SetSize(sizeX, sizeY, merge), mergeKey);
+}
+
+bool GridModel::SetFamily(trassola::Family family) {
+    TRASSOLA_EDIT(SetFamily(family));
+}
+
+bool GridModel::Set(trassola::Field field, int value) {
+    if (field == trassola::Field::StepShown) {
+        const trassola::LessonState before = lesson_.State();
+        if (!lesson_.Set(field, value)) {
+            return false;
+        }
+        Tell(before);
+        return true;
+    }
+    TRASSOLA_EDIT(Set(field, value));
+}
+
+bool GridModel::Open(const trassola::LessonState &state) {
+    const trassola::LessonState before = lesson_.State();
+    if (!Mirror(lesson_.Open(state), before)) {
+        // The same lesson again: no step, but everything on show starts afresh from it.
+        emit changed(Blocks | Size | Family | Views | Path);
+    }
+    return true;
+}
+
+#undef TRASSOLA_EDIT
+
+bool GridModel::ShowPath(const std::vector<trassola::Step> &path) {
+    const trassola::LessonState before = lesson_.State();
+    if (!lesson_.ShowPath(path)) {
+        return false;
+    }
+    Tell(before);
     return true;
 }
 
 void GridModel::Retranslate() {
     // The stack hands out its steps as const; their names are all that changes here.
     for (int i = 0; i < undo_.count(); ++i) {
-        static_cast<StateCommand *>(const_cast<QUndoCommand *>(undo_.command(i)))->Retranslate();
+        static_cast<HistoryStep *>(const_cast<QUndoCommand *>(undo_.command(i)))->Retranslate();
     }
-}
-
-void GridModel::Set(const GridState &state) {
-    const GridState before = State();
-    trassola::Apply(state, lattice_);
-    Changes what;
-    // Streets and waypoints change what paths may do, as blocks do.
-    if (before.blocked != state.blocked || before.closed != state.closed ||
-        before.waypoints != state.waypoints) {
-        what |= Blocks;
-    }
-    if (before.sizeX != lattice_.SizeX() || before.sizeY != lattice_.SizeY()) {
-        what |= Size;
-    }
-    if (before.family != state.family) {
-        what |= Family;
-    }
-    Recount();
-    emit changed(what);
-}
-
-bool GridModel::Toggle(trassola::CrossingIndex c) {
-    if (!trassola::Lattice::InTable(c.x, c.y)) {
-        return false;
-    }
-    GridState after = State();
-    bool &blocked = after.blocked[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
-    blocked = !blocked;
-    return Push(Step::Toggle, after);
-}
-
-bool GridModel::ToggleStreet(trassola::Street street) {
-    const trassola::CrossingIndex to = street.To();
-    if (!trassola::Lattice::InTable(street.from.x, street.from.y) ||
-        !trassola::Lattice::InTable(to.x, to.y)) {
-        return false;
-    }
-    GridState after = State();
-    after.SetStreet(street, !after.StreetClosed(street));
-    return Push(Step::Street, after);
-}
-
-bool GridModel::ToggleWaypoint(trassola::CrossingIndex crossing) {
-    if (!trassola::Lattice::InTable(crossing.x, crossing.y)) {
-        return false;
-    }
-    GridState after = State();
-    bool &marked =
-        after.waypoints[static_cast<std::size_t>(crossing.x)][static_cast<std::size_t>(crossing.y)];
-    marked = !marked;
-    return Push(Step::Waypoint, after);
-}
-
-bool GridModel::BlockAll(const std::vector<trassola::CrossingIndex> &crossings,
-                         const std::vector<trassola::Street> &streets) {
-    GridState after = State();
-    for (const trassola::CrossingIndex c : crossings) {
-        if (trassola::Lattice::InTable(c.x, c.y)) {
-            after.blocked[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)] = true;
-        }
-    }
-    for (const trassola::Street street : streets) {
-        const trassola::CrossingIndex to = street.To();
-        if (trassola::Lattice::InTable(street.from.x, street.from.y) &&
-            trassola::Lattice::InTable(to.x, to.y)) {
-            after.SetStreet(street, true);
-        }
-    }
-    return Push(Step::Cut, after);
-}
-
-bool GridModel::Reset() {
-    GridState after = State();
-    after.blocked = {};
-    after.closed = {};
-    after.waypoints = {};
-    return Push(Step::Reset, after);
-}
-
-bool GridModel::SetSize(int sizeX, int sizeY, quint64 mergeKey) {
-    GridState after = State();
-    after.sizeX = std::clamp(sizeX, trassola::MinSize, trassola::MaxSize);
-    after.sizeY = std::clamp(sizeY, trassola::MinSize, trassola::MaxSize);
-    return Push(Step::Size, after, mergeKey);
-}
-
-bool GridModel::SetFamily(trassola::Family family) {
-    GridState after = State();
-    after.family = family;
-    return Push(Step::Family, after);
 }
 
 void GridModel::Restart(const GridState &state) {
+    trassola::LessonState whole = lesson_.State();
+    whole.grid = state;
+    whole.path.clear();
+    Restart(whole);
+}
+
+void GridModel::Restart(const trassola::LessonState &state) {
     undo_.clear();
-    trassola::Apply(state, lattice_);
-    Recount();
-    emit changed(Blocks | Size | Family);
+    lesson_.Restart(state);
+    emit changed(Blocks | Size | Family | Views | Path);
+}
+
+void GridModel::MarkSaved() {
+    lesson_.MarkSaved();
+    undo_.setClean();
 }
 
 } // namespace trassola::model

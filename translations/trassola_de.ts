@@ -4,7 +4,7 @@
 <context>
     <name>trassola::ui::DistributionWindow</name>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="167"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="170"/>
         <source>%n Diagonalschritte</source>
         <translation>
             <numerusform>%n Diagonalschritt</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="169"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="172"/>
         <source>%n Richtungswechsel</source>
         <translation>
             <numerusform>%n Richtungswechsel</numerusform>
@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/widgets/distributionwindow.cpp" line="171"/>
+        <location filename="../ui/widgets/distributionwindow.cpp" line="174"/>
         <source>%n Gipfel</source>
         <translation>
             <numerusform>%n Gipfel</numerusform>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainactions.h"
 
-#include "markerletters.h"
-
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QUndoStack>
 
 namespace trassola::ui {
@@ -65,14 +64,13 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     fromStart_ = numberKinds_->addAction(QString());
     toGoal_ = numberKinds_->addAction(QString());
     through_ = numberKinds_->addAction(QString());
+    int kind = 0;
     for (QAction *action : {fromStart_, toGoal_, through_}) {
         action->setCheckable(true);
         kinds->addAction(action);
-        // Choosing what to show shows it.
-        connect(action, &QAction::triggered, this, [this] {
-            numbers->setChecked(true);
-            emit viewsChanged();
-        });
+        connect(action, &QAction::triggered, this,
+                [this, kind] { emit fieldChosen(trassola::Field::NumberKind, kind); });
+        ++kind;
     }
     fromStart_->setChecked(true);
     stepping = view_->addAction(QString());
@@ -83,13 +81,10 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     for (int k = 2; k <= 9; ++k) {
         QAction *action = moduli_->addAction(QStringLiteral("&%1").arg(k));
         action->setCheckable(true);
-        action->setChecked(k == modulus_);
+        action->setChecked(k == 2);
         moduli->addAction(action);
-        connect(action, &QAction::triggered, this, [this, k] {
-            modulus_ = k;
-            remainders->setChecked(true);
-            emit viewsChanged();
-        });
+        connect(action, &QAction::triggered, this,
+                [this, k] { emit fieldChosen(trassola::Field::Modulus, k); });
         modulusActions_.push_back(action);
     }
     heat = Checkable(view_, "heatAction", QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -104,9 +99,15 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     coordinates = Checkable(view_, "coordinatesAction", QKeySequence());
     signs = Checkable(view_, "signsAction", QKeySequence());
     hideAnswer = Checkable(view_, "hideAnswerAction", QKeySequence(Qt::CTRL | Qt::Key_L));
-    for (QAction *view :
-         {numbers, remainders, heat, bottleneck, squareCells, coordinates, signs, hideAnswer}) {
-        connect(view, &QAction::triggered, this, &MainActions::viewsChanged);
+    // The lesson's settings that one checkable action turns on and off, each by its field.
+    flags_ = {{trassola::Field::Numbers, numbers},         {trassola::Field::Remainders, remainders},
+              {trassola::Field::Heat, heat},               {trassola::Field::Bottleneck, bottleneck},
+              {trassola::Field::SquareCells, squareCells}, {trassola::Field::Coordinates, coordinates},
+              {trassola::Field::Signs, signs},             {trassola::Field::AnswerHidden, hideAnswer},
+              {trassola::Field::Distribution, distribution}};
+    for (const auto &[field, action] : flags_) {
+        connect(action, &QAction::triggered, this,
+                [this, field = field](bool on) { emit fieldChosen(field, on ? 1 : 0); });
     }
     view_->addSeparator();
     languages_ = view_->addMenu(QString());
@@ -139,56 +140,23 @@ QAction *MainActions::Checkable(QMenu *menu, const char *objectName, QKeySequenc
     return action;
 }
 
-scene::ViewOptions MainActions::Views() const {
-    scene::ViewOptions views;
-    views.numbers = numbers->isChecked();
-    views.numberKind = toGoal_->isChecked()    ? scene::NumberKind::ToGoal
-                       : through_->isChecked() ? scene::NumberKind::Through
-                                               : scene::NumberKind::FromStart;
-    views.modulus = remainders->isChecked() ? modulus_ : 0;
-    views.heat = heat->isChecked();
-    views.answerHidden = hideAnswer->isChecked();
-    views.squareCells = squareCells->isChecked();
-    views.coordinates = coordinates->isChecked();
-    if (signs->isChecked()) {
-        views.signs = MarkerLetters();
+void MainActions::Show(const trassola::LessonState &lesson) {
+    const auto set = [](QAction *action, bool checked) {
+        if (action->isChecked() != checked) {
+            const QSignalBlocker quiet(action);
+            action->setChecked(checked);
+        }
+    };
+    for (const auto &[field, action] : flags_) {
+        set(action, trassola::FieldOf(field).get(lesson) != 0);
     }
-    return views;
-}
-
-trassola::gridfile::Lesson MainActions::Lesson() const {
-    const scene::ViewOptions views = Views();
-    trassola::gridfile::Lesson lesson;
-    lesson.numbers = views.numbers;
-    lesson.numberKind = views.numberKind;
-    lesson.remainders = remainders->isChecked();
-    lesson.modulus = modulus_;
-    lesson.heat = views.heat;
-    lesson.bottleneck = bottleneck->isChecked();
-    lesson.answerHidden = views.answerHidden;
-    lesson.squareCells = views.squareCells;
-    lesson.coordinates = views.coordinates;
-    lesson.signs = signs->isChecked();
-    return lesson;
-}
-
-void MainActions::SetLesson(const trassola::gridfile::Lesson &lesson) {
-    numbers->setChecked(lesson.numbers);
-    (lesson.numberKind == scene::NumberKind::ToGoal    ? toGoal_
-     : lesson.numberKind == scene::NumberKind::Through ? through_
-                                                       : fromStart_)
-        ->setChecked(true);
-    remainders->setChecked(lesson.remainders);
-    modulus_ = lesson.modulus;
+    const int kind = static_cast<int>(lesson.views.numberKind);
+    set(fromStart_, kind == 0);
+    set(toGoal_, kind == 1);
+    set(through_, kind == 2);
     for (std::size_t i = 0; i < modulusActions_.size(); ++i) {
-        modulusActions_[i]->setChecked(static_cast<int>(i) + 2 == modulus_);
+        set(modulusActions_[i], static_cast<int>(i) + 2 == lesson.views.modulus);
     }
-    heat->setChecked(lesson.heat);
-    bottleneck->setChecked(lesson.bottleneck);
-    hideAnswer->setChecked(lesson.answerHidden);
-    squareCells->setChecked(lesson.squareCells);
-    coordinates->setChecked(lesson.coordinates);
-    signs->setChecked(lesson.signs);
 }
 
 void MainActions::ShowLanguage(const QString &language) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gridfileformat.h"
-#include "viewscene.h"
+#include "lessonfields.h"
 
 #include <QObject>
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -20,9 +20,9 @@ namespace trassola::ui {
 //
 // The actions are wired to the window's handlers by the window; this class keeps what
 // belongs to the actions themselves: undo and redo follow the history (made by
-// QUndoStack), a choice of what numbers to show or of the modulus turns its view on, and
-// viewsChanged() follows every change of the teaching views, languageChosen() a choice of
-// language.
+// QUndoStack), the view actions show the lesson's settings (Show) and fieldChosen() asks
+// for a setting of the lesson that one of them was used to make, languageChosen() a choice
+// of language.
 class MainActions : public QObject {
     Q_OBJECT
 
@@ -30,12 +30,8 @@ public:
     MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent);
 
     void Retranslate();
-    // The teaching views as the View menu has them.
-    scene::ViewOptions Views() const;
-    // The views as a grid file's lesson keeps them (without a path), and set from one
-    // without raising viewsChanged().
-    trassola::gridfile::Lesson Lesson() const;
-    void SetLesson(const trassola::gridfile::Lesson &lesson);
+    // The view actions checked as the lesson's settings are, without raising fieldChosen().
+    void Show(const trassola::LessonState &lesson);
     // Checks the language's action, without raising languageChosen().
     void ShowLanguage(const QString &language);
 
@@ -79,7 +75,7 @@ public:
     QAction *about = nullptr;
 
 signals:
-    void viewsChanged();
+    void fieldChosen(trassola::Field field, int value);
     void languageChosen(const QString &language);
 
 private:
@@ -98,7 +94,7 @@ private:
     QAction *toGoal_ = nullptr;
     QAction *through_ = nullptr;
     std::vector<QAction *> modulusActions_;
-    int modulus_ = 2;
+    std::vector<std::pair<trassola::Field, QAction *>> flags_;
     QAction *german_ = nullptr;
     QAction *english_ = nullptr;
 };

@@ -27,23 +27,35 @@ void ToolWindows::Present(QDialog *tool, bool onStage) {
     emit changed();
 }
 
-void ToolWindows::ShowSteps(const trassola::Lattice &lattice) {
+void ToolWindows::OpenSteps() {
     if (steps_ == nullptr) {
         steps_ = new StepWindow(window_);
-        connect(steps_, &StepWindow::stepChanged, this, &ToolWindows::changed);
-        connect(steps_, &QDialog::finished, this, &ToolWindows::changed);
+        // A step taken in the panel (or by the stage's keys, through it) is the lesson's.
+        connect(steps_, &StepWindow::stepChanged, this, [this] {
+            if (!following_) {
+                emit fieldAsked(trassola::Field::StepShown, static_cast<int>(steps_->Index()));
+            }
+        });
+        connect(steps_, &QDialog::finished, this, [this] {
+            if (!following_) {
+                emit fieldAsked(trassola::Field::Steps, 0);
+            }
+        });
     }
     steps_->SetNumberStyle(numbers_);
-    steps_->SetSteps(trassola::CountingSteps(lattice));
     // The stage writes the step's sum itself, and its keys step.
     Present(steps_, false);
 }
 
-void ToolWindows::ShowInclusion() {
+void ToolWindows::OpenInclusion() {
     if (inclusion_ == nullptr) {
         inclusion_ = new InclusionWindow(window_);
         connect(inclusion_, &InclusionWindow::termSelected, this, &ToolWindows::changed);
-        connect(inclusion_, &QDialog::finished, this, &ToolWindows::changed);
+        connect(inclusion_, &QDialog::finished, this, [this] {
+            if (!following_) {
+                emit fieldAsked(trassola::Field::Inclusion, 0);
+            }
+        });
     }
     inclusion_->SetNumberStyle(numbers_);
     Present(inclusion_);
@@ -58,29 +70,55 @@ void ToolWindows::ShowPaths() {
     Present(paths_);
 }
 
-void ToolWindows::ShowDistribution(const trassola::Lattice &lattice) {
+void ToolWindows::OpenDistribution() {
     if (distribution_ == nullptr) {
         distribution_ = new DistributionWindow(window_);
         connect(distribution_, &DistributionWindow::pathChosen, this, &ToolWindows::pathChosen);
-        connect(distribution_, &QDialog::finished, this, &ToolWindows::distributionClosed);
+        connect(distribution_, &DistributionWindow::statisticChosen, this,
+                [this](trassola::Statistic statistic) {
+                    emit fieldAsked(trassola::Field::Statistic, static_cast<int>(statistic));
+                });
+        connect(distribution_, &QDialog::finished, this, [this] {
+            if (!following_) {
+                emit fieldAsked(trassola::Field::Distribution, 0);
+            }
+        });
     }
     distribution_->SetNumberStyle(numbers_);
     distribution_->SetAnswerHidden(answerHidden_);
-    distribution_->Follow(&lattice, {});
     Present(distribution_);
 }
 
-void ToolWindows::CloseDistribution() {
-    if (distribution_ != nullptr) {
-        distribution_->close();
+void ToolWindows::Raise(trassola::Field view) {
+    QDialog *tool = view == trassola::Field::Steps ? static_cast<QDialog *>(steps_) : inclusion_;
+    if (tool != nullptr && tool->isVisible()) {
+        Present(tool, tool != steps_);
     }
 }
 
-void ToolWindows::Follow(const trassola::Lattice &lattice,
-                         const std::vector<trassola::CrossingIndex> &path, bool stale) {
-    if (steps_ != nullptr && steps_->isVisible() && stale) {
-        steps_->SetSteps(trassola::CountingSteps(lattice));
+void ToolWindows::Follow(const trassola::Lesson &lesson,
+                         const std::vector<trassola::CrossingIndex> &path) {
+    const trassola::LessonViews &views = lesson.State().views;
+    const trassola::Lattice &lattice = lesson.Counted();
+    following_ = true;
+    // Each view's panel open exactly while the lesson has the view on.
+    const auto follow = [this](QDialog *tool, bool on, void (ToolWindows::*open)()) {
+        if (on && (tool == nullptr || !tool->isVisible())) {
+            (this->*open)();
+        } else if (!on && tool != nullptr && tool->isVisible()) {
+            tool->close();
+        }
+    };
+    follow(steps_, views.steps, &ToolWindows::OpenSteps);
+    follow(inclusion_, views.inclusion, &ToolWindows::OpenInclusion);
+    follow(distribution_, views.distribution, &ToolWindows::OpenDistribution);
+    if (steps_ != nullptr && steps_->isVisible()) {
+        if (steps_->Steps() != lesson.Steps()) {
+            steps_->SetSteps(lesson.Steps());
+        }
+        steps_->GoTo(static_cast<std::size_t>(views.step));
     }
+    following_ = false;
     if (steps_ != nullptr) {
         steps_->SetNumberStyle(numbers_);
         steps_->SetAnswerHidden(answerHidden_);
@@ -106,6 +144,7 @@ void ToolWindows::Follow(const trassola::Lattice &lattice,
     }
     if (distribution_ != nullptr && distribution_->isVisible()) {
         distribution_->Follow(&lattice, path);
+        distribution_->SetStatistic(views.statistic);
     }
 }
 
@@ -136,13 +175,6 @@ void ToolWindows::CloseAll() {
 
 PathWindow *ToolWindows::DrawingPath() const {
     return paths_ != nullptr && paths_->Drawing() ? paths_ : nullptr;
-}
-
-std::optional<scene::StepShown> ToolWindows::StepOnShow() const {
-    if (steps_ == nullptr || !steps_->isVisible()) {
-        return std::nullopt;
-    }
-    return scene::StepShown{steps_->Steps(), steps_->Index()};
 }
 
 scene::TermShown ToolWindows::Term() const {

@@ -3,6 +3,7 @@
 
 #include "geometry.h"
 #include "lattice.h"
+#include "lesson.h"
 #include "numberstyle.h"
 #include "viewscene.h"
 
@@ -27,27 +28,26 @@ class ToolDocks;
 // each made when first asked for, shown as a panel at the window's right (ToolDocks), named
 // anew with it and closed with it.
 //
-// changed() asks the window to draw afresh (a step taken, a term chosen, a window closed);
+// The step by step, the inclusion and exclusion and the distribution are views of the
+// lesson: their panels are open while the lesson has them on (Follow opens and closes them),
+// and the step on show and the distribution's statistic are the lesson's. What the user
+// does in them comes back as fieldAsked(): a panel closed turns its view off, a step taken
+// or a statistic chosen sets it. changed() asks the window to draw afresh (a term chosen);
 // pathChosen() hands on the path to show: the one a number or a word names, the path being
-// drawn so far, or the one for a bar of the distribution; distributionClosed() says the
-// distribution's window has closed, whichever way.
+// drawn so far, or the one for a bar of the distribution.
 class ToolWindows : public QObject {
     Q_OBJECT
 
 public:
     explicit ToolWindows(QMainWindow *window);
 
-    // Opens the step-by-step view at the first step of lattice's count.
-    void ShowSteps(const trassola::Lattice &lattice);
-    void ShowInclusion();
     void ShowPaths();
-    // Opens the distribution of lattice's count, or closes it.
-    void ShowDistribution(const trassola::Lattice &lattice);
-    void CloseDistribution();
-    // The views follow the count just made; the steps start again when stale says the
-    // count changed since they were taken.
-    void Follow(const trassola::Lattice &lattice, const std::vector<trassola::CrossingIndex> &path,
-                bool stale);
+    // Gives the keyboard to an open view's panel (the step by step's, the inclusion and
+    // exclusion's), as asking for it again does.
+    void Raise(trassola::Field view);
+    // The panels follow the lesson: open as its views are, the steps, the step on show and
+    // the statistic its own, the figures of its count; path is the path on show.
+    void Follow(const trassola::Lesson &lesson, const std::vector<trassola::CrossingIndex> &path);
     void Retranslate();
     void CloseAll();
     // The presentation while it is on show, else none: the panels opened while it is in
@@ -58,9 +58,8 @@ public:
     // The views write their numbers in this style (from the next Follow).
     void SetNumberStyle(const trassola::NumberStyle &numbers) { numbers_ = numbers; }
 
-    // What the open views add to the picture: the step on show, the crossings and streets
-    // of the term chosen (valid until the panel's terms change).
-    std::optional<scene::StepShown> StepOnShow() const;
+    // The crossings and streets of the term chosen, which the picture rings (valid until
+    // the panel's terms change).
     scene::TermShown Term() const;
 
     StepWindow *Stepping() const { return steps_; }
@@ -73,12 +72,17 @@ public:
 signals:
     void changed();
     void pathChosen(const std::vector<trassola::CrossingIndex> &crossings);
-    void distributionClosed();
+    void fieldAsked(trassola::Field field, int value);
 
 private:
     // Shows a tool window's panel, gives it the keyboard (or, with the stage in front, over
     // the stage where onStage) and asks for a fresh picture.
     void Present(QDialog *tool, bool onStage = true);
+    void OpenSteps();
+    void OpenInclusion();
+    void OpenDistribution();
+    // While Follow opens and closes the panels, their closing asks for nothing.
+    bool following_ = false;
 
     QMainWindow *window_;
     ToolDocks *docks_;

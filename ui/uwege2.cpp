@@ -10,6 +10,8 @@
 #include "formlayout.h"
 #include "helpdialogs.h"
 #include "labelfit.h"
+#include "lessonscene.h"
+#include "markerletters.h"
 #include "latticepicture.h"
 #include "latticetexts.h"
 #include "legend.h"
@@ -123,23 +125,6 @@ TForm1::TForm1(QWidget *parent)
 
     connect(&model_, &model::GridModel::changed, this, &TForm1::ModelChanged);
     connect(&document_, &model::Document::changed, this, &TForm1::UpdateTitle);
-    // A grid file keeps the lesson: the views, the path on show, the hidden answer.
-    document_.SetLessonSource([this] {
-        trassola::gridfile::Lesson lesson = actions_->Lesson();
-        if (const auto steps = trassola::StepsOf(randomPath_);
-            steps &&
-            trassola::CheckWord(model_.Lattice(), *steps).problem == trassola::WordCheck::None) {
-            lesson.path = *steps;
-        }
-        return lesson;
-    });
-    connect(&document_, &model::Document::lessonOpened, this,
-            [this](const trassola::gridfile::Lesson &lesson) {
-                actions_->SetLesson(lesson);
-                randomPath_ = lesson.path.empty() ? std::vector<trassola::CrossingIndex>{}
-                                                  : trassola::CrossingsOf(lesson.path);
-                PaintBox1Paint();
-            });
     connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -174,17 +159,24 @@ TForm1::TForm1(QWidget *parent)
         DrawLattice();
     });
     connect(tools_, &ToolWindows::changed, this, &TForm1::PaintBox1Paint);
-    connect(tools_, &ToolWindows::pathChosen, this,
-            [this](const std::vector<trassola::CrossingIndex> &crossings) {
-                randomPath_ = crossings;
-                // The keyboard goes on from the end of the path being drawn.
-                if (tools_->DrawingPath() != nullptr && !crossings.empty()) {
-                    input_.PlaceRing(crossings.back(), Grid());
-                }
-                PaintBox1Paint();
-            });
+    connect(tools_, &ToolWindows::pathChosen, this, &TForm1::ChoosePath);
+    connect(tools_, &ToolWindows::fieldAsked, &model_, &model::GridModel::Set);
     ui->Label1->installEventFilter(this);
     UpdateTitle();
+}
+
+void TForm1::ChoosePath(const std::vector<trassola::CrossingIndex> &crossings) {
+    const std::optional<std::vector<trassola::Step>> steps = trassola::StepsOf(crossings);
+    const bool whole =
+        steps && trassola::CheckWord(model_.Lattice(), *steps).problem == trassola::WordCheck::None;
+    drawnSoFar_ = whole ? std::vector<trassola::CrossingIndex>{} : crossings;
+    // The keyboard goes on from the end of the path being drawn.
+    if (tools_->DrawingPath() != nullptr && !crossings.empty()) {
+        input_.PlaceRing(crossings.back(), Grid());
+    }
+    if (!model_.ShowPath(whole ? *steps : std::vector<trassola::Step>{})) {
+        PaintBox1Paint();
+    }
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
@@ -226,22 +218,23 @@ void TForm1::WireActions() {
     connect(a.presentation, &QAction::triggered, this, &TForm1::StartPresentation);
     // In the presentation the step window waits behind it, which stays in front and steps by
     // its keys; the other tools open over it (ToolWindows::SetStage).
-    connect(a.stepping, &QAction::triggered, this, [this] { tools_->ShowSteps(model_.Lattice()); });
-    connect(a.inclusion, &QAction::triggered, tools_, &ToolWindows::ShowInclusion);
-    connect(a.paths, &QAction::triggered, tools_, &ToolWindows::ShowPaths);
-    connect(a.distribution, &QAction::toggled, this, [this](bool on) {
-        if (on) {
-            tools_->ShowDistribution(model_.Lattice());
-        } else {
-            tools_->CloseDistribution();
+    // Asked for again, step by step starts at its first step; each takes the keyboard.
+    connect(a.stepping, &QAction::triggered, this, [this] {
+        if (!model_.Set(trassola::Field::Steps, 1)) {
+            model_.Set(trassola::Field::StepShown, 0);
+            tools_->Raise(trassola::Field::Steps);
         }
     });
-    connect(tools_, &ToolWindows::distributionClosed, a.distribution,
-            [this] { actions_->distribution->setChecked(false); });
+    connect(a.inclusion, &QAction::triggered, this, [this] {
+        if (!model_.Set(trassola::Field::Inclusion, 1)) {
+            tools_->Raise(trassola::Field::Inclusion);
+        }
+    });
+    connect(a.paths, &QAction::triggered, tools_, &ToolWindows::ShowPaths);
     connect(a.howTo, &QAction::triggered, this,
             [this] { HelpDialogs::ShowHowTo(this, languages_.Current()); });
     connect(a.about, &QAction::triggered, this, [this] { HelpDialogs::ShowAbout(this); });
-    connect(actions_, &MainActions::viewsChanged, this, &TForm1::PaintBox1Paint);
+    connect(actions_, &MainActions::fieldChosen, &model_, &model::GridModel::Set);
     connect(actions_, &MainActions::languageChosen, this, &TForm1::SetLanguage);
 }
 
@@ -358,9 +351,12 @@ void TForm1::FormShow() {
         spinner->setMaximum(trassola::MaxSize);
         spinner->setValue(4);
     }
-    const QSignalBlocker quiet(&model_);
-    model_.Restart(start);
-    randomPath_.clear();
+    {
+        const QSignalBlocker quiet(&model_);
+        model_.Restart(start);
+        model_.MarkSaved();
+    }
+    actions_->Show(model_.Whole());
     document_.Forget();
     PaintBox1Paint();
 }
@@ -388,9 +384,13 @@ void TForm1::ModelChanged(model::GridModel::Changes what) {
         actions_->diagonals->setChecked(lattice.Diagonals());
         UpdateFamilyCaptions();
     }
-    randomPath_.clear();
-    // Stepping starts again on the changed grid.
-    stepsStale_ = true;
+    if (what & model::GridModel::Views) {
+        actions_->Show(model_.Whole());
+    }
+    // A path being drawn goes with a change of the grid, as the lesson's path does.
+    if (what & (model::GridModel::Blocks | model::GridModel::Size | model::GridModel::Family)) {
+        drawnSoFar_.clear();
+    }
     PaintBox1Paint();
 }
 
@@ -415,8 +415,8 @@ void TForm1::SpinEdit1Change() {
 }
 
 void TForm1::Button2Click() {
-    if (!model_.Reset()) {
-        randomPath_.clear();
+    // On an open grid it takes the path on show away.
+    if (!model_.Reset() && !model_.ShowPath({})) {
         PaintBox1Paint();
     }
 }
@@ -425,15 +425,17 @@ void TForm1::PaintBox1Paint() {
     Button1Click();
     tools_->SetAnswerHidden(actions_->hideAnswer->isChecked());
     tools_->SetNumberStyle(languages_.Numbers());
-    tools_->Follow(model_.Lattice(), randomPath_, stepsStale_);
-    stepsStale_ = false;
+    shownPath_ = !drawnSoFar_.empty()        ? drawnSoFar_
+                 : model_.Whole().path.empty() ? std::vector<trassola::CrossingIndex>{}
+                                               : trassola::CrossingsOf(model_.Whole().path);
+    tools_->Follow(model_.Lesson(), shownPath_);
     const bool cutShown = actions_->bottleneck->isChecked();
     bottleneck_->Follow(model_.Lattice(), cutShown);
     waypoints_->Follow(model_.Lattice(), languages_.Numbers(), actions_->hideAnswer->isChecked());
     // The instructions give way to the waypoints' line, which stands where they stand.
     ui->Label7->setHidden(!waypoints_->isHidden());
     actions_->blockBottleneck->setEnabled(!cutShown || !bottleneck_->Cut().empty());
-    const scene::ViewOptions views = actions_->Views();
+    const scene::ViewOptions views = scene::OptionsOf(model_.Whole(), {});
     legend_->SetModulus(views.modulus);
     legend_->SetHeatTotal(views.heat ? model_.Lattice().GoalPaths() : -1);
     legend_->SetTotalHidden(views.answerHidden);
@@ -442,8 +444,6 @@ void TForm1::PaintBox1Paint() {
     ShowCrossingInfo();
     DescribeForAccessibility();
     UpdatePresentation();
-    // The views and the path on show are the grid file's too.
-    document_.LessonChanged();
 }
 
 void TForm1::Button1Click() {
@@ -540,7 +540,7 @@ void TForm1::StartPresentation() {
 void TForm1::UpdatePresentation() {
     if (presentation_ != nullptr) {
         std::optional<QString> sum;
-        if (tools_->StepOnShow()) {
+        if (model_.Whole().views.steps && tools_->Stepping() != nullptr) {
             sum = tools_->Stepping()->SumText();
         }
         const QString count =
@@ -562,11 +562,13 @@ void TForm1::DrawLattice() {
 }
 
 scene::Scene TForm1::ViewScene(std::optional<trassola::CrossingIndex> ring) const {
-    scene::Scene scene =
-        scene::ViewOf(model_.Lattice(), scene::Overlay{randomPath_, ring}, actions_->Views(),
-                      tools_->Term(), bottleneck_->Cut(), tools_->StepOnShow());
-    scene.numberStyle = languages_.Numbers();
-    return scene;
+    scene::Extras extras;
+    extras.ring = ring;
+    extras.drawing = drawnSoFar_;
+    extras.term = tools_->Term();
+    extras.numbers = languages_.Numbers();
+    extras.letters = MarkerLetters();
+    return scene::SceneOf(model_.Lesson(), extras);
 }
 
 scene::Scene TForm1::ExportScene() const {
@@ -677,8 +679,10 @@ void TForm1::Button3Click() {
     if (model_.Lattice().GoalPaths() == 0) {
         return;
     }
-    randomPath_ = trassola::RandomPath(model_.Lattice(), *random_);
-    PaintBox1Paint();
+    drawnSoFar_.clear();
+    if (!model_.ShowPath(*trassola::StepsOf(trassola::RandomPath(model_.Lattice(), *random_)))) {
+        PaintBox1Paint();
+    }
 }
 
 void TForm1::ShowCrossingInfo() {

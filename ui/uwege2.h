@@ -54,8 +54,9 @@ public:
 
     const trassola::Lattice &LatticeState() const { return model_.Lattice(); }
     model::GridModel &Model() { return model_; }
-    // The random path on show, start first; empty when there is none.
-    const std::vector<trassola::CrossingIndex> &RandomPathShown() const { return randomPath_; }
+    // The path on show (the lesson's, or the one being drawn), start first; empty when
+    // there is none.
+    const std::vector<trassola::CrossingIndex> &RandomPathShown() const { return shownPath_; }
     // The crossing that the keyboard moves and toggles, always inside the grid in use.
     trassola::CrossingIndex CursorCrossing() const;
     // The grid file in use; empty for a grid never saved or opened.
@@ -141,9 +142,12 @@ private:
     void BlockBottleneck();
     void StartPresentation();
     void UpdatePresentation();
-    // The picture's scene: the lattice, the random path, the ring if given, and the
-    // teaching views that are on.
+    // The picture's scene: the lesson's (scene::SceneOf), the path being drawn, the ring if
+    // given and the term chosen.
     scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
+    // A path chosen in a tool window: a whole one becomes the lesson's, a partial one is
+    // the path being drawn.
+    void ChoosePath(const std::vector<trassola::CrossingIndex> &crossings);
 
     std::unique_ptr<Ui::TForm1> ui;
     Languages languages_;
@@ -155,11 +159,12 @@ private:
     FileCommands *files_ = nullptr;
     ToolWindows *tools_ = nullptr;
     LatticeInput input_;
-    // Shown until the next change of size, family or blocks.
-    std::vector<trassola::CrossingIndex> randomPath_;
+    // The path on show as the last refresh found it: the one being drawn while a drawing
+    // has a point, else the lesson's.
+    std::vector<trassola::CrossingIndex> shownPath_;
+    // The points of a path being drawn that is not yet whole (a whole one is the lesson's).
+    std::vector<trassola::CrossingIndex> drawnSoFar_;
     std::unique_ptr<RandomSource> random_;
-    // The count changed since the step window took its steps.
-    bool stepsStale_ = false;
     BottleneckView *bottleneck_ = nullptr;
     WaypointView *waypoints_ = nullptr;
     Legend *legend_ = nullptr;

@@ -75,10 +75,11 @@ TEST(LessonTest, WhatTheLessonDoesNotAllowMakesNoStep) {
     lesson.SetFamily(Family::Schroeder);
     EXPECT_FALSE(lesson.ToggleStreet({{0, 1}, Step::East})) << "above the diagonal";
     EXPECT_TRUE(lesson.ToggleStreet({{1, 0}, Step::North}));
-    // A waypoint that has become the goal can still be removed.
+    // Nor one the goal has moved onto; Reset removes it.
     lesson.ToggleWaypoint({3, 3});
     lesson.SetSize(3, 3);
-    EXPECT_TRUE(lesson.ToggleWaypoint({3, 3}));
+    EXPECT_FALSE(lesson.ToggleWaypoint({3, 3}));
+    EXPECT_TRUE(lesson.Reset());
 }
 
 // The digits of one number typed into a field make one step, named for where it ended; a

@@ -132,7 +132,9 @@ private slots:
         QCOMPARE(f.count->text(), count);
         QCOMPARE(f.spinX->text(), QStringLiteral("6"));
         QVERIFY(f.schroeder->isChecked());
-        QVERIFY(!f.form.Model().UndoStack()->canUndo()); // opening clears the history
+        // Opening is one step, which undo takes back: nothing is lost by opening.
+        QCOMPARE(f.form.Model().UndoStack()->count(), 1);
+        QCOMPARE(f.form.Model().UndoStack()->undoText(), QStringLiteral("Öffnen"));
         QVERIFY(!f.form.isWindowModified());
     }
 
@@ -201,9 +203,10 @@ private slots:
         toggle("square cells", "&Quadratische Zellen");
         toggle("coordinates", "&Koordinaten");
         toggle("signs", "Zei&chen in den Markierungen");
-        // A block takes the path away; undoing the block leaves the grid as saved.
+        // Reset on an open grid takes the path away. (A block takes it away too, but
+        // undoing the block brings it back with the grid as it was.)
         row("path on show", {QStringLiteral("random path")},
-            {QStringLiteral("block"), QStringLiteral("undo")});
+            {QStringLiteral("&Alle Sperren aufheben")});
         row("a view and a block", {QStringLiteral("&Wärmebild"), QStringLiteral("block")},
             {QStringLiteral("undo"), QStringLiteral("&Wärmebild")});
     }

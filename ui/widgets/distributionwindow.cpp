@@ -55,6 +55,7 @@ DistributionWindow::DistributionWindow(QWidget *parent)
     connect(choice_, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(offered_.size())) {
             SetStatistic(offered_[static_cast<std::size_t>(index)]);
+            emit statisticChosen(statistic_);
         }
     });
     Retranslate();

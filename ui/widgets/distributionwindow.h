@@ -51,6 +51,8 @@ public:
 
 signals:
     void pathChosen(const std::vector<trassola::CrossingIndex> &crossings);
+    // The user chose what to split by.
+    void statisticChosen(trassola::Statistic statistic);
 
 private:
     // Counts afresh for the lattice and the statistic.
