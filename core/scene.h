@@ -111,7 +111,9 @@ struct Stroke {
     double width;
 };
 
-// A crossing picked out by a thick ring in its colour, over the markers.
+// A crossing picked out by a thick ring in its colour around it, drawn before the numbers:
+// the crossing's own number stands clear of the ring (the renderers seat it outside), and
+// no ring is ever drawn over a number's field.
 struct Highlight {
     trassola::CrossingIndex at;
     Rgb colour;
@@ -144,11 +146,11 @@ struct Scene {
     std::vector<Segment> segments;
     std::vector<Stroke> strokes;
     std::vector<Path> paths;
+    std::vector<Highlight> highlights;
     std::vector<Number> numbers;
     std::vector<Bar> bars;
     std::vector<Marker> markers;
     std::vector<Waypoint> waypoints;
-    std::vector<Highlight> highlights;
     std::vector<Ring> rings;
 };
 

@@ -282,6 +282,17 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                                "%2;\n")
                     .arg(name, points.join(QStringLiteral("--")));
     }
+    // The teaching views' rings under the numbers, as on screen: a ringed crossing's number
+    // stands clear of its ring (the field's corner ringReach / √2 from the crossing, or
+    // below or above the ring at the start and the goal), and any other field covers a ring
+    // where cells are small.
+    const double ringRadius = radius * 1.25;
+    const double ringReach = ringRadius + 0.6 / 28.45 / unit; // half its 1.2 pt
+    for (const scene::Highlight &h : scene.highlights) {
+        body += QStringLiteral("\\draw[%1, line width=1.2pt] %2 circle[radius=%3];\n")
+                    .arg(use(h.colour), point(h.at))
+                    .arg(ringRadius, 0, 'f', 3);
+    }
     // Numbers on white fields (yellow for the emphasized) under the markers, as on screen:
     // beside a crossing to its lower right, the field's corner at the crossing, the digits
     // (about 0.7 em high) and the field within 0.9 of the way to the diagonal, and short
@@ -299,7 +310,11 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
         const bool besideGoal = n.at.y == scene.sizeY && n.at.x == scene.sizeX - 1;
         const bool waypoint = std::any_of(scene.waypoints.begin(), scene.waypoints.end(),
                                           [&n](const scene::Waypoint &w) { return w.at == n.at; });
-        const double corner = waypoint ? std::max(Gap, radius / 2 + 0.02) : Gap;
+        const bool ringed = std::any_of(scene.highlights.begin(), scene.highlights.end(),
+                                        [&n](const scene::Highlight &h) { return h.at == n.at; });
+        const double corner = std::max(
+            {Gap, waypoint ? radius / 2 + 0.02 : 0.0, ringed ? ringReach / std::sqrt(2.0) : 0.0});
+        const double edge = ringed ? std::max(radius, ringReach) : radius;
         double roomEm =
             start || goal ? 0.9 * cellEm - sepEm : (0.9 - 2 * corner) * cellEm - 2 * sepEm - 0.7;
         if (besideGoal) {
@@ -311,7 +326,7 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                                : goal ? QStringLiteral("south")
                                       : QStringLiteral("north west");
         const double x = start || goal ? n.at.x : n.at.x + corner;
-        const double y = start ? n.at.y - radius : goal ? n.at.y + radius : n.at.y - corner;
+        const double y = start ? n.at.y - edge : goal ? n.at.y + edge : n.at.y - corner;
         body += QStringLiteral("\\node[anchor=%1, fill=%2, inner sep=%3pt, font=\\fontsize{%4}{%4}"
                                "\\selectfont%5] at (%6,%7) {%8};\n")
                     .arg(anchor, n.emphasized ? use(qRgb(255, 230, 120)) : use(qRgb(255, 255, 255)))
@@ -392,11 +407,6 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                     .arg(use(LatticeColors::White))
                     .arg(radius * unit * 28.45 / 0.7 * 0.9, 0, 'f', 1)
                     .arg(point(w.at), QString::fromStdString(w.letter));
-    }
-    for (const scene::Highlight &h : scene.highlights) {
-        body += QStringLiteral("\\draw[%1, line width=1.2pt] %2 circle[radius=%3];\n")
-                    .arg(use(h.colour), point(h.at))
-                    .arg(radius * 1.25, 0, 'f', 3);
     }
     if (scene.coordinates) {
         // The axes' numbers in the margin, as on screen: x under the bottom row, y left of

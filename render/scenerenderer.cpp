@@ -432,8 +432,14 @@ void Raster(const scene::Scene &scene, QImage &image) {
             QPen(QColor::fromRgb(path.colour), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(line);
     }
-    // The numbers under the markers: a marker of a blocked neighbour stays whole where
-    // cells are small.
+    // The rings of the teaching views under the numbers, whose fields they never cover
+    // (each ringed number stands clear of its own ring; a neighbour's field, where cells
+    // are small, covers the ring there). The numbers under the markers: a marker of a
+    // blocked neighbour stays whole where cells are small.
+    if (!scene.highlights.empty()) {
+        QPainter painter(&image);
+        PaintHighlights(scene, painter, style);
+    }
     if (!scene.numbers.empty()) {
         QPainter painter(&image);
         PaintNumbers(scene, painter, style);
@@ -487,10 +493,6 @@ void Raster(const scene::Scene &scene, QImage &image) {
             const trassola::PixelPoint p = at(w.at);
             PaintWaypointLetter(painter, w, QPointF(p.x + 0.5, p.y + 0.5), MarkerRadius + 0.5, 1);
         }
-    }
-    if (!scene.highlights.empty()) {
-        QPainter painter(&image);
-        PaintHighlights(scene, painter, style);
     }
     for (const scene::Ring &ring : scene.rings) {
         const trassola::PixelPoint p = at(ring.at);
@@ -560,32 +562,33 @@ PainterStyle AreaStyle(const scene::Scene &scene, QRectF area, qreal lineScale) 
     return style;
 }
 
-bool NumberSeats::Fits(NumberSeat seat, qreal width, qreal ink, bool waypoint) const {
+bool NumberSeats::Fits(NumberSeat seat, qreal width, qreal ink, bool waypoint, bool ringed) const {
     // With the far corner's margin from the diagonal, a tenth of a cell.
     constexpr qreal Reach = 0.9;
     if (seat == NumberSeat::Beside || seat == NumberSeat::BesideGoal) {
-        const qreal across = Corner(waypoint) + 2 * padding + width;
-        const qreal along = Corner(waypoint) + 2 * padding + ink;
+        const qreal across = Corner(waypoint, ringed) + 2 * padding + width;
+        const qreal along = Corner(waypoint, ringed) + 2 * padding + ink;
         return across / cell.width() + along / cell.height() <= Reach &&
                (seat == NumberSeat::Beside || across <= cell.width() - marker);
     }
     // Below the start, clear of the axis' numbers where they are shown.
     const qreal down = seat == NumberSeat::BelowStart ? below : Reach;
     return width + 2 * padding <= Reach * cell.width() &&
-           marker + 2 * padding + ink <= down * cell.height();
+           Edge(ringed) + 2 * padding + ink <= down * cell.height();
 }
 
-QPointF NumberSeats::InkCorner(NumberSeat seat, qreal width, qreal ink, bool waypoint) const {
+QPointF NumberSeats::InkCorner(NumberSeat seat, qreal width, qreal ink, bool waypoint,
+                               bool ringed) const {
     switch (seat) {
     case NumberSeat::BelowStart:
-        return {-width / 2, marker + padding};
+        return {-width / 2, Edge(ringed) + padding};
     case NumberSeat::AboveGoal:
-        return {-width / 2, -marker - padding - ink};
+        return {-width / 2, -Edge(ringed) - padding - ink};
     case NumberSeat::Beside:
     case NumberSeat::BesideGoal:
         break;
     }
-    return {Corner(waypoint) + padding, Corner(waypoint) + padding};
+    return {Corner(waypoint, ringed) + padding, Corner(waypoint, ringed) + padding};
 }
 
 NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style) {
@@ -604,6 +607,9 @@ NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style) {
     seats.marker = style.markerRadius;
     seats.clear = style.markerRadius / 2 + style.lineWidth;
     seats.below = scene.coordinates ? 0.5 : 0.9;
+    // PaintHighlights' ring: radius markerRadius + 2 lines, 3 lines wide; half a pixel more
+    // for its smoothed edge.
+    seats.ring = style.markerRadius + 3.5 * style.lineWidth + 0.5;
     return seats;
 }
 
@@ -655,12 +661,16 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
         return std::any_of(scene.waypoints.begin(), scene.waypoints.end(),
                            [&n](const scene::Waypoint &w) { return w.at == n.at; });
     };
+    const auto ringedAt = [&scene](const scene::Number &n) {
+        return std::any_of(scene.highlights.begin(), scene.highlights.end(),
+                           [&n](const scene::Highlight &h) { return h.at == n.at; });
+    };
     const auto fitsAt = [&](const Measure &m, const QString &text, bool bold, NumberSeat seat,
-                            bool waypoint) {
-        return seats.Fits(seat, m.Width(text, bold), m.ink, waypoint);
+                            bool waypoint, bool ringed) {
+        return seats.Fits(seat, m.Width(text, bold), m.ink, waypoint, ringed);
     };
     const auto fits = [&](const Measure &m, const QString &text, bool bold) {
-        return fitsAt(m, text, bold, NumberSeat::Beside, false);
+        return fitsAt(m, text, bold, NumberSeat::Beside, false, false);
     };
     // The shortened texts are made only where they are used: for all numbers when every
     // one must fit (exports), else for those that do not fit in full.
@@ -669,7 +679,7 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     std::vector<QString> fullTexts;
     std::vector<std::size_t> special;
     for (const scene::Number &n : scene.numbers) {
-        if (n.emphasized || seatOf(n) != NumberSeat::Beside || atWaypoint(n)) {
+        if (n.emphasized || seatOf(n) != NumberSeat::Beside || atWaypoint(n) || ringedAt(n)) {
             special.push_back(fullTexts.size());
         }
         fullTexts.push_back(model::GroupedText(n.value, scene.numberStyle));
@@ -731,7 +741,7 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
                            [&](const QString &t) { return fits(m, t, false); }) &&
                std::all_of(special.begin(), special.end(), [&](std::size_t i) {
                    const scene::Number &n = scene.numbers[i];
-                   return fitsAt(m, all[i], n.emphasized, seatOf(n), atWaypoint(n));
+                   return fitsAt(m, all[i], n.emphasized, seatOf(n), atWaypoint(n), ringedAt(n));
                });
     };
     const auto withSize = [&base](qreal pixels) {
@@ -755,16 +765,17 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
     layout.padding = seats.padding;
     const Measure m = measure(layout.font);
     // Beyond the ring's reach, and beyond the bottom row's numbers below the start.
-    const qreal clearance = std::max(style.ringRadius, style.markerRadius) + 2;
+    const qreal clearance = std::max({style.ringRadius, style.markerRadius, seats.ring}) + 2;
     for (std::size_t i = 0; i < scene.numbers.size(); ++i) {
         const scene::Number &n = scene.numbers[i];
         const QPointF at = style.position(n.at.x, n.at.y);
         const NumberSeat seat = seatOf(n);
         const bool waypoint = atWaypoint(n);
+        const bool ringed = ringedAt(n);
         QString text = fullTexts[i];
         const bool total =
             n.emphasized && (seat == NumberSeat::BelowStart || seat == NumberSeat::AboveGoal);
-        if (style.omitUnfitting && total && !fitsAt(m, text, true, seat, false)) {
+        if (style.omitUnfitting && total && !fitsAt(m, text, true, seat, false, ringed)) {
             // The total in full in the free margin band beside its corner of the grid:
             // above the top row ending a cell right of the goal, or below the bottom
             // row's numbers starting a cell left of the start. Kept inside the margin, at
@@ -782,13 +793,14 @@ NumberLayout LayOutNumbers(const scene::Scene &scene, const PainterStyle &style,
             layout.entries.push_back({QRectF(left, top, width, m.ink), text, true, n.at});
             continue;
         }
-        if (!fitsAt(m, text, n.emphasized, seat, waypoint)) {
+        if (!fitsAt(m, text, n.emphasized, seat, waypoint, ringed)) {
             text = shortText(i);
         }
-        if (style.omitUnfitting && !fitsAt(m, text, n.emphasized, seat, waypoint)) {
+        if (style.omitUnfitting && !fitsAt(m, text, n.emphasized, seat, waypoint, ringed)) {
             continue; // shown by the figures on hover instead
         }
-        const QPointF corner = seats.InkCorner(seat, m.Width(text, n.emphasized), m.ink, waypoint);
+        const QPointF corner =
+            seats.InkCorner(seat, m.Width(text, n.emphasized), m.ink, waypoint, ringed);
         const QRectF box(at + corner, QSizeF(m.Width(text, n.emphasized), m.ink));
         layout.entries.push_back({box, std::move(text), n.emphasized, n.at});
     }
@@ -816,6 +828,8 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(line);
     }
+    // The rings under the numbers, as in the raster picture.
+    PaintHighlights(scene, painter, style);
     PaintNumbers(scene, painter, style);
     // Over the numbers' fields, so that a field beside a closed street leaves its bar whole.
     const qreal barLength = BarLength(CellOf(style), style.markerRadius);
@@ -844,7 +858,6 @@ void Paint(const scene::Scene &scene, QPainter &painter, const PainterStyle &sty
         painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
         PaintWaypointLetter(painter, w, c, style.markerRadius, style.lineWidth);
     }
-    PaintHighlights(scene, painter, style);
     for (const scene::Ring &ring : scene.rings) {
         painter.setPen(QPen(QColor::fromRgb(ring.colour), 2 * style.lineWidth));
         painter.setBrush(Qt::NoBrush);

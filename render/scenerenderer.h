@@ -10,6 +10,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 class QPainter;
@@ -81,7 +82,13 @@ enum class NumberSeat { Beside, BesideGoal, BelowStart, AboveGoal };
 // corner where cells are small. A waypoint's diamond reaches no farther than a marker (it
 // is the square inscribed in the marker's circle), so it covers no more of a neighbour's
 // field; beside its own crossing the field's corner stands `clear` from the crossing
-// along each axis, beyond the diamond's side.
+// along each axis, beyond the diamond's side. A ringed crossing's number (a highlight of a
+// teaching view: the step's crossing and its summands, a term's blocks, the bottleneck)
+// stands clear of its ring, which is drawn around it, never over it: beside the crossing
+// the field's corner `ring` / √2 from it along each axis, so that the field's nearest point
+// is `ring` away; below the start and above the goal the field touches the ring's outer
+// edge instead of the marker's. (The rings lie under the numbers: where cells are small a
+// neighbour's field covers the ring there, and never the other way round.)
 struct NumberSeats {
     QSizeF cell;
     qreal gap = 0;
@@ -89,15 +96,23 @@ struct NumberSeats {
     qreal marker = 0;
     // Half the marker's radius and a line: the corner of a field beside a waypoint.
     qreal clear = 0;
+    // How far a highlight's ring reaches from its crossing, its smoothed edge included.
+    qreal ring = 0;
     // How far below the start its field may reach, in cells.
     qreal below = 0.9;
-    // waypoint: the number stands at a waypoint's crossing.
-    bool Fits(NumberSeat seat, qreal width, qreal ink, bool waypoint = false) const;
+    // waypoint: the number stands at a waypoint's crossing; ringed: at a highlight's.
+    bool Fits(NumberSeat seat, qreal width, qreal ink, bool waypoint = false,
+              bool ringed = false) const;
     // Where the top left of the ink of a number of this width and ink height lies, from
     // its crossing.
-    QPointF InkCorner(NumberSeat seat, qreal width, qreal ink, bool waypoint = false) const;
+    QPointF InkCorner(NumberSeat seat, qreal width, qreal ink, bool waypoint = false,
+                      bool ringed = false) const;
     // How far the field's corner stands from its crossing beside it, along each axis.
-    qreal Corner(bool waypoint) const { return waypoint ? std::max(gap, clear) : gap; }
+    qreal Corner(bool waypoint, bool ringed = false) const {
+        return std::max({gap, waypoint ? clear : 0.0, ringed ? ring / std::sqrt(2.0) : 0.0});
+    }
+    // What a field below the start or above the goal touches: the marker, or its ring.
+    qreal Edge(bool ringed) const { return ringed ? std::max(marker, ring) : marker; }
 };
 NumberSeats SeatsOf(const scene::Scene &scene, const PainterStyle &style);
 

@@ -527,7 +527,13 @@ void TForm1::StartPresentation() {
         connect(presentation_, &PresentationView::closed, this, [this] {
             presentation_ = nullptr;
             tools_->SetStage(nullptr);
+            // Also once the panels that floated over it have docked again, which some window
+            // managers answer by focusing one of them.
             activateWindow();
+            QTimer::singleShot(0, this, [this] {
+                raise();
+                activateWindow();
+            });
         });
         UpdatePresentation();
     }

@@ -877,13 +877,16 @@ class WindowManagerTest(RealWindowTest):
         time.sleep(0.5)
         keys = ["ctrl+n", "F5", "ctrl+m", "ctrl+h", "ctrl+i", "ctrl+g", "ctrl+j", "ctrl+b",
                 "ctrl+l", "ctrl+l", "ctrl+d", "ctrl+d"]
+        def in_front():
+            order = self.stacking()
+            return (self.active() == presentation
+                    and order.index(presentation) > order.index(main))
+
         for key in keys:
             with self.subTest(f"{key} in the presentation"):
                 self.xdotool("key", key)
-                time.sleep(0.6)
-                self.assertEqual(self.active(), presentation)
-                order = self.stacking()
-                self.assertGreater(order.index(presentation), order.index(main))
+                time.sleep(0.3)
+                self.wait_for(in_front, f"the presentation in front after {key}", timeout=5)
         with self.subTest("the panels float over the presentation"):
             for title in ("^Ein- und Ausschluss$", "^Weg Nr\\.$", "^Verteilung$"):
                 found = [int(w) for w in self.xdotool(
@@ -898,7 +901,11 @@ class WindowManagerTest(RealWindowTest):
             self.xdotool("key", "Right", "space")
             self.wait_for(lambda: self.shown_count() != "321", "a block from the presentation")
             self.xdotool("key", "Escape")
-            self.wait_for(lambda: self.active() == main, "the window back")
+            try:
+                self.wait_for(lambda: self.active() == main, "the window back")
+            except AssertionError:
+                self.fail("the window back, not "
+                          + self.xdotool("getactivewindow", "getwindowname").strip())
             self.assertEqual(self.geometry(self.window)[:2], start[:2])
 
 

@@ -166,6 +166,10 @@ function unit(value) {
 // (less where cells are small), the ring 12.
 const MARKER_RADIUS = 8.5;
 const RING_RADIUS = 12;
+// A teaching view's ring (the step's crossing and its summands): this far outside the
+// marker, this wide.
+const HIGHLIGHT_GAP = 2;
+const HIGHLIGHT_WIDTH = 3;
 const WAYPOINT_COLOUR = "#0072b2";
 // The numbers' colours: the plain ones dark blue, the answer on a yellow field.
 const NUMBER_COLOUR = "#0000a0";
@@ -205,6 +209,16 @@ class LatticePicture {
                 "stroke-linecap": "round", "stroke-linejoin": "round",
             }, picture);
         }
+        // The teaching views' rings under the numbers, as on the desktop: a ringed
+        // crossing's number stands clear of its ring (drawNumbers), and any other field
+        // covers a ring where cells are small.
+        for (const highlight of scene.highlights) {
+            const p = place(highlight.at);
+            svgElement("circle", {
+                class: "highlight", cx: p.x, cy: p.y, r: unit(radius + HIGHLIGHT_GAP),
+                fill: "none", stroke: highlight.colour, "stroke-width": HIGHLIGHT_WIDTH,
+            }, picture);
+        }
         this.drawNumbers(scene, place, picture);
         // Over the numbers' fields, a closed street's bar across its segment's middle: a
         // quarter of a cell long, no shorter than 7 / 8.5 of a marker's radius, three lines
@@ -241,13 +255,6 @@ class LatticePicture {
                 class: "waypointLetter", x: p.x, y: unit(p.y + 0.36 * size), "font-size": size,
                 "font-family": "sans-serif", "font-weight": "bold", fill: "#ffffff", "text-anchor": "middle",
             }, picture).textContent = waypoint.letter;
-        }
-        for (const highlight of scene.highlights) {
-            const p = place(highlight.at);
-            svgElement("circle", {
-                class: "highlight", cx: p.x, cy: p.y, r: unit(radius + 2),
-                fill: "none", stroke: highlight.colour, "stroke-width": 3,
-            }, picture);
         }
         for (const ring of scene.rings) {
             const p = place(ring.at);
@@ -296,9 +303,16 @@ class LatticePicture {
             ...scene.strokes.map((s) => s.width * cell));
         const gap = Math.min(widest / 2, 0.1 * cell);
         const marker = Math.min(MARKER_RADIUS, 0.45 * cell);
-        // Beside a waypoint the field's corner stands clear of its diamond.
+        // Beside a waypoint the field's corner stands clear of its diamond; at a ringed
+        // crossing clear of the ring (its nearest point as far out as the ring reaches, half
+        // a unit more for the ring's smoothed edge), and below the start or above the goal
+        // beyond the ring instead of the marker.
         const waypoints = new Set(scene.waypoints.map((w) => String(w.at)));
-        const cornerOf = (number) => waypoints.has(String(number.at)) ? Math.max(gap, marker / 2 + 1) : gap;
+        const ringed = new Set(scene.highlights.map((h) => String(h.at)));
+        const ringReach = marker + HIGHLIGHT_GAP + HIGHLIGHT_WIDTH / 2 + 0.5;
+        const cornerOf = (number) => Math.max(gap, waypoints.has(String(number.at)) ? marker / 2 + 1 : 0,
+            ringed.has(String(number.at)) ? ringReach / Math.SQRT2 : 0);
+        const edgeOf = (number) => ringed.has(String(number.at)) ? Math.max(marker, ringReach) : marker;
         const seatOf = (number) => number.at[0] === 0 && number.at[1] === 0 ? "start"
             : number.at[0] === scene.sizeX && number.at[1] === scene.sizeY ? "goal"
                 : number.at[0] === scene.sizeX - 1 && number.at[1] === scene.sizeY ? "besideGoal" : "beside";
@@ -307,10 +321,10 @@ class LatticePicture {
         const advance = (text) => [...text].reduce((sum, c) =>
             sum + (/[0-9×]/.test(c) ? 0.6 : /[⁰¹²³⁴⁵⁶⁷⁸⁹]/.test(c) ? 0.4 : 0.3), 0);
         // The largest size at which a text fits its seat, its corner that far from the crossing.
-        const largest = (text, seat, gap) => {
+        const largest = (text, seat, gap, edge) => {
             if (seat === "start" || seat === "goal") {
                 return Math.min((Reach * scene.cellWidth - 2 * padding) / advance(text),
-                    (Reach * scene.cellHeight - marker - 2 * padding) / Ink);
+                    (Reach * scene.cellHeight - edge - 2 * padding) / Ink);
             }
             // (gap + 2p + a·s) / w + (gap + 2p + Ink·s) / h <= Reach, solved for s.
             // Left of the goal, ending before its marker too.
@@ -320,7 +334,7 @@ class LatticePicture {
                 : Math.min(triangle, (scene.cellWidth - marker - gap - 2 * padding) / advance(text));
         };
         const fitting = (texts) => Math.min(14, ...texts.map((t, i) =>
-            largest(t, seatOf(scene.numbers[i]), cornerOf(scene.numbers[i]))));
+            largest(t, seatOf(scene.numbers[i]), cornerOf(scene.numbers[i]), edgeOf(scene.numbers[i]))));
         let texts = scene.numbers.map((n) => n.text);
         let fontSize = fitting(texts);
         if (fontSize < Smallest) {
@@ -330,8 +344,9 @@ class LatticePicture {
         scene.numbers.forEach((number, i) => {
             const seat = seatOf(number);
             const gap = cornerOf(number);
+            const edge = edgeOf(number);
             // (With a little slack: the size was worked out from the widest texts.)
-            if (largest(texts[i], seat, gap) < fontSize - 1e-9) {
+            if (largest(texts[i], seat, gap, edge) < fontSize - 1e-9) {
                 return;
             }
             const p = place(number.at);
@@ -340,7 +355,7 @@ class LatticePicture {
             const beside = seat === "beside" || seat === "besideGoal";
             const x = unit(beside ? p.x + gap + padding : p.x - width / 2);
             const top = beside ? p.y + gap + padding
-                : seat === "start" ? p.y + marker + padding : p.y - marker - padding - ink;
+                : seat === "start" ? p.y + edge + padding : p.y - edge - padding - ink;
             svgElement("rect", {
                 class: "field", "data-at": number.at.join(","), x: unit(x - padding), y: unit(top - padding),
                 width: unit(width + 2 * padding), height: unit(ink + 2 * padding),

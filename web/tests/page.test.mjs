@@ -405,6 +405,53 @@ describe("the lattice", () => {
         assert.equal(await page.$$eval("#lattice .highlight", (all) => all.length), 0);
     });
 
+    // The step's rings are drawn around the numbers they mark, never over one: every field
+    // a ring's stroke would cross comes after the ring in the picture (and so covers it),
+    // and a ringed crossing's own field stands clear of its ring; at every size from 1 to
+    // 25 and in all four families, at the last step (the goal and its summands) and the
+    // one before.
+    test("step by step: the rings never cover a number", async (t) => {
+        const page = await open(t, "#grid=1x1&family=delannoy");
+        await page.click("#stepping");
+        // The 600 units of the picture hold size + 2 cells each way.
+        const problems = (size) => page.$eval("#lattice", (svg, size) => {
+            const found = [];
+            const cell = 600 / (size + 2);
+            const number = (e, name) => Number(e.getAttribute(name));
+            const rings = [...svg.querySelectorAll("circle.highlight")];
+            if (rings.length === 0) {
+                found.push("no ring");
+            }
+            for (const ring of rings) {
+                const [cx, cy, r, w] = ["cx", "cy", "r", "stroke-width"].map((a) => number(ring, a));
+                const at = `${Math.round(cx / cell) - 1},${size + 1 - Math.round(cy / cell)}`;
+                for (const field of svg.querySelectorAll("rect.field")) {
+                    const [x, y, width, height] = ["x", "y", "width", "height"].map((a) => number(field, a));
+                    const near = Math.hypot(Math.max(x - cx, 0, cx - x - width), Math.max(y - cy, 0, cy - y - height));
+                    const far = Math.hypot(Math.max(Math.abs(x - cx), Math.abs(x + width - cx)),
+                        Math.max(Math.abs(y - cy), Math.abs(y + height - cy)));
+                    const after = (ring.compareDocumentPosition(field) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0;
+                    if (near < r + w / 2 && far > r - w / 2 && !after) {
+                        found.push(`the ring of ${at} over the field of ${field.dataset.at}`);
+                    }
+                    if (field.dataset.at === at && near < r + w / 2) {
+                        found.push(`the field of ${at} inside its ring`);
+                    }
+                }
+            }
+            return found;
+        }, size);
+        for (const family of ["delannoy", "schroeder", "grid", "dyck"]) {
+            for (let size = 1; size <= 25; ++size) {
+                await page.goto(address + `#grid=${size}x${size}&family=${family}`);
+                await page.click("#stepLast");
+                assert.deepEqual(await problems(size), [], `${family} ${size} × ${size}, the last step`);
+                await page.click("#stepBack");
+                assert.deepEqual(await problems(size), [], `${family} ${size} × ${size}, the step before`);
+            }
+        }
+    });
+
     // D(25, 25) = 1569245074591690083 from D(24, 25) = D(25, 24) = 647253432721564081 and
     // D(24, 24) = 274738209148561921, written by hand in each language.
     test("the count, the figures and the step sums are grouped in the page's language", async (t) => {
