@@ -82,19 +82,27 @@ class PuppeteerPage {
     constructor(page, viewport, errors, engine) {
         this.page = page;
         this.viewport = viewport;
-        this.errors = errors; // the messages of the page's uncaught errors
+        this.uncaught = errors;
         this.engine = engine;
+        this.touch = Boolean(viewport.touch); // whether tap() touches, rather than clicks
     }
 
     evaluate(fn, ...args) {
         return this.page.evaluate(fn, ...args);
     }
 
+    // The messages of the page's uncaught errors so far.
+    async errors() {
+        return [...this.uncaught];
+    }
+
     // A tap on a touch viewport, else a click; held that long (ms) before the lift.
     async tap(x, y, { hold = 0 } = {}) {
         if (this.viewport.touch) {
             await this.page.touchscreen.touchStart(x, y);
-            await pause(hold);
+            if (hold > 0) {
+                await pause(hold);
+            }
             await this.page.touchscreen.touchEnd();
         } else {
             await this.click(x, y, { hold });
@@ -108,7 +116,9 @@ class PuppeteerPage {
         }
         await this.page.mouse.move(x, y);
         await this.page.mouse.down();
-        await pause(hold);
+        if (hold > 0) {
+            await pause(hold);
+        }
         await this.page.mouse.up();
         for (const modifier of [...modifiers].reverse()) {
             await this.page.keyboard.up(modifier);
@@ -248,6 +258,12 @@ iframe { display: block; border: 0; width: ${viewport.width}px; height: ${viewpo
         const frame = await this.driver.findElement({ css: "#page" });
         await this.driver.switchTo().frame(frame);
         this.opened = new WebKitPage(this, frame, viewport);
+        // WebKit's driver reports no errors of the page: the page keeps those after its load.
+        await this.opened.evaluate(() => {
+            window.uncaught = [];
+            window.addEventListener("error", (event) => window.uncaught.push(event.message));
+            window.addEventListener("unhandledrejection", (event) => window.uncaught.push(String(event.reason)));
+        });
         return this.opened;
     }
 
@@ -268,11 +284,16 @@ class WebKitPage {
         this.driver = engine.driver;
         this.frame = frame;
         this.viewport = viewport;
-        this.errors = []; // WebKit's driver reports no errors of the page's script
+        this.touch = false;
     }
 
     evaluate(fn, ...args) {
         return this.driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
+    }
+
+    // The messages of the page's uncaught errors since it loaded (up to its close).
+    async errors() {
+        return this.engine.opened === this ? this.evaluate(() => window.uncaught) : this.uncaught;
     }
 
     // The frame fills the viewport from its top left corner, so the frame's CSS px and
@@ -281,8 +302,9 @@ class WebKitPage {
         return this.driver.actions({ async: true });
     }
 
+    // (At once: selenium's moves take 100 ms unless told.)
     at(actions, x, y) {
-        return actions.move({ x: Math.round(x), y: Math.round(y), origin: "viewport" });
+        return actions.move({ x: Math.round(x), y: Math.round(y), origin: "viewport", duration: 0 });
     }
 
     // By mouse, as WebKitGTK's driver points.
@@ -338,6 +360,7 @@ class WebKitPage {
 
     async close() {
         if (this.engine.opened === this) {
+            this.uncaught = await this.errors();
             this.engine.opened = null;
             await this.driver.switchTo().defaultContent();
             await this.driver.get("about:blank");
