@@ -42,6 +42,8 @@ PACKAGES="
     libc++abi-14-dev-wasm32
     libclang-rt-14-dev-wasm32
     chromium
+    firefox-esr
+    webkit2gtk-driver
     nodejs
 "
 

@@ -177,6 +177,9 @@ const ANSWER_FIELD = "#ffe678";
 // How long a finger rests on a crossing before it shows the figures instead of toggling
 // the crossing, in milliseconds.
 const HOLD_TIME = 500;
+// How far, in CSS px, a pointer may travel between going down and its click for the click
+// to hit what was under it when it went down: a finger wobbles a little.
+const TRAVEL = 10;
 
 class LatticePicture {
     constructor(svg) {
@@ -500,6 +503,7 @@ class Page {
         this.announced = null; // the count last said by the live region
         this.message = null;  // a function giving the message in the current language
         this.held = false;    // a finger has rested long enough: its lift does not toggle
+        this.pressed = null;  // where the pointer went down: {area, x, y}, or null
         this.wire();
     }
 
@@ -567,7 +571,9 @@ class Page {
             familyName(scene.family), ring.x, ring.y,
             this.module.crossing(ring).blocked ? qsTranslate("Web", ", gesperrt") : "");
         this.element("figures").textContent = this.pointed ? figuresText(this.module.crossing(this.pointed)) : "";
-        this.element("message").textContent = this.message ? this.message() : "";
+        const message = this.element("message");
+        message.textContent = this.message ? this.message() : "";
+        message.title = message.textContent; // beyond its three lines too
     }
 
     // Every text of the page in the chosen language.
@@ -695,7 +701,7 @@ class Page {
     // With Shift alone it is the street, with Ctrl (⌘ on a Mac) alone a waypoint, as in
     // the desktop window, whatever is chosen.
     clickLattice(event) {
-        const point = this.areaPoint(event);
+        const point = this.clickPoint(event);
         const command = event.ctrlKey || event.metaKey;
         const plain = !event.shiftKey && !command && !event.altKey;
         if ((event.shiftKey && !command && !event.altKey) || (plain && this.element("toolStreet").checked)) {
@@ -714,6 +720,14 @@ class Page {
         point.x = event.clientX;
         point.y = event.clientY;
         return point.matrixTransform(svg.getScreenCTM().inverse());
+    }
+
+    // The point of the area a click hits: the one under its pointer when it went down, if
+    // it went up there, even should the lattice have moved since; else the one under it.
+    clickPoint(event) {
+        const pressed = this.pressed;
+        return pressed && Math.hypot(event.clientX - pressed.x, event.clientY - pressed.y) <= TRAVEL
+            ? pressed.area : this.areaPoint(event);
     }
 
     point(crossing) {
@@ -1175,6 +1189,7 @@ class Page {
                 this.clickLattice(event);
             }
             this.held = false;
+            this.pressed = null;
         });
         on("lattice", "pointermove", (event) => {
             if (event.pointerType === "mouse") {
@@ -1189,16 +1204,20 @@ class Page {
         // A finger or pen shows the figures where it rests; resting long, it toggles nothing.
         on("lattice", "pointerdown", (event) => {
             this.held = false;
+            this.pressed = { area: this.areaPoint(event), x: event.clientX, y: event.clientY };
             if (event.pointerType === "mouse") {
                 this.showRing(false);
                 return;
             }
-            this.point(this.module.hit(this.areaPoint(event)));
+            this.point(this.module.hit(this.pressed.area));
             clearTimeout(this.holdTimer);
             this.holdTimer = setTimeout(() => { this.held = true; }, HOLD_TIME);
         });
         on("lattice", "pointerup", () => clearTimeout(this.holdTimer));
-        on("lattice", "pointercancel", () => clearTimeout(this.holdTimer));
+        on("lattice", "pointercancel", () => {
+            clearTimeout(this.holdTimer);
+            this.pressed = null;
+        });
         on("lattice", "contextmenu", (event) => event.preventDefault());
         on("lattice", "focus", (event) => this.showRing(event.target.matches(":focus-visible")));
         on("lattice", "blur", () => this.showRing(false));

@@ -14,6 +14,7 @@ import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
 import { closedForm, countByWalking } from "./paths.mjs";
+import { crossingPoint } from "./lattice.mjs";
 
 const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
 const requested = [];
@@ -70,21 +71,6 @@ async function count(page) {
     const separator = (await page.evaluate(() => document.documentElement.lang)) === "en" ? "," : ".";
     assert.match(named, new RegExp(`^\\d{1,3}(\\${separator}\\d{3})*$`), `grouped by threes: ${named}`);
     return BigInt(named.split(separator).join(""));
-}
-
-// Where crossing (x, y) of the grid shown lies in the window, by the placement the page
-// draws with: ((x + 1) · cell, (sizeY + 1 − y) · cell) of the 600 × 600 area.
-async function crossingPoint(page, x, y) {
-    return page.evaluate((x, y) => {
-        const svg = document.getElementById("lattice");
-        const sizeX = Number(document.getElementById("sizeX").value);
-        const sizeY = Number(document.getElementById("sizeY").value);
-        const point = svg.createSVGPoint();
-        point.x = ((x + 1) * 600) / (sizeX + 2);
-        point.y = ((sizeY + 1 - y) * 600) / (sizeY + 2);
-        const onScreen = point.matrixTransform(svg.getScreenCTM());
-        return { x: onScreen.x, y: onScreen.y };
-    }, x, y);
 }
 
 // The lattice scrolled into view first, as a user would: a tall column of controls (the
