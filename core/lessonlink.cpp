@@ -353,6 +353,16 @@ ReadResult ReadLink(std::string_view fragment) {
         }
     }
 
+    // A list longer than the table has crossings or streets is longer than any grid needs.
+    for (const auto &[key, most] :
+         {std::pair{"blocks", TableSize * TableSize}, std::pair{"waypoints", TableSize * TableSize},
+          std::pair{"closed", 3 * TableSize * TableSize}}) {
+        if (const std::string *list = value(key);
+            list != nullptr && std::count(list->begin(), list->end(), ',') >= most) {
+            result.refusal = Refusal::TooLarge;
+            return result;
+        }
+    }
     std::vector<std::pair<std::string, Value>> entries;
     entries.emplace_back("size", PairOf(*value("grid"), 'x'));
     entries.emplace_back("family", Text(*value("family")));

@@ -15,7 +15,8 @@ namespace trassola::gridfile {
 // refused for the same reasons as a file, and a link and a file of one lesson read as
 // equal lessons.
 
-// Longer fragments are refused unread; the longest valid one is far shorter.
+// Longer fragments are refused unread, and so is a list of more crossings or streets than
+// the table has; the longest valid link is far shorter.
 inline constexpr std::size_t MaxLinkBytes = 64 * 1024;
 
 // The fragment of the lesson, without "#": the grid and family first, then what differs

@@ -6,7 +6,8 @@
             --out build/web/trassola.html
 
 The page's template (index.html) names its parts by placeholders, each on a line of its
-own: /*STYLE*/ (style.css), /*SCRIPT*/ (app.js), /*MODULE*/ (the module, base64) and
+own: /*STYLE*/ (style.css), /*SCRIPT*/ (the scripts of SCRIPTS, joined in their order),
+/*MODULE*/ (the module, base64) and
 /*TEXTS*/ (the English texts the page uses, from the .ts file, as JSON). Nothing is
 fetched when the page runs, so it works from file://, a USB stick or any web server.
 """
@@ -16,9 +17,11 @@ import json
 import os
 import xml.etree.ElementTree as ET
 
-# The script whose texts the page carries: lupdate gives every message it asks for a
-# location in it, in the page's own context or in one it shares with the desktop.
-SCRIPT = "web/page/app.js"
+# The page's scripts in the order they are joined: each uses only what those before it
+# define, and the last starts the page. lupdate gives every message they ask for a
+# location in one of them, in the page's own context or in one it shares with the
+# desktop; those are the texts the page carries.
+SCRIPTS = ["texts.js", "module.js", "picture.js", "input.js", "panels.js", "files.js", "app.js"]
 
 
 def english_texts(ts_path):
@@ -26,7 +29,8 @@ def english_texts(ts_path):
     for context in ET.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.findall("message"):
-            if not any(location.get("filename", "").endswith(SCRIPT)
+            if not any(location.get("filename", "").endswith("web/page/" + script)
+                       for script in SCRIPTS
                        for location in message.findall("location")):
                 continue
             translation = message.find("translation")
@@ -70,7 +74,7 @@ def main():
     texts = json.dumps(english_texts(args.ts), ensure_ascii=False).replace("</", "<\\/")
     parts = {
         "/*STYLE*/": read("style.css"),
-        "/*SCRIPT*/": compact(read("app.js")).replace("</", "<\\/"),
+        "/*SCRIPT*/": "".join(compact(read(name)) for name in SCRIPTS).replace("</", "<\\/"),
         "/*MODULE*/": wasm,
         "/*TEXTS*/": texts,
     }

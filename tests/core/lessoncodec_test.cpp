@@ -169,6 +169,7 @@ TEST(LessonCodecTest, LinksAreRefusedForTheReasonsFilesAre) {
         {"grid=4x4&family=grid&path=99999999999999999999", Refusal::BadPath},
         {"grid=4x4&family=grid&blockmap=AAAA", Refusal::BlockedNotList},
         {std::string(gridfile::MaxLinkBytes + 1, 'a'), Refusal::TooLarge},
+        {"grid=4x4&family=grid&blocks=" + std::string(4000, ',') , Refusal::TooLarge},
     };
     for (const auto &[link, refusal] : linkOnly) {
         EXPECT_EQ(ReadLink(link).refusal, refusal) << link.substr(0, 60);

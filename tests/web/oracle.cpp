@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,7 +148,27 @@ std::string Link(const trassola::GridState &state) {
             }
         }
     }
-    fragment += blocks.empty() ? "" : "&blocks=" + blocks;
+    // The blocks as a bitmap where that is shorter: bit x * 26 + y, each byte's highest
+    // first, in base64url without padding.
+    std::string map;
+    {
+        static const char Digits[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+        std::vector<bool> bits(((trassola::TableSize * trassola::TableSize + 7) / 8) * 8);
+        for (std::size_t i = 0; i < trassola::TableSize * trassola::TableSize; ++i) {
+            bits[i] = state.blocked[i / trassola::TableSize][i % trassola::TableSize];
+        }
+        for (std::size_t i = 0; i < bits.size(); i += 6) {
+            unsigned digit = 0;
+            for (std::size_t j = i; j < i + 6; ++j) {
+                digit = digit << 1 | (j < bits.size() && bits[j] ? 1U : 0U);
+            }
+            map += Digits[digit];
+        }
+    }
+    fragment += blocks.empty()                ? ""
+                : map.size() < blocks.size() ? "&blockmap=" + map
+                                             : "&blocks=" + blocks;
     fragment += closed.empty() ? "" : "&closed=" + closed;
     return fragment + (waypoints.empty() ? "" : "&waypoints=" + waypoints);
 }

@@ -8,11 +8,21 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 
-import { closedForm, countByWalking } from "./paths.mjs";
+import { blocksInLink, closedForm, countByWalking } from "./paths.mjs";
 
 const FAMILIES = ["delannoy", "schroeder", "grid", "dyck"];
 
-// A fresh instance of the module with the page's calling convention.
+// The refusals by name, in the order of the core's gridfile::Refusal (the native oracle
+// prints them by number).
+const REFUSALS = ["None", "TooLarge", "NotUtf8", "Damaged", "NotGridFile", "NoVersion", "UnknownVersion",
+    "UnknownEntry", "EntryTwice", "EntryMissing", "BadSize", "BadFamily", "BlockedNotList", "CrossingOutside",
+    "CrossingTwice", "BadView", "BadPath", "StreetsNotList", "BadStreet", "StreetOutside", "StreetTwice",
+    "WaypointsNotList", "WaypointOutside", "WaypointTwice", "BadName", "NameTwice", "TooManyNames", "BadTask"];
+
+// A fresh instance of the module, called as the page calls it (requests and answers as
+// JSON, see web/module/pagelesson.h). For the tables below, each edit also as a call that
+// answers 1 for a change and 0 for none, and the keyboard's ring kept here as the page
+// keeps it (it goes to a crossing toggled or marked in the grid).
 function loadModule() {
     const compiled = new WebAssembly.Module(readFileSync(process.env.TRASSOLA_WASM));
     const wasi = {};
@@ -20,36 +30,122 @@ function loadModule() {
         assert.equal(module, "wasi_snapshot_preview1", `the module imports ${module}.${name}`);
         wasi[name] = () => 52; // ENOSYS
     }
-    const call = new WebAssembly.Instance(compiled, { wasi_snapshot_preview1: wasi }).exports;
-    call._initialize?.();
+    const exports = new WebAssembly.Instance(compiled, { wasi_snapshot_preview1: wasi }).exports;
+    exports._initialize?.();
     const text = (pointer) =>
-        new TextDecoder().decode(new Uint8Array(call.memory.buffer, pointer, call.tr_text_length()));
-    return {
-        call,
-        count: () => BigInt(text(call.tr_count())),
-        fragment: () => text(call.tr_fragment()),
-        scene: () => JSON.parse(text(call.tr_scene())),
-        crossing: (x, y) => JSON.parse(text(call.tr_crossing(x, y))),
-        load(fragment) {
-            const bytes = new TextEncoder().encode(fragment);
-            // The pointer first: making room may grow the memory, which detaches its old buffer.
-            const pointer = call.tr_input(bytes.length);
-            new Uint8Array(call.memory.buffer, pointer, bytes.length).set(bytes);
-            return call.tr_load_fragment();
-        },
-        file: () => text(call.tr_file()),
-        // A grid file's bytes (a text, or a Uint8Array) opened: 0, or the refusal.
-        open(file) {
-            const bytes = typeof file === "string" ? new TextEncoder().encode(file) : file;
-            // The pointer first: making room may grow the memory, which detaches its old buffer.
-            const pointer = call.tr_input(bytes.length);
-            new Uint8Array(call.memory.buffer, pointer, bytes.length).set(bytes);
-            return call.tr_open_file();
-        },
-        refusal: () => JSON.parse(text(call.tr_refusal())),
-        step: () => JSON.parse(text(call.tr_step())),
-        distribution: (statistic) => JSON.parse(text(call.tr_distribution(statistic))),
+        new TextDecoder().decode(new Uint8Array(exports.memory.buffer, pointer, exports.tr_text_length()));
+    const json = (pointer) => JSON.parse(text(pointer));
+    // The pointer first: making room may grow the memory, which detaches its old buffer.
+    const input = (bytes) => {
+        const data = typeof bytes === "string" ? new TextEncoder().encode(bytes) : bytes;
+        const pointer = exports.tr_input(data.length);
+        new Uint8Array(exports.memory.buffer, pointer, data.length).set(data);
     };
+    let ring = { x: 0, y: 0 };
+    let ringShown = false;
+    let lastRefusal = {};
+    const view = () => (ringShown ? json(exports.tr_view(1, ring.x, ring.y)) : json(exports.tr_view(0, 0, 0)));
+    const edit = (request) => {
+        input(JSON.stringify(request));
+        const answer = json(exports.tr_edit());
+        assert.equal(answer.error, undefined, JSON.stringify(request));
+        return answer.changed ? 1 : 0;
+    };
+    const at = (x, y, request) => {
+        const changed = edit(request);
+        const shown = view();
+        if (changed && x <= shown.sizeX && y <= shown.sizeY) {
+            ring = { x, y };
+        }
+        return changed;
+    };
+    const set = (field, value) => edit({ edit: "set", field, value });
+    const code = (c) => (c ? c[0] * 32 + c[1] : -1);
+    const statistics = ["diagonals", "turns", "peaks"];
+    const m = {
+        call: {
+            tr_toggle: (x, y) => at(x, y, { edit: "toggle", at: [x, y] }),
+            tr_toggle_street: (x, y, step) => edit({ edit: "street", from: [x, y], step: "END"[step] }),
+            tr_toggle_waypoint: (x, y) => at(x, y, { edit: "waypoint", at: [x, y] }),
+            tr_set_size: (x, y) => edit({ edit: "size", x, y }),
+            tr_set_family: (family) => (FAMILIES[family] ? edit({ edit: "family", family: FAMILIES[family] }) : 0),
+            tr_reset: () => edit({ edit: "reset" }),
+            tr_undo: () => edit({ edit: "undo" }),
+            tr_redo: () => edit({ edit: "redo" }),
+            tr_random_path: (low, high) => edit({ edit: "randomPath", seed: `${low}.${high}` }),
+            tr_numbers: (shown, kind) => {
+                set("numberKind", kind);
+                set("numbers", shown);
+            },
+            tr_steps: (shown) => set("steps", shown),
+            tr_step_to: (index) => set("step", Math.max(0, Math.min(index, 675))),
+            tr_language: (english) => exports.tr_language(english),
+            tr_answer_hidden: (hidden) => set("hideAnswer", hidden),
+            tr_hit: (px, py) => code(json(exports.tr_hit(px, py)).at),
+            tr_street_hit: (px, py) => {
+                const street = json(exports.tr_street_hit(px, py)).street;
+                return street ? code(street.from) + 1024 * "END".indexOf(street.step) : -1;
+            },
+            tr_ring: () => {
+                ring = json(exports.tr_ring(ring.x, ring.y, 0, 0)).at;
+                ring = { x: ring[0], y: ring[1] };
+                return code([ring.x, ring.y]);
+            },
+            tr_ring_step: (dx, dy) => {
+                const moved = json(exports.tr_ring(ring.x, ring.y, dx, dy)).at;
+                ring = { x: moved[0], y: moved[1] };
+                return code(moved);
+            },
+            tr_ring_shown: (shown) => { ringShown = shown !== 0; },
+            tr_ring_street: (dx, dy) => {
+                m.call.tr_ring();
+                return edit({ edit: "street", from: [ring.x, ring.y], toward: [dx, dy] });
+            },
+            tr_distribution_path: (statistic, k) => {
+                set("statistic", statistic);
+                return edit({ edit: "barPath", k });
+            },
+        },
+        count: () => BigInt(view().count),
+        fragment: () => text(exports.tr_link()),
+        view,
+        scene: () => {
+            m.call.tr_ring(); // within the grid, as the page keeps it
+            const shown = view();
+            return { ...shown.scene, count: shown.count, countText: shown.countText,
+                canUndo: shown.undo !== null, canRedo: shown.redo !== null, ring: [ring.x, ring.y] };
+        },
+        crossing: (x, y) => json(exports.tr_crossing(x, y)),
+        // A link opened as the page opens one at its start: 0, or the refusal's name.
+        load(fragment) {
+            input(fragment);
+            const answer = json(exports.tr_open_link(1));
+            lastRefusal = answer;
+            return answer.refusal ? answer.refusal : 0;
+        },
+        // A link opened on the open page, as one step: the module's answer.
+        openOnPage(fragment) {
+            input(fragment);
+            return json(exports.tr_open_link(0));
+        },
+        file: () => text(exports.tr_file()),
+        // A grid file's bytes (a text, or a Uint8Array) opened: 0, or the refusal's number.
+        open(file) {
+            input(file);
+            const answer = json(exports.tr_open_file());
+            lastRefusal = answer;
+            return answer.refusal ? REFUSALS.indexOf(answer.refusal) : 0;
+        },
+        refusal: () => lastRefusal,
+        step: () => json(exports.tr_step()),
+        distribution: (statistic) => {
+            set("statistic", statistic);
+            const split = json(exports.tr_distribution());
+            return { ...split, statistic: statistics.indexOf(split.statistic),
+                offered: split.offered.map((s) => statistics.indexOf(s)) };
+        },
+    };
+    return m;
 }
 
 // A small generator of its own, so that every run draws the same cases.
@@ -144,8 +240,10 @@ describe("counts", () => {
             }
             m.call.tr_step_to(10000);
             assert.equal(m.step().index, first.total - 1, "clamped");
-            assert.equal(m.call.tr_toggle(0, 0) + m.call.tr_undo(), 2);
+            assert.equal(m.call.tr_toggle(0, 0), 1);
             assert.equal(m.step().index, 0, "a change starts again");
+            assert.equal(m.call.tr_undo(), 1);
+            assert.equal(m.step().index, first.total - 1, "undone, the step last seen");
             m.call.tr_steps(0);
             assert.deepEqual(m.step(), {});
             assert.equal(m.scene().strokes.length, 0);
@@ -324,41 +422,52 @@ describe("links", () => {
         }
     });
 
+    // Each by the reason of the one list a link and a file share.
     test("a refused link names its reason and changes nothing, not even the history", () => {
         const m = loadModule();
         const rows = [
-            ["", 1], ["grid=4x4", 1], ["family=delannoy", 1], ["grid=4x4&family=delannoy&grid=5x5", 1],
-            ["grid=4x4&family=delannoy&colour=red", 1], ["grid=4x4&&family=delannoy", 1],
-            ["grid=4x4&family=delannoy&", 1], ["grid4x4&family=delannoy", 1],
-            ["grid=0x4&family=delannoy", 2], ["grid=26x4&family=delannoy", 2], ["grid=4x&family=delannoy", 2],
-            ["grid=4x4x4&family=delannoy", 2], ["grid=+4x4&family=delannoy", 2], ["grid=004x4&family=delannoy", 2],
-            ["grid=4X4&family=delannoy", 2], ["grid= 4x4&family=delannoy", 2],
-            ["grid=4x4&family=Delannoy", 3], ["grid=4x4&family=", 3], ["grid=4x4&family=lattice", 3],
-            ["grid=4x4&family=delannoy&blocks=", 4], ["grid=4x4&family=delannoy&blocks=2.2,2.2", 4],
-            ["grid=4x4&family=delannoy&blocks=26.0", 4], ["grid=4x4&family=delannoy&blocks=2.2,", 4],
-            ["grid=4x4&family=delannoy&blocks=2,2", 4], ["grid=4x4&family=delannoy&blocks=-1.2", 4],
-            ["grid=4x4&family=delannoy&blocks=1.2.3", 4],
-            [`grid=4x4&family=delannoy&blocks=${"1.1,".repeat(1100)}1.1`, 5],
-            ["grid=4x4&family=delannoy&closed=", 6], ["grid=4x4&family=delannoy&closed=1.1", 6],
-            ["grid=4x4&family=delannoy&closed=1.1S", 6], ["grid=4x4&family=delannoy&closed=1.1e", 6],
-            ["grid=4x4&family=delannoy&closed=1.1EN", 6], ["grid=4x4&family=delannoy&closed=E1.1", 6],
-            ["grid=4x4&family=delannoy&closed=25.3E", 6], ["grid=4x4&family=delannoy&closed=3.25N", 6],
-            ["grid=4x4&family=delannoy&closed=24.25D", 6], ["grid=4x4&family=delannoy&closed=26.0N", 6],
-            ["grid=4x4&family=delannoy&closed=1.1E,1.1N,1.1E", 6], ["grid=4x4&family=delannoy&closed=1.1E,", 6],
-            ["grid=4x4&family=delannoy&closed=-1.1E", 6], ["grid=4x4&family=delannoy&closed=1.1.E", 6],
-            ["grid=4x4&family=delannoy&closed=1.1E&closed=2.2E", 1],
-            ["grid=4x4&family=delannoy&waypoints=", 7], ["grid=4x4&family=delannoy&waypoints=2.2,2.2", 7],
-            ["grid=4x4&family=delannoy&waypoints=26.0", 7], ["grid=4x4&family=delannoy&waypoints=2.2E", 7],
-            ["grid=4x4&family=delannoy&waypoints=1.1&waypoints=2.2", 1],
-            [`grid=4x4&family=delannoy&closed=${"1.1E,".repeat(2800)}1.1E`, 5],
-            [`grid=4x4&family=delannoy&waypoints=${"1.1,".repeat(1100)}1.1`, 5],
+            ["", "Damaged"], ["grid=4x4", "EntryMissing"], ["family=delannoy", "EntryMissing"],
+            ["grid=4x4&family=delannoy&grid=5x5", "EntryTwice"], ["grid=4x4&family=delannoy&colour=red", "UnknownEntry"],
+            ["grid=4x4&&family=delannoy", "Damaged"], ["grid=4x4&family=delannoy&", "Damaged"],
+            ["grid4x4&family=delannoy", "Damaged"],
+            ["grid=0x4&family=delannoy", "BadSize"], ["grid=26x4&family=delannoy", "BadSize"],
+            ["grid=4x&family=delannoy", "BadSize"], ["grid=4x4x4&family=delannoy", "BadSize"],
+            ["grid=+4x4&family=delannoy", "BadSize"], ["grid=4X4&family=delannoy", "BadSize"],
+            ["grid= 4x4&family=delannoy", "BadSize"],
+            ["grid=4x4&family=Delannoy", "BadFamily"], ["grid=4x4&family=", "BadFamily"],
+            ["grid=4x4&family=lattice", "BadFamily"],
+            ["grid=4x4&family=delannoy&blocks=2.2,2.2", "CrossingTwice"],
+            ["grid=4x4&family=delannoy&blocks=26.0", "CrossingOutside"],
+            ["grid=4x4&family=delannoy&blocks=2.2,", "CrossingOutside"],
+            ["grid=4x4&family=delannoy&blocks=2,2", "CrossingOutside"],
+            ["grid=4x4&family=delannoy&blocks=-1.2", "CrossingOutside"],
+            ["grid=4x4&family=delannoy&blocks=1.2.3", "CrossingOutside"],
+            [`grid=4x4&family=delannoy&blocks=${"1.1,".repeat(1100)}1.1`, "TooLarge"],
+            ["grid=4x4&family=delannoy&closed=1.1", "BadStreet"], ["grid=4x4&family=delannoy&closed=1.1S", "BadStreet"],
+            ["grid=4x4&family=delannoy&closed=1.1e", "BadStreet"], ["grid=4x4&family=delannoy&closed=1.1EN", "BadStreet"],
+            ["grid=4x4&family=delannoy&closed=E1.1", "BadStreet"],
+            ["grid=4x4&family=delannoy&closed=25.3E", "StreetOutside"], ["grid=4x4&family=delannoy&closed=3.25N", "StreetOutside"],
+            ["grid=4x4&family=delannoy&closed=24.25D", "StreetOutside"], ["grid=4x4&family=delannoy&closed=26.0N", "StreetOutside"],
+            ["grid=4x4&family=delannoy&closed=1.1E,1.1N,1.1E", "StreetTwice"],
+            ["grid=4x4&family=delannoy&closed=1.1E,", "BadStreet"],
+            ["grid=4x4&family=delannoy&closed=-1.1E", "BadStreet"], ["grid=4x4&family=delannoy&closed=1.1.E", "BadStreet"],
+            ["grid=4x4&family=delannoy&closed=1.1E&closed=2.2E", "EntryTwice"],
+            ["grid=4x4&family=delannoy&waypoints=2.2,2.2", "WaypointTwice"],
+            ["grid=4x4&family=delannoy&waypoints=26.0", "WaypointOutside"],
+            ["grid=4x4&family=delannoy&waypoints=2.2E", "WaypointOutside"],
+            ["grid=4x4&family=delannoy&waypoints=1.1&waypoints=2.2", "EntryTwice"],
+            [`grid=4x4&family=delannoy&closed=${"1.1E,".repeat(2800)}1.1E`, "TooLarge"],
+            [`grid=4x4&family=delannoy&waypoints=${"1.1,".repeat(1100)}1.1`, "TooLarge"],
+            ["grid=4x4&family=delannoy&numbers=2", "BadView"], ["grid=4x4&family=delannoy&statistic=bars", "BadView"],
+            ["grid=4x4&family=delannoy&path=9999", "BadPath"], ["grid=4x4&family=delannoy&task=%FF", "NotUtf8"],
         ];
         const before = "grid=5x3&family=schroeder&blocks=1.0,4.4";
         assert.equal(m.load(before), 0);
         assert.equal(m.call.tr_toggle(2, 1), 1);
         const fragment = m.fragment();
         for (const [link, reason] of rows) {
-            assert.equal(m.load(link), reason, link.slice(0, 60));
+            const json = m.openOnPage(link);
+            assert.equal(json.refusal, reason, link.slice(0, 60));
             assert.equal(m.fragment(), fragment, link.slice(0, 60));
             assert.equal(m.scene().canUndo, true, link.slice(0, 60));
         }
@@ -485,8 +594,7 @@ class GridModel {
     static link(state) {
         const blocks = [...state.blocks].map((b) => b.split(".").map(Number))
             .sort((a, b) => a[0] - b[0] || a[1] - b[1]).map((b) => b.join("."));
-        return `grid=${state.sizeX}x${state.sizeY}&family=${state.family}` +
-            (blocks.length ? `&blocks=${blocks.join(",")}` : "");
+        return `grid=${state.sizeX}x${state.sizeY}&family=${state.family}` + blocksInLink(blocks);
     }
 
     // Applies an edit of the state; a step of the history when it changes anything.

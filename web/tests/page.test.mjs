@@ -333,14 +333,14 @@ describe("the lattice", () => {
         const labels = await bars();
         assert.equal(labels.reduce((sum, label) => sum + BigInt(label.split(": ")[1]), 0n), counted);
         assert.equal(await text(page, "#splitSum"), `Zusammen: ${counted} Wege`);
-        // A link to Dyck paths, the panel still open: split by turns or by peaks (the
+        // A link to Dyck paths with the distribution on: split by turns or by peaks (the
         // Narayana numbers 1, 6, 6, 1 at 4 × 4), from 1 on: no Dyck path has no turn or
         // no peak.
-        await page.goto(address + "#grid=4x4&family=dyck");
+        await page.goto(address + "#grid=4x4&family=dyck&distribution=1");
         assert.equal(await page.$eval("#split", (e) => e.hidden), false);
         assert.deepEqual(await bars(), ["1: 1", "2: 0", "3: 6", "4: 0", "5: 6", "6: 0", "7: 1"]);
         assert.equal(await page.$eval("#splitChoice", (e) => e.hidden), false);
-        await page.select("#splitChoice", "2");
+        await page.select("#splitChoice", "peaks");
         assert.deepEqual(await bars(), ["1: 1", "2: 6", "3: 6", "4: 1"]);
         assert.equal(await page.$eval("#splitBars", (e) => e.getAttribute("aria-label")), "Wege nach Gipfeln");
         // The first bar, k = 1, draws the path with one peak.
@@ -429,7 +429,8 @@ describe("the lattice", () => {
         }, size);
         for (const family of ["delannoy", "schroeder", "grid", "dyck"]) {
             for (let size = 1; size <= 25; ++size) {
-                await page.goto(address + `#grid=${size}x${size}&family=${family}`);
+                // The link keeps the lesson's views: step by step stays on.
+                await page.goto(address + `#grid=${size}x${size}&family=${family}&steps=1`);
                 await page.click("#stepLast");
                 assert.deepEqual(await problems(size), [], `${family} ${size} × ${size}, the last step`);
                 await page.click("#stepBack");
@@ -489,7 +490,8 @@ describe("the lattice", () => {
             assert.equal(full.length, 49);
             assert.ok(full.includes(grouped), full.join(" | "));
             assert.ok(full.includes(grouped.replace("8.989", "3.653").replace("8,989", "3,653")), full.join(" | "));
-            await page.evaluate(() => { location.hash = "grid=11x11&family=delannoy"; });
+            // The link is the whole lesson: the numbers on too.
+            await page.evaluate(() => { location.hash = "grid=11x11&family=delannoy&numbers=1"; });
             await page.waitForFunction(() => document.getElementById("sizeX").value === "11");
             const short = await numbers();
             assert.ok(short.some((n) => shortened.test(n)), short.join(" | "));
@@ -821,8 +823,10 @@ describe("the classroom", () => {
         await page.click("#english");
         await clickCrossing(page, 5, 5); // outside the 4 × 4 grid: the count stays
         assert.deepEqual(await said(), ["Mögliche Wege: 152"]);
-        await page.click("#undo");
-        await page.click("#undo");
+        // Undone: the toggle outside the grid, the numbers (a step too), the block.
+        for (let i = 0; i < 3; ++i) {
+            await page.click("#undo");
+        }
         assert.deepEqual(await said(), ["Mögliche Wege: 152", "Possible paths: 321"]);
         await page.click("#hideAnswer");
         await clickCrossing(page, 1, 1);

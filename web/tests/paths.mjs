@@ -79,3 +79,25 @@ export function closedForm(sizeX, sizeY, family) {
     }
     throw new Error(`no family ${family}`);
 }
+
+// A link's blocks, as the page writes them: "&blocks=x.y,…" column by column, or where
+// shorter "&blockmap=" and the bitmap (bit x · 26 + y, each byte's highest first) in
+// base64url; "" for none. blocks: "x.y" texts.
+export function blocksInLink(blocks) {
+    const list = [...blocks].map((b) => b.split(".").map(Number))
+        .sort((a, b) => a[0] - b[0] || a[1] - b[1]).map((b) => b.join("."));
+    if (list.length === 0) {
+        return "";
+    }
+    const bits = new Array(Math.ceil(26 * 26 / 8) * 8).fill(0);
+    for (const [x, y] of list.map((b) => b.split(".").map(Number))) {
+        bits[x * 26 + y] = 1;
+    }
+    const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    let map = "";
+    for (let i = 0; i < bits.length; i += 6) {
+        map += digits[bits.slice(i, i + 6).concat([0, 0, 0, 0, 0, 0]).slice(0, 6).reduce((d, b) => d * 2 + b, 0)];
+    }
+    const joined = list.join(",");
+    return map.length < joined.length ? `&blockmap=${map}` : `&blocks=${joined}`;
+}
