@@ -62,6 +62,8 @@ def main():
     parser.add_argument("--ts", required=True)
     parser.add_argument("--page", required=True)
     parser.add_argument("--out", required=True)
+    # The texts alone as JSON too, for tests that word what the page words.
+    parser.add_argument("--texts-out")
     args = parser.parse_args()
 
     def read(name):
@@ -84,6 +86,9 @@ def main():
             raise SystemExit(f"index.html must hold {placeholder} once")
         html = html.replace(placeholder, content)
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    if args.texts_out:
+        with open(args.texts_out, "w", encoding="utf-8") as out:
+            json.dump(english_texts(args.ts), out, ensure_ascii=False)
     temporary = args.out + ".part"
     with open(temporary, "w", encoding="utf-8") as out:
         out.write(html)
