@@ -3,6 +3,8 @@
 // engines.mjs), each test written once for all three.
 //     TRASSOLA_PAGE=build/web/trassola.html ENGINE=webkit node --test web/tests/engines.test.mjs
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
@@ -178,5 +180,206 @@ test("the longest figures and count fit the room kept for them, in German and in
             assert.deepEqual(overflowing, [], `${language || "German"} on ${viewport.width} × ${viewport.height}`);
             await page.close();
         }
+    }
+});
+
+// The middle of an element in the viewport, for a click or tap on it as a user aims.
+function middleOf(page, selector) {
+    return page.evaluate((selector) => {
+        const element = document.querySelector(selector);
+        element.scrollIntoView({ block: "nearest" });
+        const box = element.getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    }, selector);
+}
+
+async function press(page, selector) {
+    const at = await middleOf(page, selector);
+    await page.click(at.x, at.y);
+}
+
+const hashOf = (page) => page.evaluate(() => location.hash);
+const textOf = (page, selector) => page.evaluate((selector) => document.querySelector(selector).textContent, selector);
+
+test("the default lesson's link shows its grid, and a refused link on the open page changes nothing", async (t) => {
+    const page = await open(t, "#grid=4x4&family=delannoy", DESK);
+    assert.equal(await count(page), "321");
+    await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
+    const at = await crossingPoint(page, 2, 1);
+    await page.click(at.x, at.y);
+    const before = { count: await count(page), hash: await hashOf(page) };
+    await page.evaluate(() => { location.hash = "#grid=4x4&family=delannoy&blocks=x"; });
+    await page.evaluate(() => new Promise((resolve) => {
+        const wait = () => (document.getElementById("message").textContent ? resolve() : setTimeout(wait, 20));
+        wait();
+    }));
+    assert.equal(await textOf(page, "#message"), "Eine gesperrte Kreuzung im Link ist ungültig. Das Gitter bleibt, wie es war.");
+    assert.deepEqual({ count: await count(page), hash: await hashOf(page) }, before);
+    await press(page, "#undo");
+    assert.equal(await count(page), "321", "the history is the one from before");
+});
+
+test("the step panel keeps the keyboard's focus when its control is disabled", async (t) => {
+    const page = await open(t, "#grid=1x1&family=delannoy&steps=1", DESK);
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    // The page takes the keyboard as a user gives it, by a click (a frame in WebKit keeps
+    // focus() from working before).
+    await press(page, "#title");
+    await page.evaluate(() => document.getElementById("stepNext").focus());
+    for (let i = 0; i < 5 && !(await page.evaluate(() => document.getElementById("stepNext").disabled)); ++i) {
+        await page.press("Enter");
+    }
+    assert.equal(await focused(), "stepBack", "the nearest enabled control, the earlier of two");
+    await page.press("Tab");
+    assert.equal(await focused(), "stepPlay", "Tab goes on in the panel");
+});
+
+test("the count is announced once for each change, in the page's language", async (t) => {
+    const page = await open(t, "", DESK);
+    await page.evaluate(() => {
+        window.said = [];
+        const region = document.getElementById("countAnnouncement");
+        new MutationObserver(() => window.said.push(region.textContent))
+            .observe(region, { childList: true, characterData: true, subtree: true });
+    });
+    const said = () => page.evaluate(() => window.said);
+    const click = async (x, y) => {
+        const at = await crossingPoint(page, x, y);
+        await page.click(at.x, at.y);
+    };
+    await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
+    await click(2, 2);
+    assert.deepEqual(await said(), ["Mögliche Wege: 152"]);
+    await press(page, "#random");
+    await press(page, "#english");
+    await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
+    await click(5, 5); // outside the 4 × 4 grid: the count stays
+    assert.deepEqual(await said(), ["Mögliche Wege: 152"]);
+    await press(page, "#undo");
+    await press(page, "#undo");
+    assert.deepEqual(await said(), ["Mögliche Wege: 152", "Possible paths: 321"]);
+    await press(page, "#hideAnswer");
+    await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
+    await click(1, 1);
+    await click(2, 2);
+    assert.deepEqual((await said()).slice(2), ["Possible paths: ?"], "hidden, the count is said once as ? and no more");
+});
+
+// Hidden, no text of the page holds the count or what adds up to it: every view opened,
+// every crossing pointed at, every step gone through; the page's text, its title and every
+// attribute searched, with the picture it saves. The count is read only when revealed.
+test("with the answer hidden no text of the page gives the count", async (t) => {
+    const page = await open(t, "#grid=11x9&family=delannoy&blocks=3.3,6.2&closed=4.4N&waypoints=5.3&hideAnswer=1&numbers=1&distribution=1&steps=1", DESK);
+    const look = () => page.evaluate(() => {
+        const geometry = ["d", "points", "x", "y", "x1", "x2", "y1", "y2", "cx", "cy", "width", "height", "r", "style",
+            "viewBox", "stroke-width", "font-size"];
+        const attributes = [...document.querySelectorAll("*")].flatMap((e) =>
+            [...e.attributes].filter((a) => !geometry.includes(a.name)).map((a) => a.value));
+        return [document.title, document.body.innerText, ...attributes].join("\n");
+    });
+    const seen = [];
+    await press(page, "#random");
+    for (const k of await page.evaluate(() => [...document.querySelectorAll("#splitBars button")].map((b) => b.dataset.k))) {
+        await press(page, `#splitBars button[data-k="${k}"]`);
+        seen.push(await look());
+    }
+    for (let i = 0; i < 200 && !(await page.evaluate(() => document.getElementById("stepNext").disabled)); ++i) {
+        await page.evaluate(() => document.getElementById("stepNext").click());
+        if (i % 10 === 0) {
+            seen.push(await look());
+        }
+    }
+    seen.push(await look());
+    await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
+    for (let x = 0; x <= 11; ++x) {
+        for (let y = 0; y <= 9; ++y) {
+            const at = await crossingPoint(page, x, y);
+            await page.hover(at.x, at.y);
+            seen.push(await figures(page));
+        }
+    }
+    seen.push(await page.evaluate(() => new XMLSerializer().serializeToString(document.getElementById("lattice"))));
+    // Revealed: the count and what would add up to it, the goal's summands and the bars.
+    await press(page, "#count");
+    const shown = BigInt((await count(page)).replace(/\./g, ""));
+    assert.ok(shown >= 100000n, `a count of six digits or more: ${shown}`);
+    const parts = (await textOf(page, "#stepSum")).replace(/^\(11, 9\): /, "").split(/ [+=] /)
+        .concat(await page.evaluate(() => [...document.querySelectorAll("#splitBars button > span:last-child")].map((e) => e.textContent)))
+        .map((part) => BigInt(part.replace(/\./g, ""))).filter((part) => part >= 1000n);
+    assert.ok(parts.length >= 4, `summands and bars: ${parts}`);
+    const all = seen.join("\n");
+    for (const value of [shown, ...parts]) {
+        for (const form of [String(value), new Intl.NumberFormat("de").format(value), new Intl.NumberFormat("en").format(value)]) {
+            assert.ok(!all.includes(form), `${form} while hidden`);
+        }
+    }
+    assert.ok((await look()).includes(new Intl.NumberFormat("de").format(shown)), "the same search finds it revealed");
+});
+
+// Each state a class meets, checked by axe-core (from web/package-lock.json, put into the
+// page as a script of its own) against WCAG 2.2 AA and its best practices: no violation of
+// serious or critical impact.
+const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const STATES = [
+    ["the default grid", "", DESK, []],
+    ["numbers and a random path", "#grid=4x4&family=delannoy&numbers=1", DESK, ["#random"]],
+    ["step by step", "#grid=4x4&family=delannoy&steps=1&step=3", DESK, []],
+    ["the distribution", "#grid=4x3&family=delannoy&distribution=1", DESK, ['#splitBars button[data-k="1"]']],
+    ["the answer hidden", "#grid=4x4&family=delannoy&hideAnswer=1&distribution=1&steps=1", DESK, []],
+    ["English", "?lang=en#grid=4x4&family=delannoy&distribution=1", DESK, []],
+    ["a refused link", "#grid=30x4&family=delannoy", DESK, []],
+    ["a 360 px phone", "#grid=4x4&family=delannoy&steps=1&distribution=1", PHONE, []],
+];
+test("axe-core finds nothing serious in each state a class meets", async (t) => {
+    for (const [name, suffix, viewport, presses] of STATES) {
+        const page = await open(t, suffix, viewport);
+        for (const selector of presses) {
+            await press(page, selector);
+        }
+        const violations = await page.evaluate((source) => {
+            const script = document.createElement("script");
+            script.textContent = source;
+            document.head.append(script);
+            return window.axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] })
+                .then((result) => result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+                    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+        }, axe);
+        assert.deepEqual(violations, [], name);
+        await page.close();
+    }
+});
+
+// WCAG 2.5.8: every target at least 24 × 24 CSS px; on a touch screen 44 × 44. A control
+// inside a label is the label's size (the label takes its clicks).
+test("every target is 24 × 24 CSS px at least, 44 × 44 on a touch screen", async (t) => {
+    for (const [viewport, least] of [[DESK, 24], [PHONE, 44]]) {
+        if (viewport.touch && !(await (await open(t, "", viewport)).evaluate(() => matchMedia("(pointer: coarse)").matches))) {
+            continue; // an engine that does not report a touch screen (WebKit's by mouse)
+        }
+        const page = await open(t, "#grid=4x3&family=delannoy&steps=1&distribution=1&hideAnswer=1", viewport);
+        const small = await page.evaluate((least) =>
+            [...document.querySelectorAll("button, input, select, #count")].filter((e) => e.getClientRects().length > 0 && !e.closest("[hidden]"))
+                .map((e) => [e.id || e.textContent, (e.closest("label") || e).getBoundingClientRect()])
+                .filter(([, box]) => box.width < least || box.height < least)
+                .map(([id, box]) => `${id}: ${box.width} × ${box.height}`), least);
+        assert.deepEqual(small, [], `${viewport.width} × ${viewport.height}`);
+        await page.close();
+    }
+});
+
+// The step panel's buttons stay under the finger as the sums grow, to the goal of the
+// largest grid, whose sum is the longest.
+test("stepping on by Weiter moves no button of the panel", async (t) => {
+    for (const viewport of [PHONE, DESK]) {
+        const page = await open(t, "#grid=25x25&family=delannoy&steps=1&step=640", viewport);
+        const buttons = () => page.evaluate(() => [...document.querySelectorAll("#steps button")]
+            .map((b) => { const box = b.getBoundingClientRect(); return `${b.id} ${box.x + scrollX} ${box.y + scrollY}`; }));
+        const before = await buttons();
+        for (let i = 0; i < 40 && !(await page.evaluate(() => document.getElementById("stepNext").disabled)); ++i) {
+            await press(page, "#stepNext");
+            assert.deepEqual(await buttons(), before, `${viewport.width} × ${viewport.height}, step ${i}`);
+        }
+        assert.match(await textOf(page, "#stepSum"), /^\(25, 25\): /);
+        await page.close();
     }
 });

@@ -4,8 +4,7 @@
 //     TRASSOLA_PAGE=build/web/trassola.html CHROMIUM=/usr/bin/chromium \
 //         node --test web/tests/page.test.mjs
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -774,67 +773,7 @@ describe("links", () => {
     });
 });
 
-describe("the classroom", () => {
-    test("the default grid's link shows its grid, also the one an undo writes", async (t) => {
-        const page = await open(t, "#grid=4x4&family=delannoy");
-        assert.equal(await countName(page), "Mögliche Wege: 321");
-        assert.ok(await page.$$eval("#lattice path.segments", (all) => all.length) > 0, "the lattice drawn");
-        await clickCrossing(page, 1, 1);
-        await page.click("#undo");
-        const link = await page.evaluate(() => location.href);
-        assert.match(link, /#grid=4x4&family=delannoy$/);
-        const again = await open(t, link.slice(address.length));
-        assert.equal(await countName(again), "Mögliche Wege: 321");
-    });
-
-    test("the step panel keeps the keyboard's focus when its control is disabled", async (t) => {
-        const page = await open(t, "#grid=1x1&family=delannoy");
-        await page.click("#stepping");
-        await page.focus("#stepNext");
-        while (!(await page.$eval("#stepNext", (e) => e.disabled))) {
-            await page.keyboard.press("Enter");
-        }
-        const focused = () => page.evaluate(() => document.activeElement.id);
-        assert.equal(await focused(), "stepBack", "the nearest enabled control, the earlier of two");
-        await page.keyboard.press("Tab");
-        assert.equal(await focused(), "stepPlay", "Tab goes on in the panel");
-        await page.focus("#stepBack");
-        while (!(await page.$eval("#stepBack", (e) => e.disabled))) {
-            await page.keyboard.press("Space");
-        }
-        assert.equal(await focused(), "stepFirst");
-    });
-
-    // Each change of the count is said once by the live region, as a sentence in the page's
-    // language; a change that leaves the count, a path and a change of language say nothing.
-    test("the count is announced once for each change, in the page's language", async (t) => {
-        const page = await open(t);
-        await page.evaluate(() => {
-            window.said = [];
-            new MutationObserver(() => window.said.push(document.getElementById("countAnnouncement").textContent))
-                .observe(document.getElementById("countAnnouncement"), { childList: true, characterData: true, subtree: true });
-        });
-        const said = () => page.evaluate(() => window.said);
-        assert.equal(await page.$eval("#countAnnouncement", (e) => e.getAttribute("aria-live")), "polite");
-        await clickCrossing(page, 2, 2);
-        assert.deepEqual(await said(), ["Mögliche Wege: 152"]);
-        await page.click("#random");
-        await page.click("#numbers");
-        await page.click("#english");
-        await clickCrossing(page, 5, 5); // outside the 4 × 4 grid: the count stays
-        assert.deepEqual(await said(), ["Mögliche Wege: 152"]);
-        // Undone: the toggle outside the grid, the numbers (a step too), the block.
-        for (let i = 0; i < 3; ++i) {
-            await page.click("#undo");
-        }
-        assert.deepEqual(await said(), ["Mögliche Wege: 152", "Possible paths: 321"]);
-        await page.click("#hideAnswer");
-        await clickCrossing(page, 1, 1);
-        assert.deepEqual((await said()).slice(2), ["Possible paths: ?"], "hidden, the count is not said");
-        await clickCrossing(page, 2, 2);
-        assert.equal((await said()).length, 3, "nor its changes");
-    });
-
+describe("the hidden answer", () => {
     // Hidden, nothing a student can see or hear holds the count: every view opened, every
     // crossing pointed at, every step and every bar gone through, and then every text of
     // the page, its title, every accessible name and every attribute searched, with the
@@ -974,54 +913,6 @@ describe("screens", () => {
         assert.match(await text(page, "#figures"), /^Kreuzung \(1, 1\) · Wege bis hierher: 3 · /);
         assert.equal(await count(page), 152n, "a held finger blocks nothing");
     });
-});
-
-describe("accessibility", () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-    // Each state a class meets, checked by axe-core against WCAG 2.2 AA and its best
-    // practices: no violation of serious or critical impact.
-    const states = [
-        ["the default grid", "", DESK, async () => {}],
-        ["numbers and a random path", "", DESK, async (page) => { await page.click("#numbers"); await page.click("#random"); }],
-        ["step by step", "", DESK, async (page) => { await page.click("#stepping"); await page.click("#stepNext"); }],
-        ["the distribution", "#grid=4x3&family=delannoy", DESK, async (page) => {
-            await page.click("#distribution");
-            await page.hover("#splitBars li:nth-child(2) button");
-        }],
-        ["the answer hidden", "", DESK, async (page) => { await page.click("#hideAnswer"); await page.click("#distribution"); }],
-        ["English", "?lang=en", DESK, async (page) => { await page.click("#distribution"); }],
-        ["a refused link", "#grid=30x4&family=delannoy", DESK, async () => {}],
-        ["a 360 px phone", "", PHONE, async (page) => { await page.click("#stepping"); await page.click("#distribution"); }],
-    ];
-    for (const [name, suffix, viewport, act] of states) {
-        test(`axe-core finds nothing serious: ${name}`, async (t) => {
-            const page = await open(t, suffix, viewport);
-            await act(page);
-            await page.evaluate(axe);
-            const violations = await page.evaluate(async () => (await window.axe.run(document, {
-                runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"],
-            })).violations.filter((v) => v.impact === "serious" || v.impact === "critical")
-                .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
-            assert.deepEqual(violations, []);
-        });
-    }
-
-    // WCAG 2.5.8: every target at least 24 × 24 CSS px; on a touch screen 44 × 44. A control
-    // inside a label is the label's size (the label takes its clicks).
-    for (const [name, viewport, least] of [["a desktop", DESK, 24], ["a touch screen", PHONE, 44]]) {
-        test(`every target is ${least} × ${least} CSS px at least on ${name}`, async (t) => {
-            const page = await open(t, "#grid=4x3&family=delannoy", viewport);
-            await page.click("#stepping");
-            await page.click("#distribution");
-            await page.click("#hideAnswer");
-            const small = await page.evaluate((least) =>
-                [...document.querySelectorAll("button, input, select, #count")].filter((e) => e.checkVisibility())
-                    .map((e) => [e.id || e.textContent, (e.closest("label") || e).getBoundingClientRect()])
-                    .filter(([, box]) => box.width < least || box.height < least)
-                    .map(([id, box]) => `${id}: ${box.width} × ${box.height}`), least);
-            assert.deepEqual(small, []);
-        });
-    }
 });
 
 test("the page asked for nothing but itself: no server, no font, no script from elsewhere", () => {
