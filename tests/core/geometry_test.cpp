@@ -268,8 +268,9 @@ TEST(StreetMapping, DegenerateAreaSelectsNothing) {
 // between the two sides, the odd one to the right and to the top. The margins are read
 // back from the corner crossings' pixels, for areas of every parity at many sizes.
 TEST(SquareCells, TheLatticeStandsInTheMiddleOfTheArea) {
-    for (const auto &[width, height] : {std::pair{600, 600}, std::pair{601, 397}, std::pair{397, 601},
-                                        std::pair{1000, 333}, std::pair{250, 999}}) {
+    for (const auto &[width, height] :
+         {std::pair{600, 600}, std::pair{601, 397}, std::pair{397, 601}, std::pair{1000, 333},
+          std::pair{250, 999}}) {
         for (int sx = 1; sx <= trassola::MaxSize; sx += 3) {
             for (int sy = 1; sy <= trassola::MaxSize; sy += 2) {
                 const Geometry g(width, height, sx, sy, true);

@@ -153,7 +153,8 @@ TEST(PathRank, StepsOfTakesOnlyPathsFromTheStartByOneStepEach) {
     const std::vector<std::tuple<const char *, std::vector<CrossingIndex>, Steps>> rows = {
         {"nothing", {}, std::nullopt},
         {"the start alone", {{0, 0}}, std::vector<Step>{}},
-        {"every step", {{0, 0}, {1, 0}, {1, 1}, {2, 2}},
+        {"every step",
+         {{0, 0}, {1, 0}, {1, 1}, {2, 2}},
          std::vector<Step>{Step::East, Step::North, Step::Diagonal}},
         {"from another crossing", {{1, 0}, {2, 0}}, std::nullopt},
         {"from above the start", {{0, 1}, {1, 1}}, std::nullopt},
