@@ -42,12 +42,8 @@ WordCheck::Problem ProblemOf(const Lattice &l, const std::vector<CrossingIndex> 
 }
 
 TEST(DrawnPathTest, EachCrossingIsTakenOrRefusedAsTheWalksSay) {
-    constexpr unsigned FirstSeed = 34000;
     std::set<int> problems;
-    for (unsigned seed = FirstSeed; seed < FirstSeed + 200; ++seed) {
-        std::mt19937 random(seed);
-        const Lattice l = testing::RandomGatedLattice(random);
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    testing::ForGatedLattices(34000, 200, [&](const Lattice &l, std::mt19937 &) {
         const CrossingIndex goal{l.SizeX(), l.SizeY()};
         std::set<std::vector<CrossingIndex>> drawn;
         // Every path that can be drawn, from each of its ends to every crossing around it.
@@ -93,7 +89,7 @@ TEST(DrawnPathTest, EachCrossingIsTakenOrRefusedAsTheWalksSay) {
         draw(draw, DrawnPath{});
         const auto paths = testing::Walks(l, {0, 0}, goal);
         ASSERT_EQ(drawn, std::set(paths.begin(), paths.end()));
-    }
+    });
     // Every reason turned up.
     EXPECT_EQ(problems.size(), 7u);
 }

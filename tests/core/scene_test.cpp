@@ -47,12 +47,8 @@ std::vector<std::string> Sorted(std::vector<std::string> texts) {
 }
 
 TEST(SceneTest, BuildAgainstTheWalksOfSmallGrids) {
-    constexpr unsigned FirstSeed = 31000;
     std::map<Rgb, int> colours;
-    for (unsigned seed = FirstSeed; seed < FirstSeed + 800; ++seed) {
-        std::mt19937 random(seed);
-        const Lattice l = testing::RandomGatedLattice(random);
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    testing::ForGatedLattices(31000, 800, [&](const Lattice &l, std::mt19937 &random) {
         const CrossingIndex start{0, 0};
         const CrossingIndex goal{l.SizeX(), l.SizeY()};
         // Any crossings for the overlay's path (none, one, or a few), and a ring or none.
@@ -136,7 +132,7 @@ TEST(SceneTest, BuildAgainstTheWalksOfSmallGrids) {
         ASSERT_TRUE(s.tiles.empty() && s.strokes.empty() && s.highlights.empty() &&
                     s.numbers.empty());
         ASSERT_FALSE(s.squareCells || s.coordinates || s.signs);
-    }
+    });
     EXPECT_GT(colours[LatticeColors::Black], 1000);
     EXPECT_GT(colours[LatticeColors::LightGrey], 1000);
     EXPECT_GT(colours[LatticeColors::Red], 200);
@@ -145,11 +141,7 @@ TEST(SceneTest, BuildAgainstTheWalksOfSmallGrids) {
 // The answer key's numbers: the paths to every crossing that paths reach, and at the goal
 // its count, emphasized, also where it is 0.
 TEST(SceneTest, TheAnswerKeyCountsEveryCrossingThatPathsReach) {
-    constexpr unsigned FirstSeed = 32000;
-    for (unsigned seed = FirstSeed; seed < FirstSeed + 300; ++seed) {
-        std::mt19937 random(seed);
-        const Lattice l = testing::RandomGatedLattice(random);
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    testing::ForGatedLattices(32000, 300, [&](const Lattice &l, std::mt19937 &) {
         scene::Scene s = scene::Build(l);
         scene::AddCounts(l, s);
         std::vector<std::string> numbers;
@@ -163,7 +155,7 @@ TEST(SceneTest, TheAnswerKeyCountsEveryCrossingThatPathsReach) {
             }
         }
         ASSERT_EQ(Sorted(Texts(s.numbers)), Sorted(numbers));
-    }
+    });
 }
 
 TEST(SceneTest, LettersAndColours) {

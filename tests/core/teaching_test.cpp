@@ -205,11 +205,8 @@ TEST(WaypointProduct, EachLegCountsTheWalksBetweenItsEnds) {
     l.Count();
     EXPECT_EQ(trassola::ProductOverWaypoints(l).legs, (std::vector<std::int64_t>{3, 13}));
 
-    constexpr unsigned FirstSeed = 4700;
     int fromBlocked = 0;
-    for (unsigned seed = FirstSeed; seed < FirstSeed + 1500; ++seed) {
-        std::mt19937 random(seed);
-        Lattice g = trassola::testing::RandomGatedLattice(random);
+    trassola::testing::ForGatedLattices(4700, 1500, [&](Lattice &g, std::mt19937 &random) {
         if (random() % 2 == 0 && !g.Waypoints().empty()) {
             const CrossingIndex w = g.Waypoints()[random() % g.Waypoints().size()];
             if (g.At(w.x, w.y).Open) {
@@ -217,12 +214,11 @@ TEST(WaypointProduct, EachLegCountsTheWalksBetweenItsEnds) {
                 g.Count();
             }
         }
-        SCOPED_TRACE("seed " + std::to_string(seed));
         const trassola::WaypointProduct product = trassola::ProductOverWaypoints(g);
         const std::vector<CrossingIndex> waypoints = g.Waypoints();
         if (waypoints.empty()) {
             EXPECT_TRUE(product.points.empty() && product.legs.empty());
-            continue;
+            return;
         }
         std::vector<CrossingIndex> points{{0, 0}};
         points.insert(points.end(), waypoints.begin(), waypoints.end());
@@ -234,6 +230,6 @@ TEST(WaypointProduct, EachLegCountsTheWalksBetweenItsEnds) {
                 << "leg " << k;
             fromBlocked += k > 0 && !g.At(points[k].x, points[k].y).Open;
         }
-    }
+    });
     EXPECT_GT(fromBlocked, 50);
 }

@@ -141,11 +141,7 @@ private:
 };
 
 TEST(ViewSceneTest, EachViewAddsExactlyItsItems) {
-    constexpr unsigned FirstSeed = 33000;
-    for (unsigned seed = FirstSeed; seed < FirstSeed + 300; ++seed) {
-        std::mt19937 random(seed);
-        const Lattice l = testing::RandomGatedLattice(random);
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    testing::ForGatedLattices(33000, 300, [&](const Lattice &l, std::mt19937 &random) {
         const auto crossing = [&] {
             return CrossingIndex{static_cast<int>(random() % static_cast<unsigned>(l.SizeX() + 1)),
                                  static_cast<int>(random() % static_cast<unsigned>(l.SizeY() + 1))};
@@ -249,7 +245,7 @@ TEST(ViewSceneTest, EachViewAddsExactlyItsItems) {
             ASSERT_EQ(s.count, base.count) << row.name;
             ASSERT_FALSE(s.squareCells || s.coordinates || s.signs) << row.name;
         }
-    }
+    });
 }
 
 // Square cells, the coordinates and the signs are the scene's settings; they add no item.

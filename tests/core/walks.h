@@ -7,10 +7,13 @@
 #include "board.h"
 #include "lattice.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace trassola::testing {
@@ -32,6 +35,19 @@ inline Lattice RandomGatedLattice(std::mt19937 &random) {
     l.Count();
     l.CountToGoal();
     return l;
+}
+
+// Runs check(lattice, random) on `count` random gated lattices from seed `first` on, the
+// lattice's own generator passed on, each run traced by its seed, until the first fatal
+// failure.
+template <class Check> void ForGatedLattices(unsigned first, unsigned count, Check check) {
+    for (unsigned seed = first; seed < first + count && !::testing::Test::HasFatalFailure();
+         ++seed) {
+        std::mt19937 random(seed);
+        Lattice lattice = RandomGatedLattice(random);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        check(lattice, random);
+    }
 }
 
 // Whether a path may take `step` from `from` as far as the family, the grid, the blocks
