@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <ostream>
-
 #include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 
 using trassola::CrossingIndex;
@@ -261,6 +262,79 @@ TEST(StreetMapping, DegenerateAreaSelectsNothing) {
     const trassola::DrawnGrid drawn{25, 4, false, true};
     EXPECT_EQ(Geometry(10, 600, 25, 4).Cells().StreetAt(5.5, 300, drawn), std::nullopt);
     EXPECT_EQ(Geometry(0, 0, 4, 4).Cells().StreetAt(0, 0, drawn), std::nullopt);
+}
+
+// With square cells the lattice stands in the middle of the area: the spare pixels split
+// between the two sides, the odd one to the right and to the top. The margins are read
+// back from the corner crossings' pixels, for areas of every parity at many sizes.
+TEST(SquareCells, TheLatticeStandsInTheMiddleOfTheArea) {
+    for (const auto &[width, height] :
+         {std::pair{600, 600}, std::pair{601, 397}, std::pair{397, 601}, std::pair{1000, 333},
+          std::pair{250, 999}}) {
+        for (int sx = 1; sx <= trassola::MaxSize; sx += 3) {
+            for (int sy = 1; sy <= trassola::MaxSize; sy += 2) {
+                const Geometry g(width, height, sx, sy, true);
+                const int cell = std::min(width / (sx + 2), height / (sy + 2));
+                ASSERT_EQ(g.CellWidth(), cell);
+                ASSERT_EQ(g.CellHeight(), cell);
+                const PixelPoint low = g.CrossingPixel(0, 0);
+                const PixelPoint high = g.CrossingPixel(sx, sy);
+                ASSERT_EQ(high.x - low.x, sx * cell);
+                ASSERT_EQ(low.y - high.y, sy * cell);
+                const int left = low.x - cell;
+                const int right = width - (high.x + cell);
+                const int top = high.y - cell;
+                const int bottom = height - (low.y + cell);
+                const std::string at = std::to_string(width) + "x" + std::to_string(height) +
+                                       ", grid " + std::to_string(sx) + "x" + std::to_string(sy);
+                ASSERT_EQ(left + right, width - (sx + 2) * cell) << at;
+                ASSERT_EQ(top + bottom, height - (sy + 2) * cell) << at;
+                ASSERT_TRUE(right - left == 0 || right - left == 1) << at;
+                ASSERT_TRUE(top - bottom == 0 || top - bottom == 1) << at;
+                // The clicks' placement starts where the lattice's margin of a cell does.
+                const trassola::Placement cells = g.Cells();
+                ASSERT_EQ(cells.left, left) << at;
+                ASSERT_EQ(cells.top, top) << at;
+                ASSERT_EQ(g.CrossingAt(low.x, low.y), (CrossingIndex{0, 0})) << at;
+                ASSERT_EQ(g.CrossingAt(high.x, high.y), (CrossingIndex{sx, sy})) << at;
+            }
+        }
+    }
+}
+
+// An area of any real size: with square cells the lattice and its margin, (sizeX + 2) ×
+// (sizeY + 2) cells, are centred in the area both ways; without them they fill it.
+TEST(SquareCells, PlaceInAreaCentresTheLatticeBothWays) {
+    struct Case {
+        double left, top, width, height;
+        int sizeX, sizeY;
+    };
+    for (const Case &c : {Case{0, 0, 400, 800, 2, 2}, Case{10, 20, 800, 400, 2, 2},
+                          Case{-5, 7.5, 297.5, 210.25, 25, 3}, Case{3, 4, 100, 900, 6, 25},
+                          Case{0, 0, 500, 500, 4, 4}}) {
+        for (const bool square : {false, true}) {
+            const trassola::Placement p =
+                trassola::PlaceInArea(c.left, c.top, c.width, c.height, c.sizeX, c.sizeY, square);
+            const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                   (square ? " square" : "");
+            const double frameWidth = (c.sizeX + 2) * p.cellWidth;
+            const double frameHeight = (c.sizeY + 2) * p.cellHeight;
+            EXPECT_EQ(p.sizeY, c.sizeY);
+            if (square) {
+                EXPECT_EQ(p.cellWidth, p.cellHeight) << at;
+                EXPECT_DOUBLE_EQ(p.cellWidth,
+                                 std::min(c.width / (c.sizeX + 2), c.height / (c.sizeY + 2)))
+                    << at;
+                EXPECT_DOUBLE_EQ(p.left + frameWidth / 2, c.left + c.width / 2) << at;
+                EXPECT_DOUBLE_EQ(p.top + frameHeight / 2, c.top + c.height / 2) << at;
+            } else {
+                EXPECT_EQ(p.left, c.left) << at;
+                EXPECT_EQ(p.top, c.top) << at;
+                EXPECT_DOUBLE_EQ(frameWidth, c.width) << at;
+                EXPECT_DOUBLE_EQ(frameHeight, c.height) << at;
+            }
+        }
+    }
 }
 
 } // namespace

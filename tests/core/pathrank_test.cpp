@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 
 using trassola::CrossingIndex;
 using trassola::Lattice;
@@ -143,6 +145,41 @@ TEST(PathRank, InvalidWordsSayWhy) {
     const W diagonal = check({Step::East, Step::Diagonal});
     EXPECT_EQ(diagonal.problem, W::NoDiagonalSteps);
     EXPECT_EQ(diagonal.step, 2);
+}
+
+// A path given by its crossings: from the start, one step east, north or diagonal apart.
+TEST(PathRank, StepsOfTakesOnlyPathsFromTheStartByOneStepEach) {
+    using Steps = std::optional<std::vector<Step>>;
+    const std::vector<std::tuple<const char *, std::vector<CrossingIndex>, Steps>> rows = {
+        {"nothing", {}, std::nullopt},
+        {"the start alone", {{0, 0}}, std::vector<Step>{}},
+        {"every step",
+         {{0, 0}, {1, 0}, {1, 1}, {2, 2}},
+         std::vector<Step>{Step::East, Step::North, Step::Diagonal}},
+        {"from another crossing", {{1, 0}, {2, 0}}, std::nullopt},
+        {"from above the start", {{0, 1}, {1, 1}}, std::nullopt},
+        {"a crossing alone", {{3, 3}}, std::nullopt},
+        {"two apart", {{0, 0}, {2, 0}}, std::nullopt},
+        {"standing still", {{0, 0}, {0, 0}}, std::nullopt},
+        {"back west", {{0, 0}, {1, 0}, {0, 0}}, std::nullopt},
+        {"south-east", {{0, 0}, {0, 1}, {1, 0}}, std::nullopt},
+        {"a knight's move", {{0, 0}, {1, 2}}, std::nullopt},
+    };
+    for (const auto &[name, crossings, expected] : rows) {
+        EXPECT_EQ(trassola::StepsOf(crossings), expected) << name;
+    }
+    // Every word of up to four steps, through its crossings and back.
+    std::vector<std::vector<Step>> words{{}};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(trassola::StepsOf(trassola::CrossingsOf(words[i])), words[i]);
+        if (words[i].size() < 4) {
+            for (const Step s : {Step::East, Step::North, Step::Diagonal}) {
+                words.push_back(words[i]);
+                words.back().push_back(s);
+            }
+        }
+    }
+    EXPECT_EQ(words.size(), 1u + 3 + 9 + 27 + 81);
 }
 
 TEST(Bottleneck, SmallestCutAgainstBruteForceInAllFamilies) {

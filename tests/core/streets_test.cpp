@@ -7,6 +7,7 @@
 #include "pathrank.h"
 #include "randompath.h"
 #include "teaching.h"
+#include "walks.h"
 
 #include <gtest/gtest.h>
 
@@ -58,22 +59,7 @@ std::vector<std::vector<Step>> AllPaths(const Lattice &l) {
     return found;
 }
 
-// A random small grid with random blocks, closed streets (also diagonal ones in families
-// without them, and some leaving the grid) and up to three waypoints.
-Lattice RandomGatedLattice(std::mt19937 &random) {
-    Lattice l = trassola::testing::RandomLattice(random, 4, 5, 4);
-    const auto coordinate = [&] { return std::uniform_int_distribution(0, 5)(random); };
-    for (int i = std::uniform_int_distribution(0, 5)(random); i > 0; --i) {
-        l.ToggleStreet({{coordinate(), coordinate()}, Steps[random() % 3]});
-    }
-    for (int i = std::uniform_int_distribution(0, 3)(random); i > 0; --i) {
-        l.ToggleWaypoint(std::uniform_int_distribution(0, l.SizeX())(random),
-                         std::uniform_int_distribution(0, l.SizeY())(random));
-    }
-    l.Count();
-    l.CountToGoal();
-    return l;
-}
+using trassola::testing::RandomGatedLattice;
 
 TEST(Streets, CountsRankingAndRandomPathsFollowStreetsAndWaypoints) {
     constexpr unsigned FirstSeed = 9100;

@@ -2,6 +2,7 @@
 #include "board.h"
 #include "lattice.h"
 #include "teaching.h"
+#include "walks.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +170,66 @@ TEST(Teaching, InclusionExclusionAtFullSizeAndItsLimit) {
         l.Count();
         EXPECT_TRUE(trassola::ExpandBlocks(l).tooMany);
     }
+}
+
+// The start counts 1 whatever its flag says: its step is the start's, never a blocked one,
+// and a blocked start leaves every step of the count as an open one does.
+TEST(CountingSteps, ABlockedStartCountsOne) {
+    for (const trassola::Family family : {trassola::Family::Delannoy, trassola::Family::Schroeder,
+                                          trassola::Family::Grid, trassola::Family::Dyck}) {
+        Lattice open = trassola::testing::OpenLattice(3, 2, family);
+        open.ToggleCrossing(2, 1);
+        Lattice blocked = open;
+        blocked.ToggleCrossing(0, 0);
+        open.Count();
+        blocked.Count();
+        const std::vector<trassola::CountStep> steps = trassola::CountingSteps(blocked);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.front(), (trassola::CountStep{{0, 0}, true, false, 0, {}, {}, 1}))
+            << static_cast<int>(family);
+        EXPECT_EQ(steps, trassola::CountingSteps(open)) << static_cast<int>(family);
+    }
+}
+
+// Each leg of the product over the waypoints against the walks from one waypoint to the
+// next: a blocked waypoint leaves no path into it and none out of it.
+TEST(WaypointProduct, EachLegCountsTheWalksBetweenItsEnds) {
+    Lattice l = trassola::testing::OpenLattice(3, 3, trassola::Family::Delannoy);
+    l.ToggleWaypoint(1, 1);
+    l.ToggleCrossing(1, 1);
+    l.Count();
+    const trassola::WaypointProduct blocked = trassola::ProductOverWaypoints(l);
+    EXPECT_EQ(blocked.points, (std::vector<CrossingIndex>{{0, 0}, {1, 1}, {3, 3}}));
+    EXPECT_EQ(blocked.legs, (std::vector<std::int64_t>{0, 0}));
+    l.ToggleCrossing(1, 1);
+    l.Count();
+    EXPECT_EQ(trassola::ProductOverWaypoints(l).legs, (std::vector<std::int64_t>{3, 13}));
+
+    int fromBlocked = 0;
+    trassola::testing::ForGatedLattices(4700, 1500, [&](Lattice &g, std::mt19937 &random) {
+        if (random() % 2 == 0 && !g.Waypoints().empty()) {
+            const CrossingIndex w = g.Waypoints()[random() % g.Waypoints().size()];
+            if (g.At(w.x, w.y).Open) {
+                g.ToggleCrossing(w.x, w.y);
+                g.Count();
+            }
+        }
+        const trassola::WaypointProduct product = trassola::ProductOverWaypoints(g);
+        const std::vector<CrossingIndex> waypoints = g.Waypoints();
+        if (waypoints.empty()) {
+            EXPECT_TRUE(product.points.empty() && product.legs.empty());
+            return;
+        }
+        std::vector<CrossingIndex> points{{0, 0}};
+        points.insert(points.end(), waypoints.begin(), waypoints.end());
+        points.push_back({g.SizeX(), g.SizeY()});
+        ASSERT_EQ(product.points, points);
+        ASSERT_EQ(product.legs.size() + 1, points.size());
+        for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+            ASSERT_EQ(product.legs[k], trassola::testing::WalkCount(g, points[k], points[k + 1]))
+                << "leg " << k;
+            fromBlocked += k > 0 && !g.At(points[k].x, points[k].y).Open;
+        }
+    });
+    EXPECT_GT(fromBlocked, 50);
 }
