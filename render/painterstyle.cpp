@@ -2,7 +2,6 @@
 #include "painterstyle.h"
 
 #include "geometry.h"
-#include "rasterrenderer.h"
 
 #include <algorithm>
 #include <cmath>

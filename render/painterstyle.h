@@ -28,6 +28,11 @@ struct PainterStyle {
     bool omitUnfitting = false;
 };
 
+// The window's picture at a device pixel ratio of 1: a marker is a circle of 17 × 17
+// pixels centred on its crossing; the cursor's ring stays clear of the marker it surrounds.
+constexpr int MarkerRadius = 8;
+constexpr int RingRadius = 12;
+
 // The window's placement at a device pixel ratio of 1 (the raster picture's own).
 PainterStyle RasterStyle(const scene::Scene &scene, QSize size);
 

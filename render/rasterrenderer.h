@@ -7,11 +7,6 @@
 
 namespace trassola::render {
 
-// The window's picture at a device pixel ratio of 1: a marker is a circle of 17 × 17
-// pixels centred on its crossing; the cursor's ring stays clear of the marker it surrounds.
-constexpr int MarkerRadius = 8;
-constexpr int RingRadius = 12;
-
 // Pixel-exact, for the window at a device pixel ratio of 1: into an RGB32 image that
 // starts white, with the picture's own rules (Canvas): segments one pixel wide from
 // MoveTo/LineTo leaving out the end pixel, markers as 17-pixel circles from (px − 8,
