@@ -3,7 +3,7 @@
 
 #include "atomicfile.h"
 #include "numbertexts.h"
-#include "scenerenderer.h"
+#include "painterrenderer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -361,7 +361,7 @@ QString TikZ(const scene::Scene &scene, const QString &comment) {
                                "circle[radius=%3];\n")
                     .arg(name, point(m.at))
                     .arg(radius, 0, 'f', 3);
-        // The signs as the other outputs draw them (scenerenderer.cpp), the marker's fill
+        // The signs as the other outputs draw them (PaintSign), the marker's fill
         // radius taken as the whole radius: the outline is 0.4 pt. Sans-serif bold capitals
         // stand about 0.7 em high. The smallest markers (25 × 25) are 3.7 mm across, ample
         // for a letter.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "latticepicture.h"
 
-#include "scenerenderer.h"
+#include "painterrenderer.h"
+#include "rasterrenderer.h"
 
 #include <QPainter>
 

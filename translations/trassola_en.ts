@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CountPanel</name>
+    <message>
+        <location filename="../ui/countpanel.cpp" line="67"/>
+        <source>Ein Klick zeigt die Lösung.</source>
+        <translation>A click shows the answer.</translation>
+    </message>
+</context>
+<context>
     <name>FileReasons</name>
     <message>
         <location filename="../model/filereasons.cpp" line="20"/>
@@ -1779,14 +1787,6 @@ The grid is not saved.</translation>
         <location filename="../ui/widgets/stepwindow.cpp" line="223"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>trassola::ui::TForm1</name>
-    <message>
-        <location filename="../ui/uwege2.cpp" line="468"/>
-        <source>Ein Klick zeigt die Lösung.</source>
-        <translation>A click shows the answer.</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,23 @@
 #include "ui_uwege2.h"
 
 #include "bottleneck.h"
-#include "bottleneckview.h"
+#include "countpanel.h"
 #include "filecommands.h"
 #include "filenames.h"
 #include "formlayout.h"
 #include "helpdialogs.h"
 #include "labelfit.h"
-#include "lessonscene.h"
-#include "markerletters.h"
+#include "latticecommands.h"
 #include "latticepicture.h"
-#include "latticetexts.h"
-#include "legend.h"
+#include "lessonscene.h"
 #include "mainactions.h"
-#include "numbertexts.h"
+#include "markerletters.h"
 #include "outputcommands.h"
 #include "pathrank.h"
-#include "pathwindow.h"
-#include "presentationview.h"
+#include "presenter.h"
 #include "randompath.h"
-#include "stepwindow.h"
+#include "randomsource.h"
 #include "toolwindows.h"
-#include "viewscene.h"
-#include "waypointview.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -34,22 +29,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
-#include <random>
 
 namespace trassola::ui {
-
-// The random paths' generator, seeded afresh for every window.
-class RandomSource : public std::mt19937_64 {
-public:
-    RandomSource()
-        : std::mt19937_64(std::random_device{}()) {}
-};
 
 namespace {
 
@@ -104,16 +90,18 @@ TForm1::TForm1(QWidget *parent)
          [this] { return languages_.Numbers(); }, [this] { return ui->PaintBox1->size(); },
          [this] { return actions_->hideAnswer->isChecked(); }});
     tools_ = new ToolWindows(this);
+    lattice_ = std::make_unique<LatticeCommands>(
+        model_, *tools_, input_,
+        LatticeCommands::Window{[this] { PaintBox1Paint(); },
+                                [this] { panel_->ShowCrossingInfo(); }});
+    presenter_ = std::make_unique<Presenter>(
+        this, model_, *tools_, *actions_, *lattice_,
+        Presenter::Sources{[this] { return ExportScene(); }, [this] { return ui->Label4->text(); },
+                           [this] { return languages_.Numbers(); }});
     WireActions();
-    // The views' key sits in the panel's free strip below the figures.
-    legend_ = new Legend(ui->Panel1);
-    legend_->setGeometry(8, 562, 168, 34);
-    // The bottleneck's size, in the free space between the count and the instructions.
-    bottleneck_ = new BottleneckView(ui->Panel1);
-    bottleneck_->setGeometry(16, 160, 160, 38);
-    // The waypoints' product, over the instructions (hidden without waypoints).
-    waypoints_ = new WaypointView(ui->Panel1);
-    waypoints_->setGeometry(16, 200, 160, 78);
+    panel_ = std::make_unique<CountPanel>(
+        CountPanel::Controls{ui->Panel1, ui->Label1, ui->Label7, ui->Label5, ui->PaintBox1}, model_,
+        *actions_, languages_, input_, *lattice_);
     // The stored layout's 784 × 600 lie below the menu bar.
     // The stored size; the window grows from it, and shrinks to a small screen with the
     // panel scrolling (FormLayout).
@@ -141,11 +129,11 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
     connect(ui->PaintBox1, &PaintBox::mouseMove, this, [this](QPoint position) {
         input_.PointerAt(position);
-        ShowCrossingInfo();
+        panel_->ShowCrossingInfo();
     });
     connect(ui->PaintBox1, &PaintBox::mouseLeave, this, [this] {
         input_.PointerLeft();
-        ShowCrossingInfo();
+        panel_->ShowCrossingInfo();
     });
     ui->PaintBox1->SetKeyHandler([this](QKeyEvent *event) { PaintBox1KeyDown(event); });
     // The area's own requests draw afresh what it shows; none of them counts or changes
@@ -154,7 +142,7 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->PaintBox1, &PaintBox::focusVisibleChanged, this, [this](bool ring) {
         if (ring) {
             input_.SetKeyboardDrives();
-            ShowCrossingInfo();
+            panel_->ShowCrossingInfo();
         }
         DrawLattice();
     });
@@ -172,7 +160,7 @@ void TForm1::ChoosePath(const std::vector<trassola::CrossingIndex> &crossings) {
     drawnSoFar_ = whole ? std::vector<trassola::CrossingIndex>{} : crossings;
     // The keyboard goes on from the end of the path being drawn.
     if (tools_->DrawingPath() != nullptr && !crossings.empty()) {
-        input_.PlaceRing(crossings.back(), Grid());
+        input_.PlaceRing(crossings.back(), lattice_->Grid());
     }
     if (!model_.ShowPath(whole ? *steps : std::vector<trassola::Step>{})) {
         PaintBox1Paint();
@@ -215,7 +203,7 @@ void TForm1::WireActions() {
     connect(a.reset, &QAction::triggered, this, &TForm1::Button2Click);
     connect(a.blockBottleneck, &QAction::triggered, this, &TForm1::BlockBottleneck);
     connect(a.diagonals, &QAction::toggled, this, &TForm1::SetFamily);
-    connect(a.presentation, &QAction::triggered, this, &TForm1::StartPresentation);
+    connect(a.presentation, &QAction::triggered, this, [this] { presenter_->Start(); });
     // In the presentation the step window waits behind it, which stays in front and steps by
     // its keys; the other tools open over it (ToolWindows::SetStage).
     // Asked for again, step by step starts at its first step; each takes the keyboard.
@@ -239,7 +227,10 @@ void TForm1::WireActions() {
 }
 
 const std::vector<trassola::CrossingIndex> &TForm1::BottleneckShown() const {
-    return bottleneck_->Cut();
+    return panel_->Cut();
+}
+PresentationView *TForm1::Presentation() const {
+    return presenter_->View();
 }
 StepWindow *TForm1::Stepping() const {
     return tools_->Stepping();
@@ -429,46 +420,15 @@ void TForm1::PaintBox1Paint() {
                  : model_.Whole().path.empty() ? std::vector<trassola::CrossingIndex>{}
                                                : trassola::CrossingsOf(model_.Whole().path);
     tools_->Follow(model_.Lesson(), shownPath_);
-    const bool cutShown = actions_->bottleneck->isChecked();
-    bottleneck_->Follow(model_.Lattice(), cutShown);
-    waypoints_->Follow(model_.Lattice(), languages_.Numbers(), actions_->hideAnswer->isChecked());
-    // The instructions give way to the waypoints' line, which stands where they stand.
-    ui->Label7->setHidden(!waypoints_->isHidden());
-    actions_->blockBottleneck->setEnabled(!cutShown || !bottleneck_->Cut().empty());
-    const scene::ViewOptions views = scene::OptionsOf(model_.Whole(), {});
-    legend_->SetModulus(views.modulus);
-    legend_->SetHeatTotal(views.heat ? model_.Lattice().GoalPaths() : -1);
-    legend_->SetTotalHidden(views.answerHidden);
-    legend_->SetNumberStyle(languages_.Numbers());
+    panel_->Follow();
     DrawLattice();
-    ShowCrossingInfo();
-    DescribeForAccessibility();
-    UpdatePresentation();
+    panel_->ShowCrossingInfo();
+    panel_->DescribeForAccessibility();
+    presenter_->Update();
 }
 
 void TForm1::Button1Click() {
-    // The model has counted already: it counts after every change. A hidden answer shows
-    // "?", which a click reveals. The count stands in plain digits, ungrouped: the one
-    // count the program writes so.
-    if (const QString count = actions_->hideAnswer->isChecked()
-                                  ? QStringLiteral("?")
-                                  : QString::number(model_.Lattice().GoalPaths());
-        count != ui->Label1->text()) {
-        ui->Label1->setText(count);
-        ui->Label1->adjustSize();
-    }
-    const bool hidden = actions_->hideAnswer->isChecked();
-    if (hidden != ui->Label1->testAttribute(Qt::WA_SetCursor)) {
-        if (hidden) {
-            ui->Label1->setCursor(Qt::PointingHandCursor);
-        } else {
-            ui->Label1->unsetCursor();
-        }
-    }
-    if (const QString tip = hidden ? tr("Ein Klick zeigt die Lösung.") : QString();
-        tip != ui->Label1->toolTip()) {
-        ui->Label1->setToolTip(tip);
-    }
+    panel_->ShowCount();
 }
 
 void TForm1::BlockBottleneck() {
@@ -477,84 +437,6 @@ void TForm1::BlockBottleneck() {
         model_.BlockAll(cut.crossings, cut.streets);
     } else {
         QApplication::beep();
-    }
-}
-
-void TForm1::StartPresentation() {
-    if (presentation_ == nullptr) {
-        presentation_ = new PresentationView(this);
-        presentation_->setAttribute(Qt::WA_DeleteOnClose);
-        presentation_->setWindowTitle(QStringLiteral("Trassola"));
-        connect(presentation_, &PresentationView::crossingPicked, this, &TForm1::PickCrossing);
-        connect(presentation_, &PresentationView::streetPicked, &model_,
-                &model::GridModel::ToggleStreet);
-        connect(presentation_, &PresentationView::waypointPicked, this, &TForm1::ToggleWaypoint);
-        connect(presentation_, &PresentationView::takeBackRequested, this, &TForm1::TakeBackPoint);
-        // Every shortcut of the window works in the view as well.
-        for (QAction *action : menuBar()->findChildren<QAction *>()) {
-            if (!action->shortcut().isEmpty()) {
-                presentation_->addAction(action);
-            }
-        }
-        connect(presentation_, &PresentationView::countClicked, this, [this] {
-            if (actions_->hideAnswer->isChecked()) {
-                actions_->hideAnswer->trigger();
-            }
-        });
-        // Stepping through the count from the view: its keys drive the step window.
-        const auto stepping = [this](auto act) {
-            return [this, act](auto... arguments) {
-                if (StepWindow *steps = tools_->Stepping();
-                    steps != nullptr && steps->isVisible()) {
-                    act(*steps, arguments...);
-                }
-            };
-        };
-        connect(presentation_, &PresentationView::stepRequested, this,
-                stepping([](StepWindow &steps, int by) { steps.StepBy(by); }));
-        connect(presentation_, &PresentationView::stepEndsRequested, this,
-                stepping([](StepWindow &steps, bool last) {
-                    if (last) {
-                        steps.GoToLast();
-                    } else {
-                        steps.GoTo(0);
-                    }
-                }));
-        connect(presentation_, &PresentationView::playRequested, this,
-                stepping([](StepWindow &steps) { steps.SetPlaying(!steps.Playing()); }));
-        connect(presentation_, &PresentationView::steppingEnded, this,
-                stepping([](StepWindow &steps) { steps.close(); }));
-        connect(presentation_, &PresentationView::closed, this, [this] {
-            presentation_ = nullptr;
-            tools_->SetStage(nullptr);
-            // Also once the panels that floated over it have docked again, which some window
-            // managers answer by focusing one of them.
-            activateWindow();
-            QTimer::singleShot(0, this, [this] {
-                raise();
-                activateWindow();
-            });
-        });
-        UpdatePresentation();
-    }
-    tools_->SetStage(presentation_);
-    presentation_->showFullScreen();
-    presentation_->activateWindow();
-    presentation_->setFocus();
-}
-
-void TForm1::UpdatePresentation() {
-    if (presentation_ != nullptr) {
-        std::optional<QString> sum;
-        if (model_.Whole().views.steps && tools_->Stepping() != nullptr) {
-            sum = tools_->Stepping()->SumText();
-        }
-        const QString count =
-            actions_->hideAnswer->isChecked()
-                ? QStringLiteral("?")
-                : model::GroupedText(model_.Lattice().GoalPaths(), languages_.Numbers());
-        presentation_->SetScene(ExportScene(),
-                                QStringLiteral("%1: %2").arg(ui->Label4->text(), count), sum);
     }
 }
 
@@ -581,11 +463,6 @@ scene::Scene TForm1::ExportScene() const {
     return ViewScene(std::nullopt);
 }
 
-LatticeInput::Grid TForm1::Grid() const {
-    const trassola::Lattice &lattice = model_.Lattice();
-    return {lattice.SizeX(), lattice.SizeY(), lattice.Bounded(), lattice.Diagonals()};
-}
-
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint position) {
     // Every button toggles alike, and so do Alt and Meta. A click that maps outside the
     // table (in the outer margins) is ignored; one inside the table but outside the grid
@@ -595,89 +472,15 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers
     const QSize area = ui->PaintBox1->size();
     const trassola::Geometry geometry(area.width(), area.height(), model_.Lattice().SizeX(),
                                       model_.Lattice().SizeY(), actions_->squareCells->isChecked());
-    if (!Act(input_.Press(position, modifiers, geometry.Cells(), Grid()))) {
-        ShowCrossingInfo();
-    }
-}
-
-bool TForm1::Act(const LatticeInput::Action &action) {
-    switch (action.use) {
-    case LatticeInput::Use::Pick:
-        PickCrossing(action.crossing);
-        return true;
-    case LatticeInput::Use::Street:
-        model_.ToggleStreet(action.street);
-        return true;
-    case LatticeInput::Use::Waypoint:
-        ToggleWaypoint(action.crossing);
-        return true;
-    case LatticeInput::Use::Refused:
-        QApplication::beep();
-        return true;
-    case LatticeInput::Use::None:
-    case LatticeInput::Use::Moved:
-    case LatticeInput::Use::TakeBack:
-        break;
-    }
-    return false;
-}
-
-void TForm1::ToggleWaypoint(trassola::CrossingIndex crossing) {
-    if (!model_.Lattice().CanMarkWaypoint(crossing)) {
-        QApplication::beep();
-        return;
-    }
-    input_.PlaceRing(crossing, Grid());
-    model_.ToggleWaypoint(crossing);
-}
-
-void TForm1::PickCrossing(trassola::CrossingIndex crossing) {
-    if (PathWindow *paths = tools_->DrawingPath()) {
-        // A refused point changes nothing; the path window says why.
-        if (!paths->Extend(crossing)) {
-            ShowCrossingInfo();
-        }
-        return;
-    }
-    ToggleCrossing(crossing);
-}
-
-bool TForm1::TakeBackPoint() {
-    PathWindow *paths = tools_->DrawingPath();
-    return paths != nullptr && paths->TakeBack();
-}
-
-void TForm1::ToggleCrossing(trassola::CrossingIndex crossing) {
-    // The keyboard goes on from the crossing last toggled.
-    input_.PlaceRing(crossing, Grid());
-    model_.Toggle(crossing);
+    lattice_->Press(position, modifiers, geometry.Cells());
 }
 
 trassola::CrossingIndex TForm1::CursorCrossing() const {
-    return input_.Ring(Grid());
+    return lattice_->Ring();
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent *event) {
-    const LatticeInput::Action action = input_.Key(event->key(), event->modifiers(), Grid());
-    switch (action.use) {
-    case LatticeInput::Use::None:
-        return;
-    case LatticeInput::Use::TakeBack:
-        // Not the lattice's key unless a path is drawn.
-        if (tools_->DrawingPath() != nullptr) {
-            event->accept();
-            TakeBackPoint();
-        }
-        return;
-    case LatticeInput::Use::Moved:
-        event->accept();
-        PaintBox1Paint();
-        return;
-    default:
-        event->accept();
-        Act(action);
-        return;
-    }
+    lattice_->Key(event);
 }
 
 void TForm1::Button3Click() {
@@ -688,51 +491,6 @@ void TForm1::Button3Click() {
     drawnSoFar_.clear();
     if (!model_.ShowPath(*trassola::StepsOf(trassola::RandomPath(model_.Lattice(), *random_)))) {
         PaintBox1Paint();
-    }
-}
-
-void TForm1::ShowCrossingInfo() {
-    const trassola::Lattice &lattice = model_.Lattice();
-    const QSize area = ui->PaintBox1->size();
-    const trassola::Placement cells =
-        trassola::Geometry(area.width(), area.height(), lattice.SizeX(), lattice.SizeY(),
-                           actions_->squareCells->isChecked())
-            .Cells();
-    const std::optional<QPointF> pointer = input_.Pointer();
-    std::optional<trassola::CrossingIndex> shown;
-    if (input_.KeyboardDrives() && ui->PaintBox1->FocusVisible()) {
-        shown = CursorCrossing();
-    } else if (pointer) {
-        shown = cells.CrossingAt(pointer->x(), pointer->y());
-    }
-    QString info;
-    if (shown) {
-        info = model::LatticeTexts::CrossingFigures(lattice, *shown, languages_.Numbers(),
-                                                    actions_->hideAnswer->isChecked());
-    }
-    // With the heat map, a pointer near a segment (not near a crossing) names its figure.
-    if (actions_->heat->isChecked() && pointer && !input_.KeyboardDrives()) {
-        if (const auto segment =
-                model::LatticeTexts::SegmentNear(lattice, cells, pointer->x(), pointer->y())) {
-            info = model::LatticeTexts::SegmentFigures(lattice, segment->first, segment->second,
-                                                       languages_.Numbers(),
-                                                       actions_->hideAnswer->isChecked());
-        }
-    }
-    ui->Label5->setText(info);
-}
-
-void TForm1::DescribeForAccessibility() {
-    // Qt tells assistive technology of every change, even to the same text.
-    const QString name = model::LatticeTexts::CountDescription(
-        model_.Lattice(), languages_.Numbers(), actions_->hideAnswer->isChecked());
-    if (name != ui->Label1->accessibleName()) {
-        ui->Label1->setAccessibleName(name);
-    }
-    const QString description =
-        model::LatticeTexts::AreaDescription(model_.Lattice(), CursorCrossing());
-    if (description != ui->PaintBox1->accessibleDescription()) {
-        ui->PaintBox1->setAccessibleDescription(description);
     }
 }
 

@@ -24,27 +24,29 @@ class TForm1;
 
 namespace trassola::ui {
 
-class BottleneckView;
+class CountPanel;
 class DistributionWindow;
 class FileCommands;
 class FormLayout;
 class InclusionWindow;
-class Legend;
+class LatticeCommands;
 class MainActions;
 class OutputCommands;
 class PathWindow;
+class Presenter;
 class PresentationView;
 class RandomSource;
 class StepWindow;
 class ToolWindows;
-class WaypointView;
 
 // The program's one window: size spinners, path family, reset, the count and the lattice
 // below a menu bar. It is the form and its wiring: the grid's state, its counts and its
 // history live in a GridModel, the file in a Document; the menus are MainActions, the
 // outputs OutputCommands, the grid file's commands FileCommands, the teaching views' tool
-// windows ToolWindows, the ring and the pointer a LatticeInput. The window turns the
-// user's actions into the model's edits and shows what the model holds.
+// windows ToolWindows, the ring and the pointer a LatticeInput, what a press or a key on
+// the lattice does LatticeCommands, what the panel shows CountPanel and the classroom's
+// full-screen view a Presenter. The window turns the user's actions into the model's edits
+// and shows what the model holds.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -64,7 +66,7 @@ public:
     // The crossings the bottleneck view marks; empty while it is off or there is no cut.
     const std::vector<trassola::CrossingIndex> &BottleneckShown() const;
     // The full-screen view for the classroom, while it is open.
-    PresentationView *Presentation() const { return presentation_; }
+    PresentationView *Presentation() const;
     StepWindow *Stepping() const;
     InclusionWindow *Inclusion() const;
     PathWindow *Paths() const;
@@ -120,28 +122,7 @@ private:
     void SetFamily();
     void DrawLattice();
     void FitLabels();
-    LatticeInput::Grid Grid() const;
-    // A crossing clicked or picked by the ring, in the window or the presentation: the
-    // next point of the path being drawn in the path window, or else toggled.
-    void PickCrossing(trassola::CrossingIndex crossing);
-    // Flips one crossing, as a click on it does.
-    void ToggleCrossing(trassola::CrossingIndex crossing);
-    // Does what a press or a key of the lattice asks for (a crossing picked, a street, a
-    // waypoint, a refusal); false where it asks for none of these.
-    bool Act(const LatticeInput::Action &action);
-    // Marks a crossing as a waypoint or unmarks it, as Ctrl with a click does; the start and
-    // the goal are refused with a beep.
-    void ToggleWaypoint(trassola::CrossingIndex crossing);
-    // Backspace: takes back the last point of the path being drawn, if one is.
-    bool TakeBackPoint();
-    // The figures in Label5 of the crossing under the pointer, or of the ring's crossing
-    // while the keyboard drives the area; with the heat map, of the segment under the
-    // pointer.
-    void ShowCrossingInfo();
-    void DescribeForAccessibility();
     void BlockBottleneck();
-    void StartPresentation();
-    void UpdatePresentation();
     // The picture's scene: the lesson's (scene::SceneOf), the path being drawn, the ring if
     // given and the term chosen.
     scene::Scene ViewScene(std::optional<trassola::CrossingIndex> ring) const;
@@ -159,16 +140,15 @@ private:
     FileCommands *files_ = nullptr;
     ToolWindows *tools_ = nullptr;
     LatticeInput input_;
+    std::unique_ptr<LatticeCommands> lattice_;
+    std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<CountPanel> panel_;
     // The path on show as the last refresh found it: the one being drawn while a drawing
     // has a point, else the lesson's.
     std::vector<trassola::CrossingIndex> shownPath_;
     // The points of a path being drawn that is not yet whole (a whole one is the lesson's).
     std::vector<trassola::CrossingIndex> drawnSoFar_;
     std::unique_ptr<RandomSource> random_;
-    BottleneckView *bottleneck_ = nullptr;
-    WaypointView *waypoints_ = nullptr;
-    Legend *legend_ = nullptr;
-    PresentationView *presentation_ = nullptr;
 };
 
 } // namespace trassola::ui

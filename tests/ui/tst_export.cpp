@@ -6,10 +6,12 @@
 #include "exporter.h"
 #include "formfixture.h"
 #include "layers.h"
-#include "numberseats.h"
+#include "numberlayout.h"
+#include "numberseatcheck.h"
+#include "painterstyle.h"
+#include "rasterrenderer.h"
 #include "readback.h"
 #include "scene.h"
-#include "scenerenderer.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -731,7 +733,7 @@ private slots:
     }
 
     // At every size in every family and for every kind of number, each number stands at its
-    // own crossing (numberseats.h: nearer it than any other, touching it or its marker, no
+    // own crossing (numberseatcheck.h: nearer it than any other, touching it or its marker, no
     // two fields meeting, none covering a crossing), each field holds its text, and the
     // font stays legible: on paper long numbers are shortened; in the window those that do
     // not fit even shortened are left to the figures on hover.
@@ -821,7 +823,7 @@ private slots:
 
     // Numbers beside waypoints: a staircase of waypoints (1, 0), (2, 1), … through the grid,
     // every neighbour's number beside one. Each number stands at its own crossing
-    // (numberseats.h), the one at a waypoint on its diamond's side, never under it; and in
+    // (numberseatcheck.h), the one at a waypoint on its diamond's side, never under it; and in
     // the window's raster no pixel of the diamonds falls on a field but where a marker on
     // that crossing would cover it too.
     void numbersStandClearOfWaypoints_data() {

@@ -297,6 +297,27 @@ private slots:
                                                         : QStringLiteral("Draw a path"));
     }
 
+    // The hidden count's hint, which the window's panel sets at every refresh, follows the
+    // language like the texts of the stored layout.
+    void hiddenCountsHintFollowsTheLanguage_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("German at start") << QStringList{} << "Ein Klick zeigt die Lösung.";
+        QTest::newRow("English") << QStringList{"en"} << "A click shows the answer.";
+        QTest::newRow("German again") << QStringList{"en", "de"} << "Ein Klick zeigt die Lösung.";
+    }
+    void hiddenCountsHintFollowsTheLanguage() {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, hint);
+        ShownForm f;
+        ActionNamed(f.form, QStringLiteral("&Lösung verbergen"))->trigger();
+        for (const QString &language : languages) {
+            f.form.SetLanguage(language);
+        }
+        QCOMPARE(f.count->text(), QStringLiteral("?"));
+        QCOMPARE(f.count->toolTip(), hint);
+    }
+
     // After a change of language every panel on show reads as in a window that had the new
     // language from the start and did the same.
     void panelsFollowAChangeOfLanguage_data() {

@@ -5,7 +5,7 @@
 
 #include "formfixture.h"
 #include "layers.h"
-#include "numberseats.h"
+#include "numberseatcheck.h"
 #include "presentationview.h"
 #include "stepwindow.h"
 
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(stray, 0);
     }
 
-    // Each number stands at its own crossing (numberseats.h) on the classroom's screens, at
+    // Each number stands at its own crossing (numberseatcheck.h) on the classroom's screens, at
     // every size, in every family and for every kind of number; a total that does not fit
     // at its crossing stands in the margin beside its corner, inside the lattice's square.
     void eachNumberStandsAtItsOwnCrossing_data() { Screens({QSize(1024, 768), QSize(1920, 1080)}); }

@@ -8,9 +8,12 @@
 
 #include "exporter.h"
 #include "lattice.h"
+#include "numberlayout.h"
+#include "numberseatcheck.h"
 #include "numberseats.h"
+#include "painterrenderer.h"
 #include "presentationview.h"
-#include "scenerenderer.h"
+#include "rasterrenderer.h"
 #include "teaching.h"
 #include "viewscene.h"
 

@@ -6,9 +6,10 @@
 #include "formfixture.h"
 #include "inclusionwindow.h"
 #include "layers.h"
+#include "numberlayout.h"
+#include "numberseatcheck.h"
 #include "numberseats.h"
 #include "pathwindow.h"
-#include "scenerenderer.h"
 #include "stepwindow.h"
 
 #include <QAction>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentationview.h"
 
+#include "painterrenderer.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>

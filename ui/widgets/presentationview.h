@@ -2,8 +2,9 @@
 #pragma once
 
 #include "latticeinput.h"
+#include "numberlayout.h"
+#include "painterstyle.h"
 #include "scene.h"
-#include "scenerenderer.h"
 
 #include <QWidget>
 

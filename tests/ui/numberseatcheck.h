@@ -4,7 +4,8 @@
 // Whose number is it? The geometry every view's numbers must keep, checked from the
 // layout alone: the crossings' positions, the fields and the markers' radius.
 
-#include "scenerenderer.h"
+#include "numberlayout.h"
+#include "painterstyle.h"
 
 #include <QLineF>
 #include <QString>
