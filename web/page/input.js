@@ -37,19 +37,20 @@ class LatticeInput {
 
     // A click toggles what the chooser above the lattice names (for a finger, which has no
     // keys): the crossing under it, the street whose middle is under it, or a waypoint.
-    // With Shift alone it is the street, with Ctrl (⌘ on a Mac) alone a waypoint, as in
-    // the desktop window, whatever is chosen; with Alt (and any other mix) the crossing.
+    // As in the desktop window, whatever is chosen: with Shift (and not Ctrl, ⌘ on a Mac)
+    // it is the street, with Ctrl (and not Shift) a waypoint, with both the crossing; Alt
+    // changes nothing.
     click(event) {
         const point = this.clickPoint(event);
         const command = event.ctrlKey || event.metaKey;
-        const plain = !event.shiftKey && !command && !event.altKey;
+        const plain = !event.shiftKey && !command;
         const page = this.page;
-        if ((event.shiftKey && !command && !event.altKey) || (plain && page.element("toolStreet").checked)) {
+        if ((event.shiftKey && !command) || (plain && page.element("toolStreet").checked)) {
             const street = page.module.streetHit(point);
             if (street) {
                 page.edit({ edit: "street", from: street.from, step: street.step });
             }
-        } else if ((command && !event.shiftKey && !event.altKey) || (plain && page.element("toolWaypoint").checked)) {
+        } else if ((command && !event.shiftKey) || (plain && page.element("toolWaypoint").checked)) {
             this.waypoint(page.module.hit(point));
         } else {
             this.toggle(page.module.hit(point));

@@ -230,8 +230,11 @@ describe("the lattice", () => {
         assert.equal(await page.$eval("#lattice text.waypointLetter", (e) => e.textContent), "A");
         assert.equal(await count(page),
             countByWalking(4, 4, "delannoy", new Set(), { closed: ["1.0E", "2.1D"], waypoints: ["2.2"] }));
-        // Shift+click again opens the street; no crossing was blocked on the way.
+        // Shift+click again opens the street, with Alt too (Alt changes nothing, as in the
+        // window); no crossing was blocked on the way.
+        await page.keyboard.down("Alt");
         await clickWith("Shift", await middle([1, 0], [2, 0]));
+        await page.keyboard.up("Alt");
         assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=2.1D&waypoints=2.2");
 
         // By keyboard: the ring went to the waypoint (2, 2); Shift+→ closes (2, 2)–(3, 2),
