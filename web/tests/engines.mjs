@@ -287,8 +287,20 @@ class WebKitPage {
         this.touch = false;
     }
 
-    evaluate(fn, ...args) {
-        return this.driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
+    // WebKitWebDriver now and then answers a script's result, under load, with "Could not
+    // parse script result" (seen once in some dozen full runs); the script is run again,
+    // twice at the most. The tests' functions read the page, or make a change whose repeat
+    // does no harm (a link set again, one more step on to the last).
+    async evaluate(fn, ...args) {
+        for (let attempt = 1; ; ++attempt) {
+            try {
+                return await this.driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
+            } catch (error) {
+                if (attempt === 3 || !String(error.message).includes("Could not parse script result")) {
+                    throw error;
+                }
+            }
+        }
     }
 
     // The messages of the page's uncaught errors since it loaded (up to its close).
