@@ -6,7 +6,7 @@
             --out build/web/trassola.html
 
 The page's template (index.html) names its parts by placeholders, each on a line of its
-own: /*STYLE*/ (style.css), /*SCRIPT*/ (the scripts of SCRIPTS, joined in their order),
+own: /*STYLE*/ (style.css, then print.css), /*SCRIPT*/ (the scripts of SCRIPTS, joined in their order),
 /*MODULE*/ (the module, base64) and
 /*TEXTS*/ (the English texts the page uses, from the .ts file, as JSON). Nothing is
 fetched when the page runs, so it works from file://, a USB stick or any web server.
@@ -75,7 +75,7 @@ def main():
     # "</" inside inlined text would end the script or style element early.
     texts = json.dumps(english_texts(args.ts), ensure_ascii=False).replace("</", "<\\/")
     parts = {
-        "/*STYLE*/": read("style.css"),
+        "/*STYLE*/": read("style.css") + read("print.css"),
         "/*SCRIPT*/": "".join(compact(read(name)) for name in SCRIPTS).replace("</", "<\\/"),
         "/*MODULE*/": wasm,
         "/*TEXTS*/": texts,

@@ -135,6 +135,7 @@ class Page {
             qsTranslate("Web", "%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6"), view.sizeX, view.sizeY,
             familyName(view.family), ring.x, ring.y,
             this.module.crossing(ring).blocked ? qsTranslate("Web", ", gesperrt") : "");
+        this.element("gridDescription").textContent = gridDescription(view);
         this.point(this.pointed);
         const message = this.element("message");
         message.textContent = this.message ? this.message() : "";

@@ -183,3 +183,24 @@ function fileStem(view) {
     return `${familyName(view.family)}_${view.sizeX}x${view.sizeY}`
         .replace(/[äöüÄÖÜß]/g, (c) => spelled[c]).replace(/[^A-Za-z0-9.-]/g, "_");
 }
+
+// The grid in words, for print: its size and family as the desktop's worksheet captions
+// them, then what the picture marks (from the module's scene): the blocked crossings, the
+// closed streets by their ends and the waypoints by letter, as the desktop's figures name
+// them.
+function gridDescription(view) {
+    const at = (c) => `(${c[0]}, ${c[1]})`;
+    const parts = [arg(qsTranslate("trassola::ui::OutputCommands", "%1 × %2 Quadrate, %3"),
+        view.sizeX, view.sizeY, familyName(view.family))];
+    const listed = (text, items) => {
+        if (items.length > 0) {
+            parts.push(arg(text, items.join(", ")));
+        }
+    };
+    const scene = view.scene;
+    listed(qsTranslate("Web", "gesperrte Kreuzungen: %1"),
+        scene.markers.filter((m) => m.kind === "blocked").map((m) => at(m.at)));
+    listed(qsTranslate("LatticeTexts", "gesperrte Straßen: %1"), scene.bars.map((b) => `${at(b.a)}–${at(b.b)}`));
+    listed(qsTranslate("Web", "Wegpunkte: %1"), scene.waypoints.map((w) => `${w.letter} ${at(w.at)}`));
+    return parts.join("; ");
+}

@@ -10,8 +10,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import puppeteer from "puppeteer-core";
-
+import { launchChromium } from "./chromium.mjs";
 import { closedForm, countByWalking } from "./paths.mjs";
 import { crossingPoint } from "./lattice.mjs";
 
@@ -20,11 +19,7 @@ const requested = [];
 let browser;
 
 before(async () => {
-    browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-        // As root (in CI) Chromium runs only without its sandbox.
-        args: ["--no-sandbox"],
-    });
+    browser = await launchChromium();
 });
 
 after(async () => {
