@@ -27,7 +27,8 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 # The browser edition alone: $(BUILD_DIR)/web/trassola.html, one self-contained file, and
-# the folder edition $(BUILD_DIR)/web/folder (the same page as separate files).
+# the folder edition $(BUILD_DIR)/web/folder (the same page as separate files) and the
+# SCORM package.
 web: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target web
 
