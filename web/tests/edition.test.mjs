@@ -139,6 +139,65 @@ describe("saving where nothing downloads", () => {
     });
 });
 
+// The PNG is painted item by item, not drawn from the SVG as an image, which a policy that
+// allows images only from the page's own files refuses: the same pixels as the SVG drawn
+// by the browser (in the single file, which allows images from data: addresses), for
+// lessons with every kind of item.
+test("the PNG painted item by item is the SVG as the browser draws it", async (t) => {
+    const page = await browser.newPage();
+    t.after(() => page.close());
+    for (const [lesson, clicks] of [["#grid=4x4&family=delannoy&blocks=2.2", []],
+        ["#grid=7x5&family=schroeder&blocks=2.2,3.1&closed=1.0E,2.2D&waypoints=3.1&numbers=1",
+            ["#random", "#stepping", "#stepNext"]],
+        ["?lang=en#grid=25x25&family=dyck&blocks=3.3,10.12", ["#random"]]]) {
+        await page.goto(pathToFileURL(process.env.TRASSOLA_PAGE).href + lesson);
+        await drawn(page);
+        for (const control of clicks) {
+            await page.click(control);
+        }
+        await page.evaluate(() => {
+            const original = URL.createObjectURL;
+            URL.createObjectURL = (blob) => {
+                window.png = blob;
+                return original(blob);
+            };
+        });
+        await page.click("#downloadPng");
+        await page.waitForFunction(() => window.png !== undefined);
+        const compared = await page.evaluate(async () => {
+            const side = 1200;
+            const draw = async (source) => {
+                const image = new Image();
+                image.src = source;
+                await image.decode();
+                const context = new OffscreenCanvas(side, side).getContext("2d");
+                context.drawImage(image, 0, 0, side, side);
+                return context.getImageData(0, 0, side, side).data;
+            };
+            const svg = document.getElementById("lattice");
+            const copy = svg.cloneNode(true);
+            copy.setAttribute("width", "600");
+            copy.setAttribute("height", "600");
+            const white = document.createElementNS("http://www.w3.org/2000/svg", "rect");
+            white.setAttribute("width", "600");
+            white.setAttribute("height", "600");
+            white.setAttribute("fill", "#ffffff");
+            copy.insertBefore(white, copy.firstChild);
+            const drawnSvg = await draw("data:image/svg+xml;base64," +
+                btoa(unescape(encodeURIComponent(new XMLSerializer().serializeToString(copy)))));
+            const painted = await draw(URL.createObjectURL(window.png));
+            let differing = 0;
+            for (let i = 0; i < painted.length; i += 4) {
+                differing += [0, 1, 2].some((c) => Math.abs(painted[i + c] - drawnSvg[i + c]) > 24) ? 1 : 0;
+            }
+            return { differing, items: svg.querySelectorAll("*").length, texts: svg.querySelectorAll("text").length };
+        });
+        assert.ok(compared.items > 5, `${lesson}: ${compared.items} items`);
+        // (Edges may round apart by a shade; a missing or misplaced item differs by far more.)
+        assert.ok(compared.differing <= 20, `${lesson}: ${compared.differing} pixels differ`);
+    }
+});
+
 // A learning platform's launch: a host page on the server whose window.API is scorm-again's
 // Scorm12API, the package's page in its frame at the launch address the manifest gives.
 describe("the SCORM package in a learning platform", () => {
