@@ -44,6 +44,18 @@ function notesShown(page, framed) {
     }, framed);
 }
 
+// Until the page's module has drawn the picture (in the page itself, or in the frame #page
+// of a host page).
+function untilDrawn(page, framed) {
+    return page.evaluate((inFrame) => new Promise((resolve, reject) => {
+        const until = Date.now() + 5000;
+        const doc = () => (inFrame ? document.getElementById("page").contentDocument : document);
+        const wait = () => doc().querySelector("#lattice > g") ? resolve()
+            : Date.now() > until ? reject(new Error("no picture")) : setTimeout(wait, 20);
+        wait();
+    }), framed);
+}
+
 // The policy's refusals the browser reported for a mount, once it has had time to post them.
 async function refusals(base, expected) {
     for (const until = Date.now() + 3000; server.reports(base).length < expected && Date.now() < until;) {
@@ -59,12 +71,7 @@ test("the folder edition counts under the strict policy, in either language, and
         ["index.html?lang=en#grid=4x4&family=delannoy&distribution=1", "Possible paths"]]) {
         const page = await engine.open(base + suffix, DESK);
         t.after(() => page.close());
-        await page.evaluate(() => new Promise((resolve, reject) => {
-            const until = Date.now() + 5000;
-            const wait = () => document.querySelector("#lattice > g") ? resolve()
-                : Date.now() > until ? reject(new Error("no picture")) : setTimeout(wait, 20);
-            wait();
-        }));
+        await untilDrawn(page, false);
         assert.equal(await page.evaluate(() => document.getElementById("count").textContent), "321");
         assert.equal(await page.evaluate(() => document.getElementById("countLabel").textContent), label);
         const centre = await crossingPoint(page, 2, 2);
@@ -102,8 +109,10 @@ const REFUSALS = [
     { name: "WebAssembly refused by the policy", policy: "default-src 'self'",
         singlePolicy: "default-src 'self'; script-src 'unsafe-inline'; style-src 'unsafe-inline'",
         says: ["WebAssembly ist hier nicht erlaubt", "'wasm-unsafe-eval'", "WebAssembly is not allowed here"],
-        // WebKit refuses the module's instance without a report.
-        refused: "script-src", reportedBy: ["chromium", "firefox"] },
+        // WebKit refuses the module's instance without a report; and where a header's policy
+        // and the single file's own allow different things it lets WebAssembly run as the
+        // page's own allows: the single file starts.
+        refused: "script-src", reportedBy: ["chromium", "firefox"], singleStartsIn: ["webkit"] },
     { name: "a sandbox without allow-scripts", sandbox: "allow-same-origin",
         says: ["JavaScript ist ausgeschaltet", "„allow-scripts“", "JavaScript is switched off",
             "“sandbox” but without “allow-scripts”"] },
@@ -119,7 +128,18 @@ for (const refusal of REFUSALS) {
 <body><iframe id="page" src="${base}${page}"${sandbox} width="900" height="600"></iframe></body></html>` } });
             const opened = await engine.open(host + "host.html", DESK);
             t.after(() => opened.close());
-            await pause(1500); // the note on a script that did not run shows after 0.6 s
+            if (edition === "single file" && refusal.singleStartsIn?.includes(engine.name)) {
+                await untilDrawn(opened, true);
+                assert.deepEqual(await notesShown(opened, true), [], `${edition}: started, no note`);
+                await opened.close();
+                continue;
+            }
+            // A note as soon as one shows, then again once the one on a script that did not
+            // run would show too (after 0.6 s).
+            for (const until = Date.now() + 5000; (await notesShown(opened, true)).length === 0 && Date.now() < until;) {
+                await pause(100);
+            }
+            await pause(800);
             const shown = await notesShown(opened, true);
             assert.equal(shown.length, 1, `${edition}: one note: ${JSON.stringify(shown)}`);
             for (const words of refusal.says) {
