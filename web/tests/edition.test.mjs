@@ -295,6 +295,27 @@ for (const call of ["LMSInitialize", "LMSSetValue", "LMSCommit", "LMSFinish"]) {
     });
 });
 
+// Outside a platform there is no API: the page asks for its own files only, reports to no
+// one and keeps nothing in the browser.
+test("outside a learning platform nothing is stored or sent", async (t) => {
+    const base = server.mount({ folder, policy: STRICT });
+    const page = await browser.newPage();
+    t.after(() => page.close());
+    const requested = [];
+    page.on("request", (request) => requested.push(`${request.method()} ${request.url()}`));
+    await page.goto(base + "index.html#grid=3x3&family=delannoy");
+    await drawn(page);
+    await page.click("#random");
+    await page.click("#numbers");
+    await pause(300);
+    // (The icon is asked for by the tab and by the manifest.)
+    assert.deepEqual([...new Set(requested.map((request) => request.replace(base, "").replace(/#.*/, "")))].sort(),
+        ["GET index.html", "GET style.css", "GET texts.json", "GET trassola.js", "GET trassola.wasm",
+            "GET manifest.webmanifest", "GET icon.svg"].sort());
+    assert.deepEqual(await page.evaluate(async () => [localStorage.length, sessionStorage.length, document.cookie,
+        (await indexedDB.databases()).length, (await caches.keys()).length]), [0, 0, "", 0, 0]);
+});
+
 describe("installed", () => {
     // Over https with a certificate made now, which the browser is told to accept.
     test("after the first load over https the page opens and counts with the server gone", async (t) => {
