@@ -6,7 +6,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test screenshot clean web
+.PHONY: all deps configure build run test screenshot clean web scorm
 
 all: build
 
@@ -26,9 +26,19 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-# The browser edition alone: $(BUILD_DIR)/web/trassola.html, one self-contained file.
+# The browser edition alone: $(BUILD_DIR)/web/trassola.html, one self-contained file, and
+# the folder edition $(BUILD_DIR)/web/folder (the same page as separate files) and the
+# SCORM package.
 web: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target web
+
+# The folder edition as a SCORM 1.2 package: $(BUILD_DIR)/web/trassola-scorm.zip. With
+# SCORM_LESSON='grid=6x5&blocks=2.2' (a link's part after the "#") the activity opens
+# that lesson.
+scorm: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target scorm
+	@$(if $(SCORM_LESSON),python3 web/scorm.py --folder $(BUILD_DIR)/web/folder \
+		--out $(BUILD_DIR)/web/trassola-scorm.zip --lesson '$(SCORM_LESSON)',true)
 
 screenshot: build
 	sh scripts/screenshot.sh $(BUILD_DIR) docs

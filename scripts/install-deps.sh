@@ -45,6 +45,8 @@ PACKAGES="
     firefox-esr
     webkit2gtk-driver
     nodejs
+    openssl
+    libxml2-utils
 "
 
 missing=""

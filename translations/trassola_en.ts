@@ -100,182 +100,182 @@
 <context>
     <name>GridFile</name>
     <message>
-        <location filename="../web/page/texts.js" line="129"/>
+        <location filename="../web/page/texts.js" line="131"/>
         <location filename="../model/gridfile.cpp" line="37"/>
         <location filename="../model/gridfile.cpp" line="248"/>
         <source>Die Datei ist größer als 1 MB.</source>
         <translation>The file is larger than 1 MB.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="130"/>
+        <location filename="../web/page/texts.js" line="132"/>
         <location filename="../model/gridfile.cpp" line="39"/>
         <source>Die Datei ist kein gültiger UTF-8-Text.</source>
         <translation>The file is not valid UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="131"/>
+        <location filename="../web/page/texts.js" line="133"/>
         <location filename="../model/gridfile.cpp" line="41"/>
         <source>Die Datei ist beschädigt oder unvollständig (bei Zeichen %1).</source>
         <translation>The file is damaged or incomplete (at character %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="132"/>
+        <location filename="../web/page/texts.js" line="134"/>
         <location filename="../model/gridfile.cpp" line="45"/>
         <source>Die Datei ist keine Trassola-Gitterdatei.</source>
         <translation>The file is not a Trassola grid file.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="133"/>
+        <location filename="../web/page/texts.js" line="135"/>
         <location filename="../model/gridfile.cpp" line="47"/>
         <source>Die Datei nennt keine gültige Version.</source>
         <translation>The file names no valid version.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="134"/>
+        <location filename="../web/page/texts.js" line="136"/>
         <location filename="../model/gridfile.cpp" line="49"/>
         <source>Die Datei hat Version %1; dieses Programm kennt Version %2.</source>
         <translation>The file has version %1; this program knows version %2.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="135"/>
+        <location filename="../web/page/texts.js" line="137"/>
         <location filename="../model/gridfile.cpp" line="54"/>
         <source>Die Datei enthält den unbekannten Eintrag „%1“.</source>
         <translation>The file holds the unknown entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="136"/>
+        <location filename="../web/page/texts.js" line="138"/>
         <location filename="../model/gridfile.cpp" line="58"/>
         <source>Der Eintrag „%1“ steht mehr als einmal in der Datei.</source>
         <translation>The entry “%1” appears more than once in the file.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="137"/>
+        <location filename="../web/page/texts.js" line="139"/>
         <location filename="../model/gridfile.cpp" line="62"/>
         <source>In der Datei fehlt der Eintrag „%1“.</source>
         <translation>The file lacks the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="138"/>
+        <location filename="../web/page/texts.js" line="140"/>
         <location filename="../model/gridfile.cpp" line="65"/>
         <source>Die Größe muss aus zwei ganzen Zahlen von 1 bis 25 bestehen.</source>
         <translation>The size must be two whole numbers from 1 to 25.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="140"/>
+        <location filename="../web/page/texts.js" line="142"/>
         <location filename="../model/gridfile.cpp" line="69"/>
         <source>Die Wegeart muss „delannoy“ oder „schroeder“ sein.</source>
         <translation>The family must be “delannoy” or “schroeder”.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="141"/>
+        <location filename="../web/page/texts.js" line="143"/>
         <location filename="../model/gridfile.cpp" line="71"/>
         <source>Die Wegeart muss „delannoy“, „schroeder“, „grid“ oder „dyck“ sein.</source>
         <translation>The family must be “delannoy”, “schroeder”, “grid” or “dyck”.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="142"/>
+        <location filename="../web/page/texts.js" line="144"/>
         <location filename="../model/gridfile.cpp" line="75"/>
         <source>Die gesperrten Kreuzungen müssen eine Liste sein.</source>
         <translation>The blocked crossings must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="143"/>
+        <location filename="../web/page/texts.js" line="145"/>
         <location filename="../model/gridfile.cpp" line="78"/>
         <source>Gesperrte Kreuzung Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Blocked crossing no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="144"/>
+        <location filename="../web/page/texts.js" line="146"/>
         <location filename="../model/gridfile.cpp" line="95"/>
         <source>Die Kreuzung (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The crossing (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="145"/>
+        <location filename="../web/page/texts.js" line="147"/>
         <location filename="../model/gridfile.cpp" line="83"/>
         <source>Die Ansicht in der Datei ist ungültig, beim Eintrag „%1“.</source>
         <translation>The view in the file is invalid, at the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="147"/>
+        <location filename="../web/page/texts.js" line="149"/>
         <location filename="../model/gridfile.cpp" line="88"/>
         <source>Der Weg in der Datei hat andere Buchstaben als E, N und D.</source>
         <translation>The path in the file has letters other than E, N and D.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="148"/>
+        <location filename="../web/page/texts.js" line="150"/>
         <location filename="../model/gridfile.cpp" line="90"/>
         <source>Der Weg in der Datei ist kein Weg dieses Gitters (Schritt %1).</source>
         <translation>The path in the file is no path of this grid (step %1).</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="149"/>
+        <location filename="../web/page/texts.js" line="151"/>
         <location filename="../model/gridfile.cpp" line="100"/>
         <source>Die gesperrten Straßen müssen eine Liste sein.</source>
         <translation>The closed streets must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="150"/>
+        <location filename="../web/page/texts.js" line="152"/>
         <location filename="../model/gridfile.cpp" line="103"/>
         <source>Gesperrte Straße Nr. %1 ist nicht [x, y, Schritt] mit ganzen Zahlen x, y und dem Schritt „E“, „N“ oder „D“.</source>
         <translation>Closed street no. %1 is not [x, y, step] with whole numbers x, y and the step “E”, “N” or “D”.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="151"/>
+        <location filename="../web/page/texts.js" line="153"/>
         <location filename="../model/gridfile.cpp" line="108"/>
         <source>Gesperrte Straße Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Closed street no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="152"/>
+        <location filename="../web/page/texts.js" line="154"/>
         <location filename="../model/gridfile.cpp" line="119"/>
         <source>Die Straße (%1, %2)–(%3, %4) ist doppelt aufgeführt.</source>
         <translation>The street (%1, %2)–(%3, %4) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="154"/>
+        <location filename="../web/page/texts.js" line="156"/>
         <location filename="../model/gridfile.cpp" line="127"/>
         <source>Die Wegpunkte müssen eine Liste sein.</source>
         <translation>The waypoints must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="155"/>
+        <location filename="../web/page/texts.js" line="157"/>
         <location filename="../model/gridfile.cpp" line="129"/>
         <source>Wegpunkt Nr. %1 liegt nicht in der Tabelle von (0, 0) bis (25, 25).</source>
         <translation>Waypoint no. %1 lies outside the table from (0, 0) to (25, 25).</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="156"/>
+        <location filename="../web/page/texts.js" line="158"/>
         <location filename="../model/gridfile.cpp" line="134"/>
         <source>Der Wegpunkt (%1, %2) ist doppelt aufgeführt.</source>
         <translation>The waypoint (%1, %2) is listed twice.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="158"/>
+        <location filename="../web/page/texts.js" line="160"/>
         <location filename="../model/gridfile.cpp" line="140"/>
         <source>Die Namen müssen eine Liste sein.</source>
         <translation>The names must be a list.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="159"/>
+        <location filename="../web/page/texts.js" line="161"/>
         <location filename="../model/gridfile.cpp" line="141"/>
         <source>Name Nr. %1 ist nicht [x, y, Name] mit einer Kreuzung der Tabelle und einem Namen von 1 bis 40 Bytes.</source>
         <translation>Name no. %1 is not [x, y, name] with a crossing of the table and a name of 1 to 40 bytes.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="160"/>
+        <location filename="../web/page/texts.js" line="162"/>
         <location filename="../model/gridfile.cpp" line="146"/>
         <source>Die Kreuzung (%1, %2) hat mehr als einen Namen.</source>
         <translation>The crossing (%1, %2) has more than one name.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="161"/>
+        <location filename="../web/page/texts.js" line="163"/>
         <location filename="../model/gridfile.cpp" line="151"/>
         <source>Die Datei nennt mehr als 26 Namen.</source>
         <translation>The file gives more than 26 names.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="162"/>
+        <location filename="../web/page/texts.js" line="164"/>
         <location filename="../model/gridfile.cpp" line="153"/>
         <source>Die Aufgabe muss ein Text von höchstens 2000 Bytes sein.</source>
         <translation>The task must be a text of at most 2000 bytes.</translation>
@@ -284,225 +284,225 @@
 <context>
     <name>GridModel</name>
     <message>
-        <location filename="../web/page/app.js" line="121"/>
-        <location filename="../web/page/texts.js" line="31"/>
+        <location filename="../web/page/app.js" line="125"/>
+        <location filename="../web/page/texts.js" line="33"/>
         <location filename="../model/gridmodel.cpp" line="16"/>
         <source>Gitterwege</source>
         <translation>Lattice paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="123"/>
-        <location filename="../web/page/texts.js" line="32"/>
+        <location filename="../web/page/app.js" line="127"/>
+        <location filename="../web/page/texts.js" line="34"/>
         <location filename="../model/gridmodel.cpp" line="18"/>
         <source>Dyck-Wege</source>
         <translation>Dyck paths</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="30"/>
+        <location filename="../web/page/texts.js" line="32"/>
         <location filename="../model/gridmodel.cpp" line="14"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="33"/>
+        <location filename="../web/page/texts.js" line="35"/>
         <location filename="../model/gridmodel.cpp" line="22"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="40"/>
+        <location filename="../web/page/texts.js" line="42"/>
         <location filename="../model/gridmodel.cpp" line="34"/>
         <source>%1 einschalten</source>
         <translation>Turn on %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="41"/>
+        <location filename="../web/page/texts.js" line="43"/>
         <location filename="../model/gridmodel.cpp" line="35"/>
         <source>%1 ausschalten</source>
         <translation>Turn off %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="43"/>
+        <location filename="../web/page/texts.js" line="45"/>
         <location filename="../model/gridmodel.cpp" line="40"/>
         <source>Zahlen</source>
         <translation>numbers</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="44"/>
+        <location filename="../web/page/texts.js" line="46"/>
         <location filename="../model/gridmodel.cpp" line="42"/>
         <source>Zahlen: %1</source>
         <translation>Numbers: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="45"/>
+        <location filename="../web/page/texts.js" line="47"/>
         <location filename="../model/gridmodel.cpp" line="43"/>
         <source>Wege zum Ziel</source>
         <translation>paths to the goal</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="45"/>
+        <location filename="../web/page/texts.js" line="47"/>
         <location filename="../model/gridmodel.cpp" line="44"/>
         <source>Wege hindurch</source>
         <translation>paths through</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="44"/>
+        <location filename="../web/page/texts.js" line="46"/>
         <location filename="../model/gridmodel.cpp" line="45"/>
         <source>Wege vom Start</source>
         <translation>paths from the start</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="46"/>
+        <location filename="../web/page/texts.js" line="48"/>
         <location filename="../model/gridmodel.cpp" line="47"/>
         <source>Reste modulo k</source>
         <translation>remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="47"/>
+        <location filename="../web/page/texts.js" line="49"/>
         <location filename="../model/gridmodel.cpp" line="49"/>
         <source>Modul %1</source>
         <translation>Modulus %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="48"/>
+        <location filename="../web/page/texts.js" line="50"/>
         <location filename="../model/gridmodel.cpp" line="51"/>
         <source>Wärmebild</source>
         <translation>heat map</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="49"/>
+        <location filename="../web/page/texts.js" line="51"/>
         <location filename="../model/gridmodel.cpp" line="53"/>
         <source>Engpass</source>
         <translation>bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="50"/>
+        <location filename="../web/page/texts.js" line="52"/>
         <location filename="../model/gridmodel.cpp" line="55"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="50"/>
+        <location filename="../web/page/texts.js" line="52"/>
         <location filename="../model/gridmodel.cpp" line="56"/>
         <source>Lösung zeigen</source>
         <translation>Show the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="51"/>
+        <location filename="../web/page/texts.js" line="53"/>
         <location filename="../model/gridmodel.cpp" line="58"/>
         <source>Quadratische Zellen</source>
         <translation>square cells</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="52"/>
+        <location filename="../web/page/texts.js" line="54"/>
         <location filename="../model/gridmodel.cpp" line="60"/>
         <source>Koordinaten</source>
         <translation>coordinates</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="53"/>
+        <location filename="../web/page/texts.js" line="55"/>
         <location filename="../model/gridmodel.cpp" line="62"/>
         <source>Zeichen in den Markierungen</source>
         <translation>signs in the markers</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="54"/>
+        <location filename="../web/page/texts.js" line="56"/>
         <location filename="../model/gridmodel.cpp" line="65"/>
         <source>Schritt für Schritt</source>
         <translation>step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="55"/>
+        <location filename="../web/page/texts.js" line="57"/>
         <location filename="../model/gridmodel.cpp" line="67"/>
         <source>Ein- und Ausschluss</source>
         <translation>inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="56"/>
+        <location filename="../web/page/texts.js" line="58"/>
         <location filename="../model/gridmodel.cpp" line="69"/>
         <source>Verteilung</source>
         <translation>distribution</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="57"/>
+        <location filename="../web/page/texts.js" line="59"/>
         <location filename="../model/gridmodel.cpp" line="71"/>
         <source>Aufgeteilt nach %1</source>
         <translation>Split by %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="58"/>
+        <location filename="../web/page/texts.js" line="60"/>
         <location filename="../model/gridmodel.cpp" line="72"/>
         <source>Richtungswechseln</source>
         <translation>turns</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="58"/>
+        <location filename="../web/page/texts.js" line="60"/>
         <location filename="../model/gridmodel.cpp" line="73"/>
         <source>Gipfeln</source>
         <translation>peaks</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="57"/>
+        <location filename="../web/page/texts.js" line="59"/>
         <location filename="../model/gridmodel.cpp" line="74"/>
         <source>Diagonalschritten</source>
         <translation>diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="63"/>
+        <location filename="../web/page/texts.js" line="65"/>
         <location filename="../model/gridmodel.cpp" line="86"/>
         <source>Kreuzung (%1, %2) sperren</source>
         <translation>Block crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="64"/>
+        <location filename="../web/page/texts.js" line="66"/>
         <location filename="../model/gridmodel.cpp" line="88"/>
         <source>Kreuzung (%1, %2) freigeben</source>
         <translation>Free crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="65"/>
+        <location filename="../web/page/texts.js" line="67"/>
         <location filename="../model/gridmodel.cpp" line="93"/>
         <source>Straße (%1, %2)–(%3, %4) sperren</source>
         <translation>Close street (%1, %2)–(%3, %4)</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="66"/>
+        <location filename="../web/page/texts.js" line="68"/>
         <location filename="../model/gridmodel.cpp" line="94"/>
         <source>Straße (%1, %2)–(%3, %4) freigeben</source>
         <translation>Open street (%1, %2)–(%3, %4)</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="67"/>
+        <location filename="../web/page/texts.js" line="69"/>
         <location filename="../model/gridmodel.cpp" line="102"/>
         <source>Wegpunkt (%1, %2) setzen</source>
         <translation>Set waypoint (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="68"/>
+        <location filename="../web/page/texts.js" line="70"/>
         <location filename="../model/gridmodel.cpp" line="104"/>
         <source>Wegpunkt (%1, %2) entfernen</source>
         <translation>Remove waypoint (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="69"/>
+        <location filename="../web/page/texts.js" line="71"/>
         <location filename="../model/gridmodel.cpp" line="106"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="70"/>
+        <location filename="../web/page/texts.js" line="72"/>
         <location filename="../model/gridmodel.cpp" line="108"/>
         <source>Engpass sperren</source>
         <translation>Block the bottleneck</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="71"/>
+        <location filename="../web/page/texts.js" line="73"/>
         <location filename="../model/gridmodel.cpp" line="110"/>
         <source>Größe %1 × %2</source>
         <translation>Size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="74"/>
+        <location filename="../web/page/texts.js" line="76"/>
         <location filename="../model/gridmodel.cpp" line="118"/>
         <source>Öffnen</source>
         <translation>Open</translation>
@@ -718,13 +718,13 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="57"/>
-        <location filename="../web/page/app.js" line="121"/>
+        <location filename="../web/page/app.js" line="125"/>
         <source>Delannoy-Wege</source>
         <translation>Delannoy paths</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="62"/>
-        <location filename="../web/page/app.js" line="123"/>
+        <location filename="../web/page/app.js" line="127"/>
         <source>Schröder-Wege</source>
         <translation>Schröder paths</translation>
     </message>
@@ -744,67 +744,67 @@ of the mouse</translation>
 <context>
     <name>Web</name>
     <message>
-        <location filename="../web/page/texts.js" line="120"/>
+        <location filename="../web/page/texts.js" line="122"/>
         <source>Der Link ist unlesbar.</source>
         <translation>The link cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="108"/>
+        <location filename="../web/page/texts.js" line="110"/>
         <source>Die Größe im Link ist ungültig.</source>
         <translation>The size in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="109"/>
+        <location filename="../web/page/texts.js" line="111"/>
         <source>Die Wegart im Link ist unbekannt.</source>
         <translation>The kind of paths in the link is unknown.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="111"/>
+        <location filename="../web/page/texts.js" line="113"/>
         <source>Eine gesperrte Kreuzung im Link ist ungültig.</source>
         <translation>A blocked crossing in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="107"/>
+        <location filename="../web/page/texts.js" line="109"/>
         <source>Der Link ist zu lang.</source>
         <translation>The link is too long.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="85"/>
+        <location filename="../web/page/texts.js" line="87"/>
         <source>Kreuzung (%1, %2)</source>
         <translation>Crossing (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="87"/>
+        <location filename="../web/page/texts.js" line="89"/>
         <source>gesperrt</source>
         <translation>blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="89"/>
+        <location filename="../web/page/texts.js" line="91"/>
         <source>Freigeben: +%1 Wege</source>
         <translation>Freeing it: +%1 paths</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="99"/>
+        <location filename="../web/page/texts.js" line="101"/>
         <source>Wege bis hierher: %1</source>
         <translation>Paths to here: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="116"/>
+        <location filename="../web/page/texts.js" line="118"/>
         <source>Die Ansicht im Link ist ungültig, beim Eintrag „%1“.</source>
         <translation>A view in the link is invalid, at the entry “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="117"/>
+        <location filename="../web/page/texts.js" line="119"/>
         <source>Der Weg im Link ist kein Weg dieses Gitters.</source>
         <translation>The path in the link is not a path of this grid.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="118"/>
+        <location filename="../web/page/texts.js" line="120"/>
         <source>Ein Name im Link ist ungültig.</source>
         <translation>A name in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="119"/>
+        <location filename="../web/page/texts.js" line="121"/>
         <source>Die Aufgabe im Link ist ungültig.</source>
         <translation>The task in the link is invalid.</translation>
     </message>
@@ -824,27 +824,27 @@ of the mouse</translation>
         <translation>Paths through: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="113"/>
+        <location filename="../web/page/texts.js" line="115"/>
         <source>Eine gesperrte Straße im Link ist ungültig.</source>
         <translation>A closed street in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="115"/>
+        <location filename="../web/page/texts.js" line="117"/>
         <source>Ein Wegpunkt im Link ist ungültig.</source>
         <translation>A waypoint in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="126"/>
+        <location filename="../web/page/app.js" line="130"/>
         <source>Mögliche Wege: %1</source>
         <translation>Possible paths: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="135"/>
+        <location filename="../web/page/app.js" line="139"/>
         <source>%1 × %2 Quadrate, %3; Auswahl (%4, %5)%6</source>
         <translation>%1 × %2 squares, %3; selected (%4, %5)%6</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="137"/>
+        <location filename="../web/page/app.js" line="141"/>
         <source>, gesperrt</source>
         <translation>, blocked</translation>
     </message>
@@ -931,22 +931,22 @@ of the mouse</translation>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="105"/>
+        <location filename="../web/page/files.js" line="111"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="107"/>
+        <location filename="../web/page/files.js" line="113"/>
         <source>Das Gitter bleibt, wie es war.</source>
         <translation>The grid stays as it was.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="67"/>
+        <location filename="../web/page/files.js" line="73"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="81"/>
+        <location filename="../web/page/files.js" line="87"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
@@ -959,6 +959,51 @@ of the mouse</translation>
         <location filename="../web/page/app.js" line="295"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="71"/>
+        <source>Herunterladen nicht möglich</source>
+        <translation>Download not possible</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="71"/>
+        <source>Herunterladen vielleicht nicht möglich</source>
+        <translation>Download perhaps not possible</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="73"/>
+        <source>Dieser Rahmen (ein iframe mit „sandbox“ ohne „allow-downloads“) lässt kein Herunterladen zu.</source>
+        <translation>This frame (an iframe with “sandbox” but without “allow-downloads”) allows no downloads.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="74"/>
+        <source>Diese Seite liegt in einem abgeschirmten Rahmen (einem iframe mit „sandbox“), der das Herunterladen verbieten kann.</source>
+        <translation>This page lies in a sandboxed frame (an iframe with “sandbox”), which may forbid downloads.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="75"/>
+        <source>Kopieren Sie das Bild (im Kontextmenü: Bild kopieren) oder sichern Sie es als „%1“.</source>
+        <translation>Copy the picture (from its context menu: Copy Image) or keep it as “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="76"/>
+        <source>Kopieren Sie den Text und sichern Sie ihn in einer Datei „%1“.</source>
+        <translation>Copy the text and keep it in a file “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="77"/>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="112"/>
+        <source>Der Text ist markiert: Strg+C kopiert ihn.</source>
+        <translation>The text is selected: Ctrl+C copies it.</translation>
+    </message>
+    <message>
+        <location filename="../web/page/copy.js" line="119"/>
+        <source>Kopiert.</source>
+        <translation>Copied.</translation>
     </message>
 </context>
 <context>
@@ -1710,13 +1755,13 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::StepWindow</name>
     <message>
-        <location filename="../web/page/texts.js" line="171"/>
+        <location filename="../web/page/texts.js" line="173"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="187"/>
         <source>%1: Start = 1</source>
         <translation>%1: start = 1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="174"/>
+        <location filename="../web/page/texts.js" line="176"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="190"/>
         <source>%1 gesperrt: 0</source>
         <translation>%1 blocked: 0</translation>

@@ -1,27 +1,41 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Packs the browser edition into one self-contained HTML file.
+"""Packs the browser edition: one self-contained HTML file, and the folder edition.
 
     pack.py --module trassola.wasm --ts translations/trassola_en.ts --page web/page
-            --out build/web/trassola.html
+            --out build/web/trassola.html [--folder build/web/folder]
 
 The page's template (index.html) names its parts by placeholders, each on a line of its
 own: /*STYLE*/ (style.css, then print.css), /*SCRIPT*/ (the scripts of SCRIPTS, joined in their order),
 /*MODULE*/ (the module, base64) and
 /*TEXTS*/ (the English texts the page uses, from the .ts file, as JSON). Nothing is
 fetched when the page runs, so it works from file://, a USB stick or any web server.
+
+The folder edition holds the same page as separate files (index.html, trassola.js,
+style.css, trassola.wasm, texts.json) with no inline script or style, for servers and
+learning platforms whose Content-Security-Policy allows only the page's own files
+("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"); with them a web app
+manifest, its icon and a service worker (sw.js) that keeps the files for use offline.
 """
 import argparse
 import base64
+import hashlib
 import json
 import os
+import re
+import shutil
 import xml.etree.ElementTree as ET
 
 # The page's scripts in the order they are joined: each uses only what those before it
 # define, and the last starts the page. lupdate gives every message they ask for a
 # location in one of them, in the page's own context or in one it shares with the
 # desktop; those are the texts the page carries.
-SCRIPTS = ["texts.js", "module.js", "picture.js", "input.js", "panels.js", "files.js", "app.js"]
+SCRIPTS = ["texts.js", "module.js", "picture.js", "input.js", "panels.js", "copy.js", "files.js",
+           "platform.js", "app.js", "start.js"]
+
+# The folder edition's files beside index.html, which its service worker keeps.
+FOLDER_FILES = ["trassola.js", "style.css", "trassola.wasm", "texts.json",
+                "manifest.webmanifest", "icon.svg"]
 
 
 def english_texts(ts_path):
@@ -56,6 +70,64 @@ def compact(script):
     return "\n".join(kept) + "\n"
 
 
+def replace_once(text, pattern, replacement, what):
+    """The text with the one match of a regular expression replaced; a template without
+    exactly one is refused, naming what was looked for."""
+    found = re.findall(pattern, text, flags=re.DOTALL)
+    if len(found) != 1:
+        raise SystemExit(f"index.html must hold {what} once")
+    return re.sub(pattern, lambda _: replacement, text, flags=re.DOTALL)
+
+
+def write_file(path, content):
+    """Writes a file whole or not at all: a reader never sees half of it."""
+    temporary = path + ".part"
+    mode = "wb" if isinstance(content, bytes) else "w"
+    with open(temporary, mode, **({} if mode == "wb" else {"encoding": "utf-8"})) as out:
+        out.write(content)
+    os.replace(temporary, path)
+
+
+def folder_edition(template, script, style, read, module, texts, folder):
+    """The page as separate files: the template's inline style and scripts become links to
+    files, its own Content-Security-Policy (which allows inline script) goes: the server's
+    header rules the folder."""
+    html = replace_once(template, r'<meta http-equiv="Content-Security-Policy"[^>]*>\n', "",
+                        "its Content-Security-Policy")
+    html = replace_once(html, r"<style>\s*/\*STYLE\*/\s*</style>",
+                        '<link rel="stylesheet" href="style.css">\n'
+                        '<link rel="manifest" href="manifest.webmanifest">\n'
+                        '<link rel="icon" href="icon.svg" type="image/svg+xml">', "/*STYLE*/")
+    html = replace_once(html, r"<script>[^<]*/\*MODULE\*/[^<]*</script>\n", "", "/*MODULE*/")
+    html = replace_once(html, r"<script>\s*/\*SCRIPT\*/\s*</script>",
+                        '<script src="trassola.js"></script>', "/*SCRIPT*/")
+    contents = {
+        "index.html": html,
+        "trassola.js": script,
+        "style.css": style,
+        "trassola.wasm": module,
+        "texts.json": json.dumps(texts, ensure_ascii=False),
+        "manifest.webmanifest": read("manifest.webmanifest"),
+        "icon.svg": read("icon.svg"),
+    }
+    # The service worker's cache is named after everything it keeps, so that a new edition
+    # on the server replaces the old one in the browser.
+    digest = hashlib.sha256()
+    for name in sorted(contents):
+        content = contents[name]
+        digest.update(content if isinstance(content, bytes) else content.encode("utf-8"))
+    worker = read("sw.js")
+    for placeholder, value in (('"TRASSOLA_VERSION"', json.dumps(digest.hexdigest()[:16])),
+                               ('["TRASSOLA_FILES"]', json.dumps(["./", "index.html"] + FOLDER_FILES))):
+        if worker.count(placeholder) != 1:
+            raise SystemExit(f"sw.js must hold {placeholder} once")
+        worker = worker.replace(placeholder, value)
+    contents["sw.js"] = worker
+    os.makedirs(folder, exist_ok=True)
+    for name, content in contents.items():
+        write_file(os.path.join(folder, name), content)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--module", required=True)
@@ -64,6 +136,7 @@ def main():
     parser.add_argument("--out", required=True)
     # The texts alone as JSON too, for tests that word what the page words.
     parser.add_argument("--texts-out")
+    parser.add_argument("--folder", help="where to write the folder edition")
     args = parser.parse_args()
 
     def read(name):
@@ -71,16 +144,20 @@ def main():
             return source.read()
 
     with open(args.module, "rb") as module:
-        wasm = base64.b64encode(module.read()).decode("ascii")
+        wasm_bytes = module.read()
+    wasm = base64.b64encode(wasm_bytes).decode("ascii")
+    texts = english_texts(args.ts)
+    script = "".join(compact(read(name)) for name in SCRIPTS)
+    style = read("style.css") + read("print.css")
     # "</" inside inlined text would end the script or style element early.
-    texts = json.dumps(english_texts(args.ts), ensure_ascii=False).replace("</", "<\\/")
     parts = {
-        "/*STYLE*/": read("style.css") + read("print.css"),
-        "/*SCRIPT*/": "".join(compact(read(name)) for name in SCRIPTS).replace("</", "<\\/"),
+        "/*STYLE*/": style,
+        "/*SCRIPT*/": script.replace("</", "<\\/"),
         "/*MODULE*/": wasm,
-        "/*TEXTS*/": texts,
+        "/*TEXTS*/": json.dumps(texts, ensure_ascii=False).replace("</", "<\\/"),
     }
-    html = read("index.html")
+    template = read("index.html")
+    html = template
     for placeholder, content in parts.items():
         if html.count(placeholder) != 1:
             raise SystemExit(f"index.html must hold {placeholder} once")
@@ -88,11 +165,10 @@ def main():
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     if args.texts_out:
         with open(args.texts_out, "w", encoding="utf-8") as out:
-            json.dump(english_texts(args.ts), out, ensure_ascii=False)
-    temporary = args.out + ".part"
-    with open(temporary, "w", encoding="utf-8") as out:
-        out.write(html)
-    os.replace(temporary, args.out)
+            json.dump(texts, out, ensure_ascii=False)
+    if args.folder:
+        folder_edition(template, script, style, read, wasm_bytes, texts, args.folder)
+    write_file(args.out, html)
 
 
 if __name__ == "__main__":

@@ -7,13 +7,16 @@
 //
 // The page's script is made of several files, joined in this order by web/pack.py:
 // texts.js (the texts), module.js (the module), picture.js (the SVG), input.js (pointer
-// and keys), panels.js (step by step, the distribution), files.js (files and the address)
-// and this one (the page and its controls).
+// and keys), panels.js (step by step, the distribution), copy.js (what to copy where
+// nothing downloads), files.js (files and the address), platform.js (a learning platform's
+// activity), this one (the page and its controls) and start.js (the start).
 "use strict";
 
 class Page {
-    constructor(module) {
+    // platform: the learning platform the page reports to (LearningPlatform).
+    constructor(module, platform) {
         this.module = module;
+        this.platform = platform;
         this.element = (id) => document.getElementById(id);
         this.picture = new LatticePicture(this.element("lattice"));
         // The lesson the module starts with, shown in place of a refused link.
@@ -89,6 +92,7 @@ class Page {
         this.steps.refresh();
         this.split.refresh();
         this.files.writeAddress(false);
+        this.platform.follow(view);
     }
 
     showState(view) {
@@ -289,12 +293,3 @@ class Page {
         document.addEventListener("keydown", (event) => this.historyKey(event));
     }
 }
-
-function main() {
-    Module.load(TRASSOLA_MODULE).then((module) => new Page(module).start(), (error) => {
-        document.getElementById("message").textContent = qsTranslate("Web", "Das Rechenmodul lässt sich nicht laden.");
-        throw error;
-    });
-}
-
-main();

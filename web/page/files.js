@@ -17,18 +17,26 @@ class Files {
         this.page = page;
         this.addressTimer = null;
         this.addressWrites = []; // when the address was written, in the last ADDRESS_TIME
+        this.copy = new CopyDialog();
         this.wire();
     }
 
-    // Hands a file to the browser's download.
+    // Hands a file to the browser's download; where downloads are not allowed, or may not
+    // be, the dialog offers its text or its picture to copy instead.
     save(blob, name) {
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(blob);
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+        const allowed = downloadsAllowed();
+        if (allowed !== "no") {
+            const link = document.createElement("a");
+            link.href = URL.createObjectURL(blob);
+            link.download = name;
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+        }
+        if (allowed !== "yes") {
+            this.copy.offer(blob, name, allowed === "no");
+        }
     }
 
     saveGrid() {
@@ -40,21 +48,19 @@ class Files {
         this.save(new Blob([this.page.picture.serialized()], { type: "image/svg+xml" }), fileStem(this.page.view) + ".svg");
     }
 
-    // The same picture as PNG, 1200 pixels square (the desktop's size for PNG files): the
-    // SVG drawn by the browser onto a canvas. (Promises without async and await: lupdate
-    // reads this file for its texts and knows no await.)
+    // The same picture as PNG, 1200 pixels square (the desktop's size for PNG files),
+    // painted onto a canvas. (Promises without async and await: lupdate reads this file for
+    // its texts and knows no await.)
     downloadPng() {
         const side = 1200;
-        const image = new Image();
-        image.src = "data:image/svg+xml;base64," +
-            btoa(unescape(encodeURIComponent(this.page.picture.serialized())));
-        return image.decode().then(() => {
-            const canvas = document.createElement("canvas");
-            canvas.width = side;
-            canvas.height = side;
-            canvas.getContext("2d").drawImage(image, 0, 0, side, side);
-            canvas.toBlob((blob) => this.save(blob, fileStem(this.page.view) + ".png"), "image/png");
-        });
+        const canvas = document.createElement("canvas");
+        canvas.width = side;
+        canvas.height = side;
+        this.page.picture.paint(canvas.getContext("2d"), side);
+        return new Promise((resolve) => canvas.toBlob((blob) => {
+            this.save(blob, fileStem(this.page.view) + ".png");
+            resolve();
+        }, "image/png"));
     }
 
     // Opens the grid file chosen as one step that Rückgängig takes back; a refused one

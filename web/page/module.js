@@ -4,11 +4,10 @@
 "use strict";
 
 class Module {
-    // Instantiates the module from its base64 text, compiled off the main thread (some
-    // browsers refuse to compile larger modules synchronously). Its few WASI imports (file
-    // calls that only an abort's message could reach) are answered with ENOSYS.
-    static load(base64) {
-        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    // Instantiates the module from its bytes, compiled off the main thread (some browsers
+    // refuse to compile larger modules synchronously). Its few WASI imports (file calls
+    // that only an abort's message could reach) are answered with ENOSYS.
+    static load(bytes) {
         return WebAssembly.compile(bytes).then((compiled) => {
             const wasi = {};
             for (const entry of WebAssembly.Module.imports(compiled)) {

@@ -286,6 +286,66 @@ class LatticePicture {
         });
     }
 
+    // The picture painted onto a canvas's 2D context side × side pixels large, on white,
+    // item by item as the SVG holds them, with the attributes the picture's items carry
+    // (a shape without fill is black, as in SVG). For the PNG: a policy that refuses
+    // images from data: and blob: addresses (img-src 'self') lets the page paint, but not
+    // draw its SVG as an image.
+    paint(context, side) {
+        context.fillStyle = "#ffffff";
+        context.fillRect(0, 0, side, side);
+        context.scale(side / 600, side / 600);
+        const number = (item, name) => Number(item.getAttribute(name));
+        const points = (item) => item.getAttribute("points").trim().split(/\s+/).map((p) => p.split(",").map(Number));
+        const anchors = { start: "left", middle: "center", end: "right" };
+        for (const item of this.svg.querySelectorAll("*")) {
+            const fill = item.getAttribute("fill") || "#000000";
+            if (item.localName === "text") {
+                context.font = `${item.getAttribute("font-weight") || "normal"} ${number(item, "font-size")}px ${item.getAttribute("font-family")}`;
+                context.textAlign = anchors[item.getAttribute("text-anchor") || "start"];
+                context.fillStyle = fill;
+                context.fillText(item.textContent, number(item, "x"), number(item, "y"));
+                continue;
+            }
+            const shape = new Path2D(item.localName === "path" ? item.getAttribute("d") : undefined);
+            switch (item.localName) {
+            case "rect":
+                shape.rect(number(item, "x"), number(item, "y"), number(item, "width"), number(item, "height"));
+                break;
+            case "circle":
+                shape.arc(number(item, "cx"), number(item, "cy"), number(item, "r"), 0, 2 * Math.PI);
+                break;
+            case "line":
+                shape.moveTo(number(item, "x1"), number(item, "y1"));
+                shape.lineTo(number(item, "x2"), number(item, "y2"));
+                break;
+            case "polyline":
+            case "polygon":
+                points(item).forEach(([x, y], i) => (i === 0 ? shape.moveTo(x, y) : shape.lineTo(x, y)));
+                if (item.localName === "polygon") {
+                    shape.closePath();
+                }
+                break;
+            case "path":
+                break;
+            default:
+                continue;
+            }
+            if (fill !== "none" && item.localName !== "line") {
+                context.fillStyle = fill;
+                context.fill(shape);
+            }
+            const stroke = item.getAttribute("stroke");
+            if (stroke && stroke !== "none") {
+                context.strokeStyle = stroke;
+                context.lineWidth = item.hasAttribute("stroke-width") ? number(item, "stroke-width") : 1;
+                context.lineCap = item.getAttribute("stroke-linecap") || "butt";
+                context.lineJoin = item.getAttribute("stroke-linejoin") || "miter";
+                context.stroke(shape);
+            }
+        }
+    }
+
     // The picture as a file of its own: 600 × 600 on white.
     serialized() {
         const copy = this.svg.cloneNode(true);

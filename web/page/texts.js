@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's texts. They are written in German; in English each comes from the
-// translations packed into the page (TRASSOLA_TEXTS, from translations/trassola_en.ts) and
-// stays German where one is missing. Texts the page shares with the desktop program are
+// translations of translations/trassola_en.ts (Texts.table: packed into the single file as
+// TRASSOLA_TEXTS, fetched by the folder edition before the page starts) and stays German
+// where one is missing. Texts the page shares with the desktop program are
 // asked for in the desktop's context, so that both say the same.
 "use strict";
 
 const Texts = {
     english: typeof location !== "undefined" && new URLSearchParams(location.search).get("lang") === "en",
+    table: typeof TRASSOLA_TEXTS === "undefined" ? {} : TRASSOLA_TEXTS,
 };
 
 function qsTranslate(context, text) {
-    const texts = Texts.english ? TRASSOLA_TEXTS[context] : undefined;
+    const texts = Texts.english ? Texts.table[context] : undefined;
     return texts && Object.prototype.hasOwnProperty.call(texts, text) ? texts[text] : text;
 }
 

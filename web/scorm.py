@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Packs the folder edition as a SCORM 1.2 package, one activity for a learning platform.
+
+    scorm.py --folder build/web/folder --out build/web/trassola-scorm.zip [--lesson LINK]
+
+The zip holds imsmanifest.xml and the folder edition's files at its top. LINK, a lesson's
+link after the "#" (grid=6x5&family=delannoy&blocks=2.2 …), is the lesson the activity
+opens: in the launch address (the item's parameters) and as cmi.launch_data. The page
+checks it as any link and shows the default lesson, saying why, where it refuses it.
+"""
+import argparse
+import os
+import zipfile
+from xml.sax.saxutils import quoteattr, escape
+
+# A link is a URL's fragment: printable ASCII without spaces, and no longer than the
+# core's limit for links (MaxLinkBytes, core/lessonlink.h).
+MAX_LINK = 64 * 1024
+
+MANIFEST = """<?xml version="1.0" encoding="UTF-8"?>
+<manifest identifier="trassola" version="1.0"
+          xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
+          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2"
+          xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
+          xsi:schemaLocation="http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd">
+  <metadata>
+    <schema>ADL SCORM</schema>
+    <schemaversion>1.2</schemaversion>
+  </metadata>
+  <organizations default="trassola-course">
+    <organization identifier="trassola-course">
+      <title>Trassola</title>
+      <item identifier="trassola-item" identifierref="trassola-page" isvisible="true"{parameters}>
+        <title>Trassola</title>{launch_data}
+      </item>
+    </organization>
+  </organizations>
+  <resources>
+    <resource identifier="trassola-page" type="webcontent" adlcp:scormtype="sco" href="index.html">
+{files}
+    </resource>
+  </resources>
+</manifest>
+"""
+
+
+def manifest(files, lesson):
+    return MANIFEST.format(
+        parameters=f" parameters={quoteattr('#' + lesson)}" if lesson else "",
+        launch_data=f"\n        <adlcp:datafromlms>{escape(lesson)}</adlcp:datafromlms>" if lesson else "",
+        files="\n".join(f"      <file href={quoteattr(name)}/>" for name in files))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--folder", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--lesson", default="")
+    args = parser.parse_args()
+    lesson = args.lesson[1:] if args.lesson.startswith("#") else args.lesson
+    if len(lesson) > MAX_LINK or any(not "!" <= c <= "~" for c in lesson):
+        raise SystemExit(f"--lesson: not a link's fragment (printable ASCII without spaces, "
+                         f"at most {MAX_LINK} characters): {lesson[:80]!r}")
+    files = sorted(os.listdir(args.folder))
+    if "index.html" not in files:
+        raise SystemExit(f"{args.folder} holds no index.html: build the folder edition first")
+    temporary = args.out + ".part"
+    with zipfile.ZipFile(temporary, "w", zipfile.ZIP_DEFLATED) as package:
+        package.writestr("imsmanifest.xml", manifest(files, lesson))
+        for name in files:
+            package.write(os.path.join(args.folder, name), name)
+    os.replace(temporary, args.out)
+
+
+if __name__ == "__main__":
+    main()
