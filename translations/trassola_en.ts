@@ -650,7 +650,7 @@
         <translation>south-west</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="203"/>
+        <location filename="../web/page/texts.js" line="205"/>
         <location filename="../model/latticetexts.cpp" line="214"/>
         <source>gesperrte Straßen: %1</source>
         <translation>closed streets: %1</translation>
@@ -676,26 +676,26 @@
     <name>TForm1</name>
     <message>
         <location filename="../ui/uwege2.ui" line="7"/>
-        <location filename="../web/page/app.js" line="156"/>
-        <location filename="../web/page/app.js" line="158"/>
+        <location filename="../web/page/app.js" line="160"/>
+        <location filename="../web/page/app.js" line="162"/>
         <source>Trassola</source>
         <translation>Trassola</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="17"/>
-        <location filename="../web/page/app.js" line="159"/>
+        <location filename="../web/page/app.js" line="163"/>
         <source>Größe &amp;X =</source>
         <translation>Size &amp;X =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="28"/>
-        <location filename="../web/page/app.js" line="160"/>
+        <location filename="../web/page/app.js" line="164"/>
         <source>Größe &amp;Y =</source>
         <translation>Size &amp;Y =</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="173"/>
+        <location filename="../web/page/app.js" line="177"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -712,7 +712,7 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="52"/>
-        <location filename="../web/page/app.js" line="167"/>
+        <location filename="../web/page/app.js" line="171"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
@@ -730,13 +730,14 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="170"/>
+        <location filename="../web/page/app.js" line="174"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="195"/>
+        <location filename="../web/page/app.js" line="199"/>
+        <location filename="../web/page/copy.js" line="80"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -809,17 +810,17 @@ of the mouse</translation>
         <translation>The task in the link is invalid.</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="201"/>
+        <location filename="../web/page/texts.js" line="203"/>
         <source>gesperrte Kreuzungen: %1</source>
         <translation>blocked crossings: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="204"/>
+        <location filename="../web/page/texts.js" line="206"/>
         <source>Wegpunkte: %1</source>
         <translation>waypoints: %1</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="92"/>
+        <location filename="../web/page/texts.js" line="94"/>
         <source>Wege hindurch: %1 von %2</source>
         <translation>Paths through: %1 of %2</translation>
     </message>
@@ -849,84 +850,84 @@ of the mouse</translation>
         <translation>, blocked</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="161"/>
+        <location filename="../web/page/app.js" line="165"/>
         <source>Wegart</source>
         <translation>Kind of paths</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="162"/>
+        <location filename="../web/page/app.js" line="166"/>
         <source>Klicken oder Tippen</source>
         <translation>Click or tap</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="163"/>
+        <location filename="../web/page/app.js" line="167"/>
         <source>Kreuzung sperren</source>
         <translation>Block a crossing</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="164"/>
+        <location filename="../web/page/app.js" line="168"/>
         <source>Straße sperren</source>
         <translation>Close a street</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="165"/>
+        <location filename="../web/page/app.js" line="169"/>
         <source>Wegpunkt setzen</source>
         <translation>Set a waypoint</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="166"/>
+        <location filename="../web/page/app.js" line="170"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="107"/>
-        <location filename="../web/page/app.js" line="168"/>
+        <location filename="../web/page/app.js" line="111"/>
+        <location filename="../web/page/app.js" line="172"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="108"/>
-        <location filename="../web/page/app.js" line="169"/>
+        <location filename="../web/page/app.js" line="112"/>
+        <location filename="../web/page/app.js" line="173"/>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="171"/>
+        <location filename="../web/page/app.js" line="175"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="172"/>
+        <location filename="../web/page/app.js" line="176"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="174"/>
+        <location filename="../web/page/app.js" line="178"/>
         <source>Ein Klick oder Tippen tut, was darüber gewählt ist, und nimmt es wieder zurück; eine Straße trifft er nahe ihrer Mitte. Umschalt+Klick sperrt eine Straße, Strg+Klick setzt einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap does what is chosen above it, and a second one undoes it; it hits a street near its middle. Shift+click closes a street, Ctrl+click sets a waypoint. By keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="175"/>
+        <location filename="../web/page/app.js" line="179"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="176"/>
+        <location filename="../web/page/app.js" line="180"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="177"/>
+        <location filename="../web/page/app.js" line="181"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="187"/>
+        <location filename="../web/page/app.js" line="191"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="192"/>
+        <location filename="../web/page/app.js" line="196"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -951,57 +952,57 @@ of the mouse</translation>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="260"/>
+        <location filename="../web/page/app.js" line="264"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="295"/>
+        <location filename="../web/page/start.js" line="73"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="71"/>
+        <location filename="../web/page/copy.js" line="67"/>
         <source>Herunterladen nicht möglich</source>
         <translation>Download not possible</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="71"/>
+        <location filename="../web/page/copy.js" line="67"/>
         <source>Herunterladen vielleicht nicht möglich</source>
         <translation>Download perhaps not possible</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="73"/>
+        <location filename="../web/page/copy.js" line="69"/>
         <source>Dieser Rahmen (ein iframe mit „sandbox“ ohne „allow-downloads“) lässt kein Herunterladen zu.</source>
         <translation>This frame (an iframe with “sandbox” but without “allow-downloads”) allows no downloads.</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="74"/>
+        <location filename="../web/page/copy.js" line="70"/>
         <source>Diese Seite liegt in einem abgeschirmten Rahmen (einem iframe mit „sandbox“), der das Herunterladen verbieten kann.</source>
         <translation>This page lies in a sandboxed frame (an iframe with “sandbox”), which may forbid downloads.</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="75"/>
+        <location filename="../web/page/copy.js" line="71"/>
         <source>Kopieren Sie das Bild (im Kontextmenü: Bild kopieren) oder sichern Sie es als „%1“.</source>
         <translation>Copy the picture (from its context menu: Copy Image) or keep it as “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="76"/>
+        <location filename="../web/page/copy.js" line="72"/>
         <source>Kopieren Sie den Text und sichern Sie ihn in einer Datei „%1“.</source>
         <translation>Copy the text and keep it in a file “%1”.</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="77"/>
+        <location filename="../web/page/copy.js" line="73"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="112"/>
+        <location filename="../web/page/copy.js" line="107"/>
         <source>Der Text ist markiert: Strg+C kopiert ihn.</source>
         <translation>The text is selected: Ctrl+C copies it.</translation>
     </message>
     <message>
-        <location filename="../web/page/copy.js" line="119"/>
+        <location filename="../web/page/copy.js" line="114"/>
         <source>Kopiert.</source>
         <translation>Copied.</translation>
     </message>
@@ -1045,13 +1046,13 @@ of the mouse</translation>
 <context>
     <name>trassola::ui::DistributionWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="184"/>
+        <location filename="../web/page/app.js" line="188"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="149"/>
         <source>Verteilung</source>
         <translation>Distribution</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="185"/>
+        <location filename="../web/page/app.js" line="189"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="150"/>
         <source>&amp;Aufgeteilt nach:</source>
         <translation>&amp;Split by:</translation>
@@ -1378,7 +1379,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="178"/>
+        <location filename="../web/page/app.js" line="182"/>
         <location filename="../ui/mainactions.cpp" line="189"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1565,7 +1566,7 @@ The grid is not saved.</translation>
         <translation>Number of paths: ____________</translation>
     </message>
     <message>
-        <location filename="../web/page/texts.js" line="193"/>
+        <location filename="../web/page/texts.js" line="195"/>
         <location filename="../ui/outputcommands.cpp" line="154"/>
         <source>%1 × %2 Quadrate, %3</source>
         <translation>%1 × %2 squares, %3</translation>
@@ -1772,37 +1773,38 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="179"/>
+        <location filename="../web/page/app.js" line="183"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="180"/>
+        <location filename="../web/page/app.js" line="184"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="181"/>
+        <location filename="../web/page/app.js" line="185"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="182"/>
+        <location filename="../web/page/app.js" line="186"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="183"/>
+        <location filename="../web/page/app.js" line="187"/>
+        <location filename="../web/page/copy.js" line="74"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="186"/>
+        <location filename="../web/page/app.js" line="190"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="209"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
