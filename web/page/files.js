@@ -146,6 +146,7 @@ class Files {
         const svg = element("qrCode");
         svg.replaceChildren();
         svg.hidden = code.refusal !== undefined;
+        element("qrRefusal").hidden = code.refusal === undefined;
         element("qrRefusal").textContent = code.refusal === undefined ? "" : arg(
             qsTranslate("trassola::ui::LinkQrDialog", "Der Link ist mit %1 Zeichen zu lang für einen QR-Code; höchstens %2 passen hinein."),
             code.bytes.toLocaleString(Texts.english ? "en" : "de"), code.most.toLocaleString(Texts.english ? "en" : "de"));

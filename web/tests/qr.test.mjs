@@ -59,8 +59,15 @@ async function readBack(page) {
     }
 }
 
-// The button reached and pressed by the keyboard, as a teacher at the projector would.
+// The button reached and pressed by the keyboard, as a teacher at the projector would. The
+// page takes the keyboard first as a user gives it, by a click (a frame in WebKit keeps
+// focus() from working before).
 async function openDialog(page) {
+    const title = await page.evaluate(() => {
+        const box = document.getElementById("title").getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    });
+    await page.click(title.x, title.y);
     await page.evaluate(() => document.getElementById("qrOpen").focus());
     await page.press("Enter");
     return page.evaluate(() => document.getElementById("qrDialog").open);
@@ -112,4 +119,14 @@ test("the dialog's button closes it; in English it is named so", async (t) => {
     assert.equal(await readBack(page), `${address}?lang=en#grid=3x3&family=grid`);
     await page.press("Enter"); // the close button has the focus
     assert.deepEqual((({ open, focused }) => ({ open, focused }))(await state(page)), { open: false, focused: "qrOpen" });
+});
+
+test("a link too long for a QR code shows the reason, with its length and the most, and no code", async (t) => {
+    const page = await open(t, `?${"a".repeat(2400)}#grid=2x2&family=grid`, DESK);
+    assert.equal(await openDialog(page), true);
+    const shown = await page.evaluate(() => ({ code: document.getElementById("qrCode").hidden,
+        refusal: document.getElementById("qrRefusal").textContent, length: location.href.length }));
+    assert.deepEqual(shown, { code: true, length: shown.length,
+        refusal: `Der Link ist mit ${shown.length.toLocaleString("de")} Zeichen zu lang für einen QR-Code; höchstens 2.331 passen hinein.` });
+    assert.equal(await readBack(page), "");
 });
