@@ -14,7 +14,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { launch } from "./engines.mjs";
+import { launch, openDrawn } from "./engines.mjs";
 
 const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
 const PHONE = { width: 360, height: 640, touch: true };
@@ -32,19 +32,8 @@ after(async () => {
     rmSync(folder, { recursive: true, force: true });
 });
 
-async function open(t, suffix, viewport) {
-    const page = await engine.open(address + suffix, viewport);
-    t.after(async () => {
-        await page.close();
-        assert.deepEqual(await page.errors(), [], "errors of the page's script");
-    });
-    await page.evaluate(() => new Promise((resolve, reject) => {
-        const until = Date.now() + 5000;
-        const wait = () => document.querySelector("#lattice > g") ? resolve()
-            : Date.now() > until ? reject(new Error("no picture")) : setTimeout(wait, 20);
-        wait();
-    }));
-    return page;
+function open(t, suffix, viewport) {
+    return openDrawn(engine, t, address + suffix, viewport);
 }
 
 // What zbarimg reads in the viewport, "" for nothing.
