@@ -175,6 +175,8 @@ class Files {
         const on = (id, type, handler) => this.page.element(id).addEventListener(type, handler);
         on("qrOpen", "click", () => this.showQr());
         on("qrClose", "click", () => this.page.element("qrDialog").close());
+        // Chromium, Firefox and WebKit give the focus back to the opener themselves; this is
+        // for an engine that leaves it on the page's body.
         on("qrDialog", "close", () => {
             if (this.qrReturn && this.qrReturn.isConnected) {
                 this.qrReturn.focus();
