@@ -235,7 +235,8 @@ int main(int argc, char **argv) {
         return QrCodes(random, std::strtol(argv[3], nullptr, 10));
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: web_oracle SEED N | web_oracle files SEED N | web_oracle qr SEED N\n");
+        std::fprintf(stderr,
+                     "usage: web_oracle SEED N | web_oracle files SEED N | web_oracle qr SEED N\n");
         return 2;
     }
     std::mt19937_64 random(std::strtoull(argv[1], nullptr, 10));
