@@ -436,4 +436,11 @@ ReadResult ReadLink(std::string_view fragment) {
     return result;
 }
 
+std::string WriteAddress(std::string_view pageAddress, const LessonState &lesson) {
+    std::string address(pageAddress.substr(0, pageAddress.find('#')));
+    address += '#';
+    address += WriteLink(lesson);
+    return address;
+}
+
 } // namespace trassola::gridfile

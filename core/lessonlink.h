@@ -24,6 +24,9 @@ inline constexpr std::size_t MaxLinkBytes = 64 * 1024;
 // ("blockmap"); the path on show by its number in the order of Weg Nr. (1 = the first);
 // names and the task percent-encoded. Precondition: IsValid(lesson).
 std::string WriteLink(const LessonState &lesson);
+// The page's address with the lesson after "#": what a student opens. A fragment the
+// address already has is the page's last lesson and makes way for this one.
+std::string WriteAddress(std::string_view pageAddress, const LessonState &lesson);
 
 // Reads a fragment as WriteLink writes it, its pairs in any order, each value
 // percent-decoded on its own (so a name may hold "&" and "="). Also every link the page

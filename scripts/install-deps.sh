@@ -22,6 +22,8 @@ PACKAGES="
     libgmock-dev
     libbenchmark-dev
     nlohmann-json3-dev
+    libqrcodegencpp-dev
+    zbar-tools
     fonts-dejavu-core
     fonts-urw-base35
     appstream
@@ -63,7 +65,18 @@ if ! command -v npm >/dev/null 2>&1; then
     missing="$missing npm"
 fi
 
+# The encoder's source for the browser edition (see the script). Without it, as without the
+# wasm toolchain, CMake leaves the page out and says so; a tarball that is not Debian's stops.
+qrcodegen_source() {
+    status=0
+    sh "$(dirname "$0")/qrcodegen-source.sh" || status=$?
+    if [ "$status" -eq 2 ]; then
+        exit 2
+    fi
+}
+
 if [ -z "$missing" ]; then
+    qrcodegen_source
     exit 0
 fi
 
@@ -84,3 +97,4 @@ echo "Installing the missing Debian packages:$missing"
 $SUDO apt-get update -qq
 # shellcheck disable=SC2086 # the list is meant to split into words
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+qrcodegen_source

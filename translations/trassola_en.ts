@@ -1267,114 +1267,171 @@ The grid is not saved.</translation>
     </message>
 </context>
 <context>
+    <name>trassola::ui::LinkQrDialog</name>
+    <message>
+        <location filename="../web/page/app.js" line="187"/>
+        <location filename="../web/page/app.js" line="188"/>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="24"/>
+        <source>Link als QR-Code</source>
+        <translation>Link as QR code</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="189"/>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="42"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../web/page/files.js" line="150"/>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="95"/>
+        <source>Der Link ist mit %1 Zeichen zu lang für einen QR-Code; höchstens %2 passen hinein.</source>
+        <translation>At %1 characters the link is too long for a QR code; it holds %2 at most.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="30"/>
+        <source>QR-Code des Links</source>
+        <translation>QR code of the link</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="38"/>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="47"/>
+        <source>&amp;Adresse der Seite:</source>
+        <translation>Page &amp;address:</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="81"/>
+        <source>Geben Sie die Adresse ein, unter der die Schüler die Seite öffnen.</source>
+        <translation>Enter the address at which the students open the page.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="83"/>
+        <source>„%1“ ist keine Adresse einer Seite: Sie beginnt nicht mit http://, https:// oder file://.</source>
+        <translation>“%1” is not the address of a page: it does not begin with http://, https:// or file://.</translation>
+    </message>
+    <message>
+        <location filename="../ui/widgets/linkqrdialog.cpp" line="87"/>
+        <source>„%1“ ist keine Adresse einer Seite: Der Name des Servers fehlt.</source>
+        <translation>“%1” is not the address of a page: the name of the server is missing.</translation>
+    </message>
+</context>
+<context>
     <name>trassola::ui::MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="167"/>
+        <location filename="../ui/mainactions.cpp" line="169"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="168"/>
+        <location filename="../ui/mainactions.cpp" line="170"/>
         <source>Ö&amp;ffnen …</source>
         <translation>&amp;Open …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="169"/>
+        <location filename="../ui/mainactions.cpp" line="171"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="170"/>
+        <location filename="../ui/mainactions.cpp" line="172"/>
         <source>Speichern &amp;unter …</source>
         <translation>Save &amp;As …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="171"/>
+        <location filename="../ui/mainactions.cpp" line="173"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="172"/>
+        <location filename="../ui/mainactions.cpp" line="174"/>
         <source>Bild &amp;exportieren …</source>
         <translation>&amp;Export picture …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="173"/>
+        <location filename="../ui/mainactions.cpp" line="175"/>
         <source>Als &amp;TikZ kopieren</source>
         <translation>Copy as &amp;TikZ</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="174"/>
+        <location filename="../ui/mainactions.cpp" line="176"/>
+        <source>&amp;Link als QR-Code …</source>
+        <translation>&amp;Link as QR code …</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="177"/>
         <source>&amp;Arbeitsblatt (PDF) …</source>
         <translation>&amp;Worksheet (PDF) …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="175"/>
+        <location filename="../ui/mainactions.cpp" line="178"/>
         <source>&amp;Drucken …</source>
         <translation>&amp;Print …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="176"/>
+        <location filename="../ui/mainactions.cpp" line="179"/>
         <source>Druck&amp;vorschau …</source>
         <translation>Print pre&amp;view …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="177"/>
+        <location filename="../ui/mainactions.cpp" line="180"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="178"/>
+        <location filename="../ui/mainactions.cpp" line="181"/>
         <source>Bild &amp;kopieren</source>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="179"/>
+        <location filename="../ui/mainactions.cpp" line="182"/>
         <source>&amp;Alle Sperren aufheben</source>
         <translation>&amp;Free All Crossings</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="180"/>
+        <location filename="../ui/mainactions.cpp" line="183"/>
         <source>&amp;Diagonalschritte</source>
         <translation>&amp;Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="181"/>
+        <location filename="../ui/mainactions.cpp" line="184"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="182"/>
+        <location filename="../ui/mainactions.cpp" line="185"/>
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="183"/>
+        <location filename="../ui/mainactions.cpp" line="186"/>
         <source>&amp;Präsentation</source>
         <translation>&amp;Presentation</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="184"/>
+        <location filename="../ui/mainactions.cpp" line="187"/>
         <source>&amp;Zahlen anzeigen</source>
         <translation>Show &amp;numbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="185"/>
+        <location filename="../ui/mainactions.cpp" line="188"/>
         <source>Za&amp;hlen</source>
         <translation>N&amp;umbers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="186"/>
+        <location filename="../ui/mainactions.cpp" line="189"/>
         <source>Wege vom &amp;Start</source>
         <translation>Paths from the &amp;start</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="187"/>
+        <location filename="../ui/mainactions.cpp" line="190"/>
         <source>Wege zum &amp;Ziel</source>
         <translation>Paths to the &amp;goal</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="188"/>
+        <location filename="../ui/mainactions.cpp" line="191"/>
         <source>Wege &amp;hindurch</source>
         <translation>Paths &amp;through</translation>
     </message>
@@ -1385,97 +1442,97 @@ The grid is not saved.</translation>
         <translation>S&amp;tep by step</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="190"/>
+        <location filename="../ui/mainactions.cpp" line="193"/>
         <source>&amp;Reste modulo k</source>
         <translation>&amp;Remainders modulo k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="191"/>
+        <location filename="../ui/mainactions.cpp" line="194"/>
         <source>&amp;Modul k</source>
         <translation>&amp;Modulus k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="192"/>
+        <location filename="../ui/mainactions.cpp" line="195"/>
         <source>&amp;Wärmebild</source>
         <translation>&amp;Heat map</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="193"/>
+        <location filename="../ui/mainactions.cpp" line="196"/>
         <source>&amp;Ein- und Ausschluss</source>
         <translation>&amp;Inclusion–exclusion</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="194"/>
+        <location filename="../ui/mainactions.cpp" line="197"/>
         <source>Weg &amp;Nr. …</source>
         <translation>P&amp;ath no. …</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="195"/>
+        <location filename="../ui/mainactions.cpp" line="198"/>
         <source>&amp;Verteilung</source>
         <translation>Distributi&amp;on</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="196"/>
+        <location filename="../ui/mainactions.cpp" line="199"/>
         <source>En&amp;gpass zeigen</source>
         <translation>Show &amp;bottleneck</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="197"/>
+        <location filename="../ui/mainactions.cpp" line="200"/>
         <source>Eng&amp;pass sperren</source>
         <translation>Block the bottlenec&amp;k</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="198"/>
+        <location filename="../ui/mainactions.cpp" line="201"/>
         <source>&amp;Quadratische Zellen</source>
         <translation>S&amp;quare cells</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="199"/>
+        <location filename="../ui/mainactions.cpp" line="202"/>
         <source>&amp;Koordinaten</source>
         <translation>&amp;Coordinates</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="200"/>
+        <location filename="../ui/mainactions.cpp" line="203"/>
         <source>Zei&amp;chen in den Markierungen</source>
         <translation>&amp;Signs in the markers</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="201"/>
+        <location filename="../ui/mainactions.cpp" line="204"/>
         <source>&amp;Lösung verbergen</source>
         <translation>Hi&amp;de the answer</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="202"/>
+        <location filename="../ui/mainactions.cpp" line="205"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="203"/>
+        <location filename="../ui/mainactions.cpp" line="206"/>
         <source>&amp;Bedienung</source>
         <translation>&amp;How to Use</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="204"/>
+        <location filename="../ui/mainactions.cpp" line="207"/>
         <source>Über &amp;Trassola</source>
         <translation>&amp;About Trassola</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="209"/>
+        <location filename="../ui/mainactions.cpp" line="212"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="210"/>
+        <location filename="../ui/mainactions.cpp" line="213"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="211"/>
+        <location filename="../ui/mainactions.cpp" line="214"/>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="212"/>
+        <location filename="../ui/mainactions.cpp" line="215"/>
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>

@@ -24,6 +24,8 @@ MainActions::MainActions(QMenuBar *bar, QUndoStack *history, QObject *parent)
     exportPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     worksheet = file_->addAction(QString());
     tikz = file_->addAction(QString());
+    linkQr = file_->addAction(QString());
+    linkQr->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     print = file_->addAction(QString());
     print->setShortcut(QKeySequence::Print);
     preview = file_->addAction(QString());
@@ -171,6 +173,7 @@ void MainActions::Retranslate() {
     quit->setText(tr("&Beenden"));
     exportPicture->setText(tr("Bild &exportieren …"));
     tikz->setText(tr("Als &TikZ kopieren"));
+    linkQr->setText(tr("&Link als QR-Code …"));
     worksheet->setText(tr("&Arbeitsblatt (PDF) …"));
     print->setText(tr("&Drucken …"));
     preview->setText(tr("Druck&vorschau …"));

@@ -41,6 +41,9 @@ public:
     QAction *exportPicture = nullptr;
     QAction *worksheet = nullptr;
     QAction *tikz = nullptr;
+    // The lesson's link on the page's address as a QR code, over the presentation while it
+    // is open.
+    QAction *linkQr = nullptr;
     QAction *print = nullptr;
     QAction *preview = nullptr;
     QAction *quit = nullptr;

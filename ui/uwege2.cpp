@@ -13,10 +13,12 @@
 #include "latticecommands.h"
 #include "latticepicture.h"
 #include "lessonscene.h"
+#include "linkqrdialog.h"
 #include "mainactions.h"
 #include "markerletters.h"
 #include "outputcommands.h"
 #include "pathrank.h"
+#include "presentationview.h"
 #include "presenter.h"
 #include "randompath.h"
 #include "randomsource.h"
@@ -196,6 +198,7 @@ void TForm1::WireActions() {
     connect(a.exportPicture, &QAction::triggered, outputs_, &OutputCommands::ExportWithDialog);
     connect(a.worksheet, &QAction::triggered, outputs_, &OutputCommands::WorksheetWithDialog);
     connect(a.tikz, &QAction::triggered, outputs_, &OutputCommands::CopyTikZ);
+    connect(a.linkQr, &QAction::triggered, this, &TForm1::ShowLinkQr);
     connect(a.print, &QAction::triggered, outputs_, &OutputCommands::Print);
     connect(a.preview, &QAction::triggered, outputs_, &OutputCommands::PrintPreview);
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
@@ -429,6 +432,22 @@ void TForm1::PaintBox1Paint() {
 
 void TForm1::Button1Click() {
     panel_->ShowCount();
+}
+
+void TForm1::ShowLinkQr() {
+    QWidget *stage = presenter_->View();
+    const bool presenting = stage != nullptr && stage->isVisible();
+    auto *dialog = new LinkQrDialog(model_.Whole(), pageAddress_, languages_.Locale(),
+                                    presenting ? stage : this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::finished, this, [this, dialog] { pageAddress_ = dialog->Address(); });
+    if (presenting) {
+        dialog->showFullScreen();
+    } else {
+        dialog->show();
+    }
+    dialog->activateWindow();
 }
 
 void TForm1::BlockBottleneck() {

@@ -104,6 +104,9 @@ public slots:
     void PaintBox1KeyDown(QKeyEvent *event);
     // "Zufälliger Weg": shows a new path drawn uniformly among those counted.
     void Button3Click();
+    // "Link als QR-Code": the dialog over the window, or full screen over the presentation
+    // while it is open; it starts with the page's address typed last in this run.
+    void ShowLinkQr();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -149,6 +152,8 @@ private:
     // The points of a path being drawn that is not yet whole (a whole one is the lesson's).
     std::vector<trassola::CrossingIndex> drawnSoFar_;
     std::unique_ptr<RandomSource> random_;
+    // The program keeps no settings between runs.
+    QString pageAddress_;
 };
 
 } // namespace trassola::ui

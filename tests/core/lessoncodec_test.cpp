@@ -80,26 +80,9 @@ TEST(LessonCodecTest, OlderLinksOpenAsTheyDid) {
     EXPECT_EQ(WriteLink(LessonState{}), "grid=4x4&family=delannoy");
 }
 
-// A 25 × 25 grid with 100 blocks, 10 streets, 3 waypoints, every view on and the last of
-// its paths on show fits in 1,500 characters.
+// The largest lesson's link fits in 1,500 characters.
 TEST(LessonCodecTest, LinksStayShort) {
-    std::mt19937_64 random(3);
-    LessonState lesson;
-    lesson.grid.sizeX = lesson.grid.sizeY = 25;
-    for (int i = 0; i < 100;) {
-        bool &cell = lesson.grid.blocked[random() % 26][random() % 26];
-        i += cell ? 0 : 1;
-        cell = true;
-    }
-    lesson.grid.blocked[0][0] = lesson.grid.blocked[25][25] = false;
-    for (int i = 0; i < 10; ++i) {
-        lesson.grid.SetStreet({{i, 24}, Step::East}, true);
-    }
-    lesson.grid.blocked[3][3] = lesson.grid.blocked[5][5] = lesson.grid.blocked[7][7] = false;
-    lesson.grid.waypoints[3][3] = lesson.grid.waypoints[5][5] = lesson.grid.waypoints[7][7] = true;
-    for (const LessonField &field : LessonFields()) {
-        field.set(lesson, field.most);
-    }
+    const LessonState lesson = testing::LargestLesson();
     const std::string link = WriteLink(lesson);
     EXPECT_LE(link.size(), 1500u) << link;
     EXPECT_NE(link.find("blockmap="), std::string::npos) << "the shorter form of the blocks";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lesson.h"
+#include "lessonfields.h"
 #include "pathrank.h"
 #include "randompath.h"
 
@@ -82,6 +83,29 @@ inline LessonState RandomLesson(std::mt19937_64 &random) {
             }
         }
         lesson.task = number(0, 3) == 0 ? std::string() : text(number(1, 40), MaxTaskBytes);
+    }
+    return lesson;
+}
+
+// The largest lesson there is to link: a 25 × 25 grid with 100 blocks, 10 streets, 3
+// waypoints, every view on at its largest setting and the last of its paths on show.
+inline LessonState LargestLesson() {
+    std::mt19937_64 random(3);
+    LessonState lesson;
+    lesson.grid.sizeX = lesson.grid.sizeY = 25;
+    for (int i = 0; i < 100;) {
+        bool &cell = lesson.grid.blocked[random() % 26][random() % 26];
+        i += cell ? 0 : 1;
+        cell = true;
+    }
+    lesson.grid.blocked[0][0] = lesson.grid.blocked[25][25] = false;
+    for (int i = 0; i < 10; ++i) {
+        lesson.grid.SetStreet({{i, 24}, Step::East}, true);
+    }
+    lesson.grid.blocked[3][3] = lesson.grid.blocked[5][5] = lesson.grid.blocked[7][7] = false;
+    lesson.grid.waypoints[3][3] = lesson.grid.waypoints[5][5] = lesson.grid.waypoints[7][7] = true;
+    for (const LessonField &field : LessonFields()) {
+        field.set(lesson, field.most);
     }
     return lesson;
 }

@@ -9,9 +9,15 @@
 // Each line: {"bytes": "hex", "refusal": R, "fragment": "..."}: a grid file mutated at
 // random (half of them version 4, with closed streets and waypoints), the reader's refusal
 // (0 for none) and, where it reads, the grid as a link.
+//     web_oracle qr SEED N
+// Each line: {"address": "...", "fragment": "...", "rows": ["0110…", …]}: a random grid on
+// a page address from a few characters to some 1,000, and the QR code of the lesson's link
+// by the desktop's encoder, row by row with the quiet zone (1 dark), or "rows": null where
+// the link is too long for one.
 #include "gridfileformat.h"
 #include "gridstate.h"
 #include "lattice.h"
+#include "qrcode.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +179,50 @@ std::string Link(const trassola::GridState &state) {
     return fragment + (waypoints.empty() ? "" : "&waypoints=" + waypoints);
 }
 
+// The i-th random grid: from none to a third of the table blocked, every third one with
+// closed streets and waypoints too.
+trassola::GridState RandomGrid(std::mt19937_64 &random, long i) {
+    trassola::GridState state;
+    state.sizeX = 1 + static_cast<int>(random() % trassola::MaxSize);
+    state.sizeY = 1 + static_cast<int>(random() % trassola::MaxSize);
+    state.family = static_cast<trassola::Family>(random() % 4);
+    const int blocks = static_cast<int>(random() % 226);
+    for (int k = 0; k < blocks; ++k) {
+        state.blocked[random() % trassola::TableSize][random() % trassola::TableSize] = true;
+    }
+    if (i % 3 == 2) {
+        AddStreetsAndWaypoints(random, state, 40, 4);
+    }
+    return state;
+}
+
+int QrCodes(std::mt19937_64 &random, long n) {
+    for (long i = 0; i < n; ++i) {
+        const std::string fragment = Link(RandomGrid(random, i));
+        std::string address = "https://schule.example/";
+        for (auto folders = random() % (i % 4 == 3 ? 250 : 8); folders > 0; --folders) {
+            address += "mathe-" + std::to_string(random() % 1000) + "/";
+        }
+        address += "trassola.html";
+        const auto code = trassola::QrCode::OfLink(address + "#" + fragment);
+        std::printf("{\"address\":\"%s\",\"fragment\":\"%s\",\"rows\":", address.c_str(),
+                    fragment.c_str());
+        if (!code) {
+            std::printf("null}\n");
+            continue;
+        }
+        for (int y = 0; y < code->Side(); ++y) {
+            std::printf("%s\"", y == 0 ? "[" : ",");
+            for (int x = 0; x < code->Side(); ++x) {
+                std::putchar(code->Dark(x, y) ? '1' : '0');
+            }
+            std::printf("\"");
+        }
+        std::printf("]}\n");
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -180,25 +230,19 @@ int main(int argc, char **argv) {
         std::mt19937_64 random(std::strtoull(argv[2], nullptr, 10));
         return MutatedFiles(random, std::strtol(argv[3], nullptr, 10));
     }
+    if (argc == 4 && std::string(argv[1]) == "qr") {
+        std::mt19937_64 random(std::strtoull(argv[2], nullptr, 10));
+        return QrCodes(random, std::strtol(argv[3], nullptr, 10));
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: web_oracle SEED N | web_oracle files SEED N\n");
+        std::fprintf(stderr,
+                     "usage: web_oracle SEED N | web_oracle files SEED N | web_oracle qr SEED N\n");
         return 2;
     }
     std::mt19937_64 random(std::strtoull(argv[1], nullptr, 10));
     const long n = std::strtol(argv[2], nullptr, 10);
     for (long i = 0; i < n; ++i) {
-        trassola::GridState state;
-        state.sizeX = 1 + static_cast<int>(random() % trassola::MaxSize);
-        state.sizeY = 1 + static_cast<int>(random() % trassola::MaxSize);
-        state.family = static_cast<trassola::Family>(random() % 4);
-        // From none to a third of the table blocked.
-        const int blocks = static_cast<int>(random() % 226);
-        for (int k = 0; k < blocks; ++k) {
-            state.blocked[random() % trassola::TableSize][random() % trassola::TableSize] = true;
-        }
-        if (i % 3 == 2) {
-            AddStreetsAndWaypoints(random, state, 40, 4);
-        }
+        const trassola::GridState state = RandomGrid(random, i);
         const std::string fragment = Link(state);
         trassola::Lattice lattice;
         trassola::Apply(state, lattice);

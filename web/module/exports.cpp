@@ -71,6 +71,10 @@ EXPORT(tr_link) const char *tr_link() {
 EXPORT(tr_file) const char *tr_file() {
     return Give(lesson.File());
 }
+// The page's address written to tr_input, as PageLesson::Qr.
+EXPORT(tr_qr) const char *tr_qr() {
+    return Give(lesson.Qr(input));
+}
 // The texts of counts in the page's language: 0 German, 1 English.
 EXPORT(tr_language) void tr_language(int english) {
     lesson.SetNumberStyle(english != 0 ? trassola::NumberStyle::English()

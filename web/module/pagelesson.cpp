@@ -9,6 +9,7 @@
 #include "lessonlink.h"
 #include "lessonscene.h"
 #include "pathrank.h"
+#include "qrcode.h"
 #include "randompath.h"
 
 #include "jsonvalue.h"
@@ -379,6 +380,33 @@ std::string PageLesson::Link() const {
 
 std::string PageLesson::File() const {
     return gridfile::Write(lesson_.State());
+}
+
+std::string PageLesson::Qr(std::string_view address) const {
+    const std::string link = gridfile::WriteAddress(address, lesson_.State());
+    const std::optional<QrCode> code = QrCode::OfLink(link);
+    Json json;
+    json.Raw("{").Key("link").Text(link);
+    if (!code) {
+        json.Key("refusal")
+            .Text("linkTooLong")
+            .Key("bytes")
+            .Int(static_cast<long long>(link.size()))
+            .Key("most")
+            .Int(static_cast<long long>(QrCode::MaxLinkBytes));
+        return json.Raw("}").Take();
+    }
+    json.Key("side")
+        .Int(code->Side())
+        .Key("version")
+        .Int(code->Version())
+        .Key("level")
+        .Text(std::string(1, code->Level()))
+        .Key("runs")
+        .List(code->DarkRuns(), [&](const QrCode::Run &run) {
+            json.Raw("[").Int(run.x).Raw(",").Int(run.y).Raw(",").Int(run.length).Raw("]");
+        });
+    return json.Raw("}").Take();
 }
 
 } // namespace trassola::web

@@ -59,6 +59,11 @@ public:
     std::string Ring(CrossingIndex ring, int dx, int dy) const;
     std::string Link() const;
     std::string File() const;
+    // The lesson's link on the page at address (its own fragment left out) as a QR code
+    // (core/qrcode.h): {"link", "side": modules a side with the quiet zone, "version",
+    // "level", "runs": [[x, y, length], …] of dark modules along the rows}, or for a link
+    // too long {"refusal": "linkTooLong", "link", "bytes", "most"}.
+    std::string Qr(std::string_view address) const;
 
 private:
     std::string CountText(std::int64_t value) const;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's files and the address: the grid file saved and opened (the whole lesson, as
-// the desktop program saves it), the pictures downloaded, and the link after the "#"
-// kept in step with the lesson.
+// the desktop program saves it), the pictures downloaded, the link after the "#" kept in
+// step with the lesson, and that link as a QR code for students' phones.
 "use strict";
 
 // The largest grid file read (as the desktop's): a larger one is refused unread.
@@ -15,6 +15,7 @@ const ADDRESS_TIME = 10000;
 class Files {
     constructor(page) {
         this.page = page;
+        this.qrReturn = null; // what had the focus before the QR code's dialog opened
         this.addressTimer = null;
         this.addressWrites = []; // when the address was written, in the last ADDRESS_TIME
         this.copy = new CopyDialog();
@@ -141,8 +142,53 @@ class Files {
         }
     }
 
+    // The page's address with the lesson after "#" as a QR code, drawn from the module's
+    // modules (the quiet zone included) in a modal dialog; Esc or Schließen closes it and
+    // the focus goes back where it was. A link too long for a QR code shows the reason
+    // instead.
+    showQr() {
+        const element = (id) => this.page.element(id);
+        const code = this.page.module.qr(location.href);
+        const svg = element("qrCode");
+        svg.replaceChildren();
+        svg.hidden = code.refusal !== undefined;
+        element("qrRefusal").hidden = code.refusal === undefined;
+        element("qrRefusal").textContent = code.refusal === undefined ? "" : arg(
+            qsTranslate("trassola::ui::LinkQrDialog", "Der Link ist mit %1 Zeichen zu lang für einen QR-Code; höchstens %2 passen hinein."),
+            code.bytes.toLocaleString(Texts.english ? "en" : "de"), code.most.toLocaleString(Texts.english ? "en" : "de"));
+        if (code.refusal === undefined) {
+            const ns = "http://www.w3.org/2000/svg";
+            svg.setAttribute("viewBox", `0 0 ${code.side} ${code.side}`);
+            const light = document.createElementNS(ns, "rect");
+            light.setAttribute("width", String(code.side));
+            light.setAttribute("height", String(code.side));
+            light.setAttribute("fill", "#fff");
+            const dark = document.createElementNS(ns, "path");
+            dark.setAttribute("d", code.runs.map(([x, y, length]) => `M${x} ${y}h${length}v1h-${length}z`).join(""));
+            dark.setAttribute("fill", "#000");
+            svg.append(light, dark);
+        }
+        element("qrLink").textContent = code.link;
+        const dialog = element("qrDialog");
+        if (!dialog.open) {
+            this.qrReturn = document.activeElement;
+            dialog.showModal();
+            element("qrClose").focus();
+        }
+    }
+
     wire() {
         const on = (id, type, handler) => this.page.element(id).addEventListener(type, handler);
+        on("qrOpen", "click", () => this.showQr());
+        on("qrClose", "click", () => this.page.element("qrDialog").close());
+        // Chromium, Firefox and WebKit give the focus back to the opener themselves; this is
+        // for an engine that leaves it on the page's body.
+        on("qrDialog", "close", () => {
+            if (this.qrReturn && this.qrReturn.isConnected) {
+                this.qrReturn.focus();
+            }
+            this.qrReturn = null;
+        });
         on("download", "click", () => this.downloadSvg());
         on("downloadPng", "click", () => this.downloadPng());
         on("saveGrid", "click", () => this.saveGrid());

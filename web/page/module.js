@@ -107,6 +107,13 @@ class Module {
         return this.text(this.call.tr_file());
     }
 
+    // The lesson's link on the page at address as a QR code (see PageLesson::Qr):
+    // {link, side, runs: [[x, y, length], …]} or {link, refusal, bytes, most}.
+    qr(address) {
+        this.input(address);
+        return this.json(this.call.tr_qr());
+    }
+
     setLanguage(english) {
         this.call.tr_language(english ? 1 : 0);
     }

@@ -12,6 +12,7 @@
 //     await page.press("z", ["Control"]);
 //     await page.close();
 //     await engine.close();
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -42,6 +43,23 @@ export function executables(name) {
 export async function launch(name) {
     const tools = executables(name);
     return name === "webkit" ? WebKitEngine.launch(tools) : PuppeteerEngine.launch(name, tools);
+}
+
+// The page at address once its module has drawn the picture; closed after the test t, which
+// fails on an error of the page's script.
+export async function openDrawn(engine, t, address, viewport) {
+    const page = await engine.open(address, viewport);
+    t.after(async () => {
+        await page.close();
+        assert.deepEqual(await page.errors(), [], "errors of the page's script");
+    });
+    await page.evaluate(() => new Promise((resolve, reject) => {
+        const until = Date.now() + 5000;
+        const wait = () => document.querySelector("#lattice > g") ? resolve()
+            : Date.now() > until ? reject(new Error("no picture")) : setTimeout(wait, 20);
+        wait();
+    }));
+    return page;
 }
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -8,7 +8,7 @@ import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { launch } from "./engines.mjs";
+import { launch, openDrawn } from "./engines.mjs";
 import { crossingPoint } from "./lattice.mjs";
 
 const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
@@ -26,19 +26,8 @@ after(async () => {
 
 // The page at the address with a suffix (a fragment), once its module has drawn the
 // picture; closed after the test, which fails on an error of the page's script.
-async function open(t, suffix, viewport) {
-    const page = await engine.open(address + suffix, viewport);
-    t.after(async () => {
-        await page.close();
-        assert.deepEqual(await page.errors(), [], "errors of the page's script");
-    });
-    await page.evaluate(() => new Promise((resolve, reject) => {
-        const until = Date.now() + 5000;
-        const wait = () => document.querySelector("#lattice > g") ? resolve()
-            : Date.now() > until ? reject(new Error("no picture")) : setTimeout(wait, 20);
-        wait();
-    }));
-    return page;
+function open(t, suffix, viewport) {
+    return openDrawn(engine, t, address + suffix, viewport);
 }
 
 const count = (page) => page.evaluate(() => document.getElementById("count").textContent);

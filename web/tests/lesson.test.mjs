@@ -14,6 +14,8 @@ import { join } from "node:path";
 import { after, test } from "node:test";
 import vm from "node:vm";
 
+import { instantiate } from "./wasm.mjs";
+
 // The page's own texts.js, which words the history's steps, in a context of its own with
 // the texts the page carries.
 function pageTexts(english) {
@@ -26,20 +28,7 @@ function pageTexts(english) {
 }
 
 function loadModule() {
-    const compiled = new WebAssembly.Module(readFileSync(process.env.TRASSOLA_WASM));
-    const wasi = {};
-    for (const { name } of WebAssembly.Module.imports(compiled)) {
-        wasi[name] = () => 52; // ENOSYS
-    }
-    const exports = new WebAssembly.Instance(compiled, { wasi_snapshot_preview1: wasi }).exports;
-    exports._initialize?.();
-    const text = (pointer) =>
-        new TextDecoder().decode(new Uint8Array(exports.memory.buffer, pointer, exports.tr_text_length()));
-    const input = (value) => {
-        const bytes = new TextEncoder().encode(value);
-        const pointer = exports.tr_input(bytes.length);
-        new Uint8Array(exports.memory.buffer, pointer, bytes.length).set(bytes);
-    };
+    const { exports, text, input } = instantiate();
     return {
         language: (english) => exports.tr_language(english ? 1 : 0),
         edit(request) {
