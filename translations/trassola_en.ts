@@ -736,7 +736,7 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="199"/>
+        <location filename="../web/page/app.js" line="202"/>
         <location filename="../web/page/copy.js" line="80"/>
         <source>Gitter</source>
         <translation>Grid</translation>
@@ -927,32 +927,32 @@ of the mouse</translation>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="196"/>
+        <location filename="../web/page/app.js" line="199"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="111"/>
+        <location filename="../web/page/files.js" line="112"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="113"/>
+        <location filename="../web/page/files.js" line="114"/>
         <source>Das Gitter bleibt, wie es war.</source>
         <translation>The grid stays as it was.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="73"/>
+        <location filename="../web/page/files.js" line="74"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="87"/>
+        <location filename="../web/page/files.js" line="88"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="264"/>
+        <location filename="../web/page/app.js" line="267"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
@@ -1269,20 +1269,20 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::LinkQrDialog</name>
     <message>
-        <location filename="../web/page/app.js" line="187"/>
-        <location filename="../web/page/app.js" line="188"/>
+        <location filename="../web/page/app.js" line="192"/>
+        <location filename="../web/page/app.js" line="193"/>
         <location filename="../ui/widgets/linkqrdialog.cpp" line="24"/>
         <source>Link als QR-Code</source>
         <translation>Link as QR code</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="189"/>
+        <location filename="../web/page/app.js" line="194"/>
         <location filename="../ui/widgets/linkqrdialog.cpp" line="42"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="150"/>
+        <location filename="../web/page/files.js" line="157"/>
         <location filename="../ui/widgets/linkqrdialog.cpp" line="95"/>
         <source>Der Link ist mit %1 Zeichen zu lang für einen QR-Code; höchstens %2 passen hinein.</source>
         <translation>At %1 characters the link is too long for a QR code; it holds %2 at most.</translation>
@@ -1437,7 +1437,7 @@ The grid is not saved.</translation>
     </message>
     <message>
         <location filename="../web/page/app.js" line="182"/>
-        <location filename="../ui/mainactions.cpp" line="189"/>
+        <location filename="../ui/mainactions.cpp" line="192"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
     </message>
