@@ -694,7 +694,7 @@
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="172"/>
+        <location filename="../web/page/app.js" line="173"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -729,13 +729,13 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="169"/>
+        <location filename="../web/page/app.js" line="170"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="194"/>
+        <location filename="../web/page/app.js" line="195"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -880,42 +880,47 @@ of the mouse</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="170"/>
+        <location filename="../web/page/app.js" line="169"/>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="171"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="171"/>
+        <location filename="../web/page/app.js" line="172"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="173"/>
+        <location filename="../web/page/app.js" line="174"/>
         <source>Ein Klick oder Tippen tut, was darüber gewählt ist, und nimmt es wieder zurück; eine Straße trifft er nahe ihrer Mitte. Umschalt+Klick sperrt eine Straße, Strg+Klick setzt einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap does what is chosen above it, and a second one undoes it; it hits a street near its middle. Shift+click closes a street, Ctrl+click sets a waypoint. By keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="174"/>
+        <location filename="../web/page/app.js" line="175"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="175"/>
+        <location filename="../web/page/app.js" line="176"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="176"/>
+        <location filename="../web/page/app.js" line="177"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="186"/>
+        <location filename="../web/page/app.js" line="187"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="191"/>
+        <location filename="../web/page/app.js" line="192"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -940,12 +945,12 @@ of the mouse</translation>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="259"/>
+        <location filename="../web/page/app.js" line="275"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="294"/>
+        <location filename="../web/page/app.js" line="312"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -989,13 +994,13 @@ of the mouse</translation>
 <context>
     <name>trassola::ui::DistributionWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="183"/>
+        <location filename="../web/page/app.js" line="184"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="149"/>
         <source>Verteilung</source>
         <translation>Distribution</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="184"/>
+        <location filename="../web/page/app.js" line="185"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="150"/>
         <source>&amp;Aufgeteilt nach:</source>
         <translation>&amp;Split by:</translation>
@@ -1322,7 +1327,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="177"/>
+        <location filename="../web/page/app.js" line="178"/>
         <location filename="../ui/mainactions.cpp" line="189"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1715,37 +1720,37 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="178"/>
+        <location filename="../web/page/app.js" line="179"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="179"/>
+        <location filename="../web/page/app.js" line="180"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="180"/>
+        <location filename="../web/page/app.js" line="181"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="181"/>
+        <location filename="../web/page/app.js" line="182"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="182"/>
+        <location filename="../web/page/app.js" line="183"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="185"/>
+        <location filename="../web/page/app.js" line="186"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="209"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
