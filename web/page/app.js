@@ -260,6 +260,18 @@ class Page {
         this.element("menu").setAttribute("aria-expanded", String(open));
     }
 
+    // A control the keyboard reaches in the panel is brought wholly into view (Firefox
+    // shows only part of one at the panel's edge); the focus gone on from the menu's panel
+    // (to the lattice it covers) closes it.
+    panelFocus(event) {
+        const menu = this.element("menu");
+        if (this.element("controls").contains(event.target)) {
+            (event.target.closest("label") || event.target).scrollIntoView({ block: "nearest" });
+        } else if (menu.getAttribute("aria-expanded") === "true" && event.target !== menu) {
+            this.showMenu(false);
+        }
+    }
+
     menuKey(event) {
         if (event.key === "Escape" && !event.defaultPrevented && this.element("menu").getClientRects().length > 0) {
             this.showMenu(false);
@@ -301,6 +313,7 @@ class Page {
         });
         on("menu", "click", () => this.showMenu(this.element("menu").getAttribute("aria-expanded") !== "true"));
         on("controls", "keydown", (event) => this.menuKey(event));
+        document.addEventListener("focusin", (event) => this.panelFocus(event));
         on("german", "click", () => this.setLanguage(false));
         on("english", "click", () => this.setLanguage(true));
         document.addEventListener("keydown", (event) => this.historyKey(event));

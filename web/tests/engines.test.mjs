@@ -14,6 +14,8 @@ import { crossingPoint } from "./lattice.mjs";
 const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
 const PHONE = { width: 360, height: 640, touch: true };
 const DESK = { width: 1024, height: 768 };
+// A phone on its side: the readout beside the lattice, the panel opened over it.
+const SIDEWAYS = { width: 640, height: 360, touch: true };
 let engine;
 
 before(async () => {
@@ -145,7 +147,7 @@ test("nothing on the page moves for a tap, a held finger or a hovering mouse, fr
         // The default grid with the message why the link was refused, which the tap clears.
         ["tap after a refused link", tap, () => true, "#grid=30x4&family=delannoy", [[2, 2], [1, 3]]],
     ];
-    for (const viewport of [PHONE, DESK]) {
+    for (const viewport of [PHONE, SIDEWAYS, DESK]) {
         for (const [name, act, toggling, fragment, crossings] of rows) {
             const page = await open(t, fragment, viewport);
             await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
@@ -168,7 +170,7 @@ test("nothing on the page moves for a tap, a held finger or a hovering mouse, fr
 
 test("the longest figures and count fit the room kept for them, in German and in English", async (t) => {
     for (const language of ["", "?lang=en"]) {
-        for (const viewport of [PHONE, DESK]) {
+        for (const viewport of [PHONE, SIDEWAYS, DESK]) {
             const page = await open(t, `${language}#grid=25x25&family=delannoy`, viewport);
             await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
             const goal = await crossingPoint(page, 25, 25);
@@ -483,6 +485,10 @@ test("on every screen each control is reached, and an open panel leaves the coun
             if (panel.scrollWidth > panel.clientWidth) {
                 missed.push(`the panel ${panel.scrollWidth} px wide in ${panel.clientWidth}`);
             }
+            const root = document.documentElement;
+            if (root.scrollHeight > innerHeight || root.scrollWidth > innerWidth) {
+                missed.push(`the page ${root.scrollWidth} × ${root.scrollHeight} px`);
+            }
             return { missed, panel: panel.getBoundingClientRect().toJSON() };
         }, Boolean(viewport.touch));
         const room = s.width - s.lattice.right >= 20 * 16 + 8 || s.lattice.left >= 20 * 16 + 8;
@@ -497,4 +503,62 @@ test("on every screen each control is reached, and an open panel leaves the coun
         await page.close();
     }
     assert.deepEqual(wrong, []);
+});
+
+// By the keyboard alone: from the bar's language Tab goes through the bar, the panel (the
+// menu opened by Enter where it has one) and on to the lattice, each control in the
+// page's order (a group of radio buttons as its chosen one), in view and ringed while it
+// has the focus (from the second on: the first has it by a script; not in WebKitGTK, where
+// the focus WebDriver's Tab moves is never the keyboard's); Firefox stops at the
+// scrolling panel too. Leaving the menu's panel for the lattice closes it; Esc in the
+// panel closes it and gives the focus back to the menu.
+test("by Tab every control in the page's order, in view and ringed; Esc closes the menu's panel", async (t) => {
+    for (const viewport of [PHONE, SIDEWAYS, DESK]) {
+        const page = await open(t, "#grid=4x3&family=delannoy&steps=1&distribution=1", viewport);
+        const where = named(viewport);
+        // The page takes the keyboard as a user gives it, by a click.
+        await press(page, "#countLabel");
+        const menu = await page.evaluate(() => document.getElementById("menu").getClientRects().length > 0);
+        const order = await page.evaluate((menu) => [...document.querySelectorAll("button, input, select, #lattice")]
+            .filter((e) => !e.disabled && !e.closest("[hidden]") && e.type !== "file" && !(e.type === "radio" && !e.checked) &&
+                (e.getClientRects().length > 0 || (menu && e.closest(".controls"))))
+            .map((e) => e.id || e.dataset.k), menu);
+        assert.equal(order[0], "german", `${where}: Rückgängig and Wiederholen disabled on opening`);
+        await page.evaluate(() => document.getElementById("german").focus());
+        const seen = [];
+        let rings = 0; // the focus shown by the engine's own reckoning
+        while (seen.length < order.length) {
+            const focused = await page.evaluate(() => {
+                const e = document.activeElement;
+                const target = e.closest("label") || e;
+                const box = target.getBoundingClientRect();
+                const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+                const style = getComputedStyle(e);
+                return { id: e.id || e.dataset.k, shown: Boolean(hit && (hit === target || target.contains(hit))) || `${hit?.id || hit?.tagName} there`,
+                    ringed: !e.matches(":focus-visible") || (style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0),
+                    visible: e.matches(":focus-visible") };
+            });
+            if (focused.id !== "controls") {
+                seen.push(focused.id);
+                assert.ok(focused.shown === true && (focused.ringed || seen.length === 1),
+                    `${where}: ${focused.id} in view ${focused.shown}, ringed ${focused.ringed}`);
+                rings += focused.visible ? 1 : 0;
+            }
+            await page.press(menu && focused.id === "menu" ? "Enter" : "Tab");
+            if (menu && focused.id === "menu") {
+                await page.press("Tab");
+            }
+        }
+        assert.deepEqual(seen, order, where);
+        // (WebKitGTK never takes the focus WebDriver's Tab moves for the keyboard's.)
+        assert.ok(process.env.ENGINE === "webkit" || rings >= order.length - 1, `${where}: ${rings} rings shown`);
+        if (menu) {
+            await press(page, "#menu");
+            await page.evaluate(() => document.getElementById("reset").focus());
+            await page.press("Escape");
+            assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
+                document.querySelector(".controls").getClientRects().length]), ["menu", 0], where);
+        }
+        await page.close();
+    }
 });
