@@ -330,6 +330,20 @@ test("with the answer hidden no text of the page gives the count", async (t) => 
 // page as a script of its own) against WCAG 2.2 AA and its best practices: no violation of
 // serious or critical impact.
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+// What axe-core finds of serious or critical impact on the page as it is.
+function violations(page) {
+    return page.evaluate((source) => {
+        if (!window.axe) {
+            const script = document.createElement("script");
+            script.textContent = source;
+            document.head.append(script);
+        }
+        return window.axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] })
+            .then((result) => result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+                .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    }, axe);
+}
+
 const STATES = [
     ["the default grid", "", DESK, []],
     ["numbers and a random path", "#grid=4x4&family=delannoy&numbers=1", DESK, ["#random"]],
@@ -347,15 +361,7 @@ test("axe-core finds nothing serious in each state a class meets", async (t) => 
         for (const selector of presses) {
             await press(page, selector);
         }
-        const violations = await page.evaluate((source) => {
-            const script = document.createElement("script");
-            script.textContent = source;
-            document.head.append(script);
-            return window.axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] })
-                .then((result) => result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
-                    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
-        }, axe);
-        assert.deepEqual(violations, [], name);
+        assert.deepEqual(await violations(page), [], name);
         await page.close();
     }
 });
@@ -453,10 +459,10 @@ test("on every screen the whole lattice and the count are on the first screen, t
 
 // Every control of the page (both panels open) by its middle: brought into view in its
 // panel, it is what a click there hits, and it is a target of 24 or, on a touch screen,
-// 44 CSS px. The bar's menu opens the panel where the screen has no room for it; an open
-// panel never covers the count, and covers the lattice only where a 20rem column beside
-// the lattice or 32rem of height are missing.
-test("on every screen each control is reached, and an open panel leaves the count and, where there is room, the lattice", async (t) => {
+// 44 CSS px; axe-core finds nothing serious. The bar's menu opens the panel where the
+// screen has no room for it; an open panel never covers the count, and covers the
+// lattice only where a 20rem column beside the lattice or 32rem of height are missing.
+test("on every screen each control is reached, axe-core finds nothing serious, an open panel leaves the count and, where there is room, the lattice", async (t) => {
     const wrong = [];
     for (const viewport of SCREENS) {
         const page = await open(t, "#grid=4x3&family=delannoy&steps=1&distribution=1", viewport);
@@ -491,6 +497,7 @@ test("on every screen each control is reached, and an open panel leaves the coun
             }
             return { missed, panel: panel.getBoundingClientRect().toJSON() };
         }, Boolean(viewport.touch));
+        got.missed.push(...await violations(page));
         const room = s.width - s.lattice.right >= 20 * 16 + 8 || s.lattice.left >= 20 * 16 + 8;
         const faults = [
             ...got.missed,
