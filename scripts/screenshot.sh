@@ -186,7 +186,7 @@ import -window "$window" "$out/streets.png"
 # The browser edition in Debian's Chromium, headless, at a tablet's and a phone's size,
 # opened by a link that carries a 6 x 5 grid with three blocked crossings.
 page="file://$(realpath "$build/web/trassola.html")#grid=6x5&family=delannoy&blocks=2.2,3.1,5.3"
-for shot in "web-tablet.png 1024,768" "web-phone.png 360,1000"; do
+for shot in "web-tablet.png 1024,768" "web-phone.png 360,640"; do
     set -- $shot
     chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size="$2" \
         --screenshot="$out/$1" "$page" >/dev/null 2>&1

@@ -892,7 +892,12 @@ of the mouse</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="175"/>
+        <location filename="../web/page/app.js" line="169"/>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location filename="../web/page/app.js" line="171"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>

@@ -169,8 +169,9 @@ class Page {
             toolWaypointLabel: qsTranslate("Web", "Wegpunkt setzen"),
             diagonalsLabel: qsTranslate("Web", "Diagonalschritte"),
             reset: qsTranslate("TForm1", "Zurücksetzen"),
-            undo: qsTranslate("Web", "Rückgängig"),
-            redo: qsTranslate("Web", "Wiederholen"),
+            undoLabel: qsTranslate("Web", "Rückgängig"),
+            redoLabel: qsTranslate("Web", "Wiederholen"),
+            menuLabel: qsTranslate("Web", "Menü"),
             random: qsTranslate("TForm1", "Zufälliger Weg"),
             numbersLabel: qsTranslate("Web", "Zahlen an den Kreuzungen"),
             hideAnswerLabel: qsTranslate("Web", "Lösung verbergen"),
@@ -260,6 +261,33 @@ class Page {
         event.preventDefault();
     }
 
+    // The panel of controls, where it opens over the lattice (where it lies beside it, the
+    // menu is not shown and its state changes nothing).
+    showMenu(open) {
+        this.element("app").classList.toggle("menuOpen", open);
+        this.element("menu").setAttribute("aria-expanded", String(open));
+    }
+
+    // A control the keyboard reaches in the panel is brought wholly into view (Firefox
+    // shows only part of one at the panel's edge); the focus gone on from the menu's panel
+    // (to the lattice it covers) closes it.
+    panelFocus(event) {
+        const menu = this.element("menu");
+        if (this.element("controls").contains(event.target)) {
+            (event.target.closest("label") || event.target).scrollIntoView({ block: "nearest" });
+        } else if (menu.getAttribute("aria-expanded") === "true" && event.target !== menu) {
+            this.showMenu(false);
+        }
+    }
+
+    menuKey(event) {
+        if (event.key === "Escape" && !event.defaultPrevented && this.element("menu").getClientRects().length > 0) {
+            this.showMenu(false);
+            this.element("menu").focus();
+            event.preventDefault();
+        }
+    }
+
     randomPath() {
         const seed = new Uint32Array(2);
         crypto.getRandomValues(seed);
@@ -291,6 +319,9 @@ class Page {
                 this.edit({ edit: "set", field: "hideAnswer", value: 0 });
             }
         });
+        on("menu", "click", () => this.showMenu(this.element("menu").getAttribute("aria-expanded") !== "true"));
+        on("controls", "keydown", (event) => this.menuKey(event));
+        document.addEventListener("focusin", (event) => this.panelFocus(event));
         on("german", "click", () => this.setLanguage(false));
         on("english", "click", () => this.setLanguage(true));
         document.addEventListener("keydown", (event) => this.historyKey(event));

@@ -7,6 +7,8 @@
 //
 //     const engine = await launch("webkit");
 //     const page = await engine.open(address, { width: 360, height: 640, touch: true });
+//     (scale: 2 gives Chromium and Firefox a device pixel ratio of 2, as a 200 % zoom
+//     does; WebKit's frame keeps the screen's)
 //     await page.evaluate((a, b) => a + b, 1, 2);  // 3
 //     await page.tap(100, 200);                    // CSS px of the viewport
 //     await page.press("z", ["Control"]);
@@ -85,7 +87,7 @@ class PuppeteerEngine {
         const page = await this.browser.newPage();
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
-        await page.setViewport({ width: viewport.width, height: viewport.height,
+        await page.setViewport({ width: viewport.width, height: viewport.height, deviceScaleFactor: viewport.scale ?? 1,
             isMobile: Boolean(viewport.touch), hasTouch: Boolean(viewport.touch) });
         await page.goto(address);
         return new PuppeteerPage(page, viewport, errors, this.name);

@@ -14,6 +14,8 @@ import { crossingPoint } from "./lattice.mjs";
 const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
 const PHONE = { width: 360, height: 640, touch: true };
 const DESK = { width: 1024, height: 768 };
+// A phone on its side: the readout beside the lattice, the panel opened over it.
+const SIDEWAYS = { width: 640, height: 360, touch: true };
 let engine;
 
 before(async () => {
@@ -134,7 +136,7 @@ test("nothing on the page moves for a tap, a held finger or a hovering mouse, fr
         // The default grid with the message why the link was refused, which the tap clears.
         ["tap after a refused link", tap, () => true, "#grid=30x4&family=delannoy", [[2, 2], [1, 3]]],
     ];
-    for (const viewport of [PHONE, DESK]) {
+    for (const viewport of [PHONE, SIDEWAYS, DESK]) {
         for (const [name, act, toggling, fragment, crossings] of rows) {
             const page = await open(t, fragment, viewport);
             await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
@@ -157,7 +159,7 @@ test("nothing on the page moves for a tap, a held finger or a hovering mouse, fr
 
 test("the longest figures and count fit the room kept for them, in German and in English", async (t) => {
     for (const language of ["", "?lang=en"]) {
-        for (const viewport of [PHONE, DESK]) {
+        for (const viewport of [PHONE, SIDEWAYS, DESK]) {
             const page = await open(t, `${language}#grid=25x25&family=delannoy`, viewport);
             await page.evaluate(() => document.getElementById("lattice").scrollIntoView({ block: "center" }));
             const goal = await crossingPoint(page, 25, 25);
@@ -185,6 +187,14 @@ function middleOf(page, selector) {
 async function press(page, selector) {
     const at = await middleOf(page, selector);
     await page.click(at.x, at.y);
+}
+
+// The panel of controls opened by the bar's menu, where the screen has no room for it
+// beside the lattice.
+async function openMenu(page) {
+    if (await page.evaluate(() => document.getElementById("menu").getClientRects().length > 0)) {
+        await press(page, "#menu");
+    }
 }
 
 const hashOf = (page) => page.evaluate(() => location.hash);
@@ -309,6 +319,20 @@ test("with the answer hidden no text of the page gives the count", async (t) => 
 // page as a script of its own) against WCAG 2.2 AA and its best practices: no violation of
 // serious or critical impact.
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+// What axe-core finds of serious or critical impact on the page as it is.
+function violations(page) {
+    return page.evaluate((source) => {
+        if (!window.axe) {
+            const script = document.createElement("script");
+            script.textContent = source;
+            document.head.append(script);
+        }
+        return window.axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] })
+            .then((result) => result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+                .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    }, axe);
+}
+
 const STATES = [
     ["the default grid", "", DESK, []],
     ["numbers and a random path", "#grid=4x4&family=delannoy&numbers=1", DESK, ["#random"]],
@@ -318,6 +342,7 @@ const STATES = [
     ["English", "?lang=en#grid=4x4&family=delannoy&distribution=1", DESK, []],
     ["a refused link", "#grid=30x4&family=delannoy", DESK, []],
     ["a 360 px phone", "#grid=4x4&family=delannoy&steps=1&distribution=1", PHONE, []],
+    ["a 360 px phone, its menu open", "#grid=4x4&family=delannoy&steps=1&distribution=1", PHONE, ["#menu"]],
 ];
 test("axe-core finds nothing serious in each state a class meets", async (t) => {
     for (const [name, suffix, viewport, presses] of STATES) {
@@ -325,15 +350,7 @@ test("axe-core finds nothing serious in each state a class meets", async (t) => 
         for (const selector of presses) {
             await press(page, selector);
         }
-        const violations = await page.evaluate((source) => {
-            const script = document.createElement("script");
-            script.textContent = source;
-            document.head.append(script);
-            return window.axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] })
-                .then((result) => result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
-                    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
-        }, axe);
-        assert.deepEqual(violations, [], name);
+        assert.deepEqual(await violations(page), [], name);
         await page.close();
     }
 });
@@ -346,6 +363,7 @@ test("every target is 24 × 24 CSS px at least, 44 × 44 on a touch screen", asy
             continue; // an engine that does not report a touch screen (WebKit's by mouse)
         }
         const page = await open(t, "#grid=4x3&family=delannoy&steps=1&distribution=1&hideAnswer=1", viewport);
+        await openMenu(page);
         const small = await page.evaluate((least) =>
             [...document.querySelectorAll("button, input, select, #count")].filter((e) => e.getClientRects().length > 0 && !e.closest("[hidden]"))
                 .map((e) => [e.id || e.textContent, (e.closest("label") || e).getBoundingClientRect()])
@@ -361,14 +379,182 @@ test("every target is 24 × 24 CSS px at least, 44 × 44 on a touch screen", asy
 test("stepping on by Weiter moves no button of the panel", async (t) => {
     for (const viewport of [PHONE, DESK]) {
         const page = await open(t, "#grid=25x25&family=delannoy&steps=1&step=640", viewport);
+        await openMenu(page);
         const buttons = () => page.evaluate(() => [...document.querySelectorAll("#steps button")]
             .map((b) => { const box = b.getBoundingClientRect(); return `${b.id} ${box.x + scrollX} ${box.y + scrollY}`; }));
+        await middleOf(page, "#stepNext"); // its panel scrolled to it, as a user does
         const before = await buttons();
         for (let i = 0; i < 40 && !(await page.evaluate(() => document.getElementById("stepNext").disabled)); ++i) {
             await press(page, "#stepNext");
             assert.deepEqual(await buttons(), before, `${viewport.width} × ${viewport.height}, step ${i}`);
         }
         assert.match(await textOf(page, "#stepSum"), /^\(25, 25\): /);
+        await page.close();
+    }
+});
+
+// The screens a class meets: phones upright and on their side, tablets, laptops and
+// Chromebook windows, a desktop screen, and a 1280 × 720 laptop at 200 % zoom.
+const SCREENS = [
+    { width: 360, height: 640, touch: true }, { width: 390, height: 844, touch: true },
+    { width: 640, height: 360, touch: true }, { width: 844, height: 390, touch: true },
+    { width: 768, height: 1024, touch: true }, { width: 1024, height: 694, touch: true },
+    { width: 1280, height: 609 }, { width: 1280, height: 720 }, { width: 1366, height: 657 },
+    { width: 1920, height: 1080 }, { width: 640, height: 360, scale: 2 },
+];
+const named = (viewport) => `${viewport.width} × ${viewport.height}${viewport.scale ? ` at ${viewport.scale * 100} %` : ""}`;
+
+// The boxes of the lattice, the count and the bar, the viewport and how far the page
+// scrolls; whether the middles of the lattice and the count show them (not a panel).
+function screen(page) {
+    return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+        const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
+        const shows = (selector) => {
+            const b = box(selector);
+            const top = document.elementFromPoint(b.x + b.width / 2, b.y + b.height / 2);
+            return Boolean(top && top.closest(selector));
+        };
+        resolve({ lattice: box("#lattice"), count: box(".count"), bar: box(".bar"), width: innerWidth, height: innerHeight,
+            scroll: [scrollX, scrollY], wide: document.documentElement.scrollWidth,
+            shown: { lattice: shows("#lattice"), count: shows(".count") } });
+    })));
+}
+
+const inside = (box, s) => box.left >= 0 && box.top >= 0 && box.right <= s.width + 0.5 && box.bottom <= s.height + 0.5;
+const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+
+test("on every screen the whole lattice and the count are on the first screen, the lattice as large as it allows", async (t) => {
+    const wrong = [];
+    for (const viewport of SCREENS) {
+        const page = await open(t, "#grid=25x25&family=delannoy", viewport);
+        const s = await screen(page);
+        const least = 0.9 * Math.min(s.width, s.height - s.bar.height);
+        const faults = [
+            !inside(s.lattice, s) && `the lattice at ${Math.round(s.lattice.left)}, ${Math.round(s.lattice.top)} to ${Math.round(s.lattice.right)}, ${Math.round(s.lattice.bottom)}`,
+            !inside(s.count, s) && `the count at ${Math.round(s.count.top)} to ${Math.round(s.count.bottom)}`,
+            (s.scroll[0] !== 0 || s.scroll[1] !== 0) && `scrolled to ${s.scroll}`,
+            s.wide > s.width && `${s.wide} px wide`,
+            Math.min(s.lattice.width, s.lattice.height) < least && `a side of ${Math.round(s.lattice.width)} px, not ${Math.round(least)}`,
+            Math.abs(s.lattice.width - s.lattice.height) > 1 && `${s.lattice.width} × ${s.lattice.height} px, not square`,
+            !s.shown.lattice && "the lattice covered", !s.shown.count && "the count covered",
+        ].filter(Boolean);
+        if (faults.length > 0) {
+            wrong.push(`${named(viewport)}: ${faults.join(", ")}`);
+        }
+        await page.close();
+    }
+    assert.deepEqual(wrong, []);
+});
+
+// Every control of the page (both panels open) by its middle: brought into view in its
+// panel, it is what a click there hits, and it is a target of 24 or, on a touch screen,
+// 44 CSS px; axe-core finds nothing serious. The bar's menu opens the panel where the
+// screen has no room for it; an open panel never covers the count, and covers the
+// lattice only where a 20rem column beside the lattice or 32rem of height are missing.
+test("on every screen each control is reached, axe-core finds nothing serious, an open panel leaves the count and, where there is room, the lattice", async (t) => {
+    const wrong = [];
+    for (const viewport of SCREENS) {
+        const page = await open(t, "#grid=4x3&family=delannoy&steps=1&distribution=1", viewport);
+        const menu = await page.evaluate(() => document.getElementById("menu").getClientRects().length > 0);
+        await openMenu(page);
+        const s = await screen(page);
+        const got = await page.evaluate((touch) => {
+            const least = touch && matchMedia("(pointer: coarse)").matches ? 44 : 24;
+            const missed = [];
+            for (const control of document.querySelectorAll("button, input:not([type=file]), select")) {
+                // (The menu only where the panel has no room of its own.)
+                if (control.closest("[hidden]") || (control.id === "menu" && control.getClientRects().length === 0)) {
+                    continue;
+                }
+                const target = control.closest("label") || control;
+                target.scrollIntoView({ block: "nearest", inline: "nearest" });
+                const box = target.getBoundingClientRect();
+                const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+                if (!hit || !(hit === target || target.contains(hit))) {
+                    missed.push(`${control.id || control.textContent}: ${hit ? hit.id || hit.tagName : "nothing"} there`);
+                } else if (box.width < least || box.height < least) {
+                    missed.push(`${control.id}: ${box.width} × ${box.height}`);
+                }
+            }
+            const panel = document.querySelector(".controls");
+            if (panel.scrollWidth > panel.clientWidth) {
+                missed.push(`the panel ${panel.scrollWidth} px wide in ${panel.clientWidth}`);
+            }
+            const root = document.documentElement;
+            if (root.scrollHeight > innerHeight || root.scrollWidth > innerWidth) {
+                missed.push(`the page ${root.scrollWidth} × ${root.scrollHeight} px`);
+            }
+            return { missed, panel: panel.getBoundingClientRect().toJSON() };
+        }, Boolean(viewport.touch));
+        got.missed.push(...await violations(page));
+        const room = s.width - s.lattice.right >= 20 * 16 + 8 || s.lattice.left >= 20 * 16 + 8;
+        const faults = [
+            ...got.missed,
+            meets(got.panel, s.count) && "the panel over the count",
+            meets(got.panel, s.lattice) && room && s.height >= 32 * 16 && "the panel over the lattice though there is room beside it",
+        ].filter(Boolean);
+        if (faults.length > 0) {
+            wrong.push(`${named(viewport)}${menu ? " (menu)" : ""}: ${faults.join(", ")}`);
+        }
+        await page.close();
+    }
+    assert.deepEqual(wrong, []);
+});
+
+// By the keyboard alone: from the bar's language Tab goes through the bar, the panel (the
+// menu opened by Enter where it has one) and on to the lattice, each control in the
+// page's order (a group of radio buttons as its chosen one), in view and ringed while it
+// has the focus (from the second on: the first has it by a script; not in WebKitGTK, where
+// the focus WebDriver's Tab moves is never the keyboard's); Firefox stops at the
+// scrolling panel too. Leaving the menu's panel for the lattice closes it; Esc in the
+// panel closes it and gives the focus back to the menu.
+test("by Tab every control in the page's order, in view and ringed; Esc closes the menu's panel", async (t) => {
+    for (const viewport of [PHONE, SIDEWAYS, DESK]) {
+        const page = await open(t, "#grid=4x3&family=delannoy&steps=1&distribution=1", viewport);
+        const where = named(viewport);
+        // The page takes the keyboard as a user gives it, by a click.
+        await press(page, "#countLabel");
+        const menu = await page.evaluate(() => document.getElementById("menu").getClientRects().length > 0);
+        const order = await page.evaluate((menu) => [...document.querySelectorAll("button, input, select, #lattice")]
+            .filter((e) => !e.disabled && !e.closest("[hidden]") && e.type !== "file" && !(e.type === "radio" && !e.checked) &&
+                (e.getClientRects().length > 0 || (menu && e.closest(".controls"))))
+            .map((e) => e.id || e.dataset.k), menu);
+        assert.equal(order[0], "german", `${where}: Rückgängig and Wiederholen disabled on opening`);
+        await page.evaluate(() => document.getElementById("german").focus());
+        const seen = [];
+        let rings = 0; // the focus shown by the engine's own reckoning
+        while (seen.length < order.length) {
+            const focused = await page.evaluate(() => {
+                const e = document.activeElement;
+                const target = e.closest("label") || e;
+                const box = target.getBoundingClientRect();
+                const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+                const style = getComputedStyle(e);
+                return { id: e.id || e.dataset.k, shown: Boolean(hit && (hit === target || target.contains(hit))) || `${hit?.id || hit?.tagName} there`,
+                    ringed: !e.matches(":focus-visible") || (style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0),
+                    visible: e.matches(":focus-visible") };
+            });
+            if (focused.id !== "controls") {
+                seen.push(focused.id);
+                assert.ok(focused.shown === true && (focused.ringed || seen.length === 1),
+                    `${where}: ${focused.id} in view ${focused.shown}, ringed ${focused.ringed}`);
+                rings += focused.visible ? 1 : 0;
+            }
+            await page.press(menu && focused.id === "menu" ? "Enter" : "Tab");
+            if (menu && focused.id === "menu") {
+                await page.press("Tab");
+            }
+        }
+        assert.deepEqual(seen, order, where);
+        // (WebKitGTK never takes the focus WebDriver's Tab moves for the keyboard's.)
+        assert.ok(process.env.ENGINE === "webkit" || rings >= order.length - 1, `${where}: ${rings} rings shown`);
+        if (menu) {
+            await press(page, "#menu");
+            await page.evaluate(() => document.getElementById("reset").focus());
+            await page.press("Escape");
+            assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
+                document.querySelector(".controls").getClientRects().length]), ["menu", 0], where);
+        }
         await page.close();
     }
 });

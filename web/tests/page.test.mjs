@@ -251,24 +251,28 @@ describe("the lattice", () => {
         assert.deepEqual(await page.$$eval("#tool label", (all) => all.map((l) => l.textContent.trim())),
             ["Kreuzung sperren", "Straße sperren", "Wegpunkt setzen"]);
         assert.equal(await page.$eval("#toolCrossing", (e) => e.checked), true);
-        // On a phone the lattice stands below the controls: scrolled to before each tap.
         const tap = async (a, b = a) => {
-            await page.$eval("#lattice", (e) => e.scrollIntoView({ block: "center" }));
             const [p, q] = [await crossingPoint(page, ...a), await crossingPoint(page, ...b)];
             await page.touchscreen.tap((p.x + q.x) / 2, (p.y + q.y) / 2);
         };
-        await page.click("#toolStreetLabel");
+        // On a phone the chooser is in the panel the bar's menu opens over the lattice.
+        const choose = async (label) => {
+            await page.click("#menu");
+            await page.click(label);
+            await page.click("#menu");
+        };
+        await choose("#toolStreetLabel");
         await tap([0, 3], [0, 4]);
         assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=0.3N");
         // Near a crossing no street is hit, and nothing changes.
         await tap([1, 1]);
         assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=0.3N");
-        await page.click("#toolWaypointLabel");
+        await choose("#toolWaypointLabel");
         await tap([1, 1]);
         assert.equal(await hash(page), "#grid=4x4&family=delannoy&closed=0.3N&waypoints=1.1");
         assert.equal(await count(page),
             countByWalking(4, 4, "delannoy", new Set(), { closed: ["0.3N"], waypoints: ["1.1"] }));
-        await page.click("#toolCrossingLabel");
+        await choose("#toolCrossingLabel");
         await tap([3, 2]);
         assert.equal(await hash(page), "#grid=4x4&family=delannoy&blocks=3.2&closed=0.3N&waypoints=1.1");
         await page.click("#english");
@@ -881,8 +885,9 @@ describe("screens", () => {
         assert.ok(lattice.width >= 500 && Math.abs(lattice.width - lattice.height) < 1, "large and square");
     });
 
-    test("on a 360 × 640 phone: controls above the lattice, 40 px tall at least; a tap blocks, a held finger shows", async (t) => {
+    test("on a 360 × 640 phone: the menu's panel over the lattice, controls 40 px tall at least; a tap blocks, a held finger shows", async (t) => {
         const page = await open(t, "", PHONE);
+        await page.click("#menu");
         await page.click("#stepping"); // its controls are measured too
         const layout = await page.evaluate(() => {
             const box = (e) => e.getBoundingClientRect();
@@ -890,17 +895,19 @@ describe("screens", () => {
                 [e.id, box(e.closest("label") || e).height]);
             return { controls, overflow: document.documentElement.scrollWidth,
                 lattice: box(document.getElementById("lattice")).toJSON(),
-                above: box(document.querySelector(".controls")).bottom };
+                panel: box(document.querySelector(".controls")).toJSON(),
+                count: box(document.querySelector(".count")).toJSON() };
         });
         for (const [id, height] of layout.controls) {
             assert.ok(height >= 40, `${id} is ${height} px tall`);
         }
         assert.ok(layout.overflow <= 360, "nothing wider than the screen");
-        assert.ok(layout.lattice.top >= layout.above, "the lattice below the controls");
+        assert.ok(layout.panel.top <= layout.lattice.top && layout.panel.bottom >= layout.lattice.bottom, "the panel over the lattice");
+        assert.ok(layout.count.top >= layout.panel.bottom && layout.count.bottom <= 640, "the count below it in view");
         assert.ok(layout.lattice.width >= 320 && layout.lattice.right <= 360, "the lattice as wide as the screen");
 
         await page.click("#stepClose");
-        await page.$eval("#lattice", (e) => e.scrollIntoView());
+        await page.click("#menu");
         const centre = await crossingPoint(page, 2, 2);
         await page.touchscreen.tap(centre.x, centre.y);
         assert.equal(await count(page), 152n);
