@@ -695,7 +695,7 @@
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="39"/>
-        <location filename="../web/page/app.js" line="177"/>
+        <location filename="../web/page/app.js" line="178"/>
         <source>Mögliche Wege</source>
         <translation>Possible paths</translation>
     </message>
@@ -730,13 +730,13 @@ of the mouse</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="66"/>
-        <location filename="../web/page/app.js" line="174"/>
+        <location filename="../web/page/app.js" line="175"/>
         <source>Zufälliger Weg</source>
         <translation>Random path</translation>
     </message>
     <message>
         <location filename="../ui/uwege2.ui" line="79"/>
-        <location filename="../web/page/app.js" line="202"/>
+        <location filename="../web/page/app.js" line="203"/>
         <location filename="../web/page/copy.js" line="80"/>
         <source>Gitter</source>
         <translation>Grid</translation>
@@ -892,47 +892,47 @@ of the mouse</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="169"/>
+        <location filename="../web/page/app.js" line="174"/>
         <source>Menü</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="171"/>
+        <location filename="../web/page/app.js" line="176"/>
         <source>Zahlen an den Kreuzungen</source>
         <translation>Numbers at the crossings</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="176"/>
+        <location filename="../web/page/app.js" line="177"/>
         <source>Lösung verbergen</source>
         <translation>Hide the answer</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="178"/>
+        <location filename="../web/page/app.js" line="179"/>
         <source>Ein Klick oder Tippen tut, was darüber gewählt ist, und nimmt es wieder zurück; eine Straße trifft er nahe ihrer Mitte. Umschalt+Klick sperrt eine Straße, Strg+Klick setzt einen Wegpunkt. Mit der Tastatur: Pfeiltasten und Leertaste.</source>
         <translation>A click or tap does what is chosen above it, and a second one undoes it; it hits a street near its middle. Shift+click closes a street, Ctrl+click sets a waypoint. By keyboard: arrow keys and space.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="179"/>
+        <location filename="../web/page/app.js" line="180"/>
         <source>Bild als SVG speichern</source>
         <translation>Save the picture as SVG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="180"/>
+        <location filename="../web/page/app.js" line="181"/>
         <source>Bild als PNG speichern</source>
         <translation>Save the picture as PNG</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="181"/>
+        <location filename="../web/page/app.js" line="182"/>
         <source>Gitter öffnen …</source>
         <translation>Open grid …</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="191"/>
+        <location filename="../web/page/app.js" line="192"/>
         <source>Gitter speichern</source>
         <translation>Save grid</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="199"/>
+        <location filename="../web/page/app.js" line="200"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -957,7 +957,7 @@ of the mouse</translation>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="267"/>
+        <location filename="../web/page/app.js" line="295"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
@@ -1051,13 +1051,13 @@ of the mouse</translation>
 <context>
     <name>trassola::ui::DistributionWindow</name>
     <message>
-        <location filename="../web/page/app.js" line="188"/>
+        <location filename="../web/page/app.js" line="189"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="149"/>
         <source>Verteilung</source>
         <translation>Distribution</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="189"/>
+        <location filename="../web/page/app.js" line="190"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="150"/>
         <source>&amp;Aufgeteilt nach:</source>
         <translation>&amp;Split by:</translation>
@@ -1274,14 +1274,14 @@ The grid is not saved.</translation>
 <context>
     <name>trassola::ui::LinkQrDialog</name>
     <message>
-        <location filename="../web/page/app.js" line="192"/>
         <location filename="../web/page/app.js" line="193"/>
+        <location filename="../web/page/app.js" line="194"/>
         <location filename="../ui/widgets/linkqrdialog.cpp" line="24"/>
         <source>Link als QR-Code</source>
         <translation>Link as QR code</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="194"/>
+        <location filename="../web/page/app.js" line="195"/>
         <location filename="../ui/widgets/linkqrdialog.cpp" line="42"/>
         <source>Schließen</source>
         <translation>Close</translation>
@@ -1441,7 +1441,7 @@ The grid is not saved.</translation>
         <translation>Paths &amp;through</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="182"/>
+        <location filename="../web/page/app.js" line="183"/>
         <location filename="../ui/mainactions.cpp" line="192"/>
         <source>Schritt für Schri&amp;tt</source>
         <translation>S&amp;tep by step</translation>
@@ -1835,38 +1835,38 @@ The grid is not saved.</translation>
         <translation>Step by step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="183"/>
+        <location filename="../web/page/app.js" line="184"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="204"/>
         <source>Zum Anfang</source>
         <translation>First step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="184"/>
+        <location filename="../web/page/app.js" line="185"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="205"/>
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="185"/>
+        <location filename="../web/page/app.js" line="186"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="206"/>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="186"/>
+        <location filename="../web/page/app.js" line="187"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="207"/>
         <source>Zum Ende</source>
         <translation>Last step</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="187"/>
+        <location filename="../web/page/app.js" line="188"/>
         <location filename="../web/page/copy.js" line="74"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="208"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="190"/>
+        <location filename="../web/page/app.js" line="191"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="209"/>
         <source>Tempo (+/−)</source>
         <translation>Speed (+/−)</translation>
