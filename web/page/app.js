@@ -190,7 +190,7 @@ class Page {
             splitByLabel: withoutMnemonic(qsTranslate("trassola::ui::DistributionWindow", "&Aufgeteilt nach:")),
             stepSpeedLabel: qsTranslate("trassola::ui::StepWindow", "Tempo (+/−)"),
             saveGrid: qsTranslate("Web", "Gitter speichern"),
-            qrOpen: qsTranslate("trassola::ui::LinkQrDialog", "Link als QR-Code"),
+            qrOpenLabel: qsTranslate("trassola::ui::LinkQrDialog", "Link als QR-Code"),
             qrTitle: qsTranslate("trassola::ui::LinkQrDialog", "Link als QR-Code"),
             qrClose: qsTranslate("trassola::ui::LinkQrDialog", "Schließen"),
         };

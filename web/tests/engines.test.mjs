@@ -446,7 +446,7 @@ test("on every screen the whole lattice and the count are on the first screen, t
     assert.deepEqual(wrong, []);
 });
 
-// Every control of the page (both panels open) by its middle: brought into view in its
+// Every control of the page (both panels open; a closed dialog's aside) by its middle: brought into view in its
 // panel, it is what a click there hits, and it is a target of 24 or, on a touch screen,
 // 44 CSS px; axe-core finds nothing serious. The bar's menu opens the panel where the
 // screen has no room for it; an open panel never covers the count, and covers the
@@ -463,7 +463,7 @@ test("on every screen each control is reached, axe-core finds nothing serious, a
             const missed = [];
             for (const control of document.querySelectorAll("button, input:not([type=file]), select")) {
                 // (The menu only where the panel has no room of its own.)
-                if (control.closest("[hidden]") || (control.id === "menu" && control.getClientRects().length === 0)) {
+                if (control.closest("[hidden], dialog:not([open])") || (control.id === "menu" && control.getClientRects().length === 0)) {
                     continue;
                 }
                 const target = control.closest("label") || control;
@@ -501,7 +501,7 @@ test("on every screen each control is reached, axe-core finds nothing serious, a
     assert.deepEqual(wrong, []);
 });
 
-// By the keyboard alone: from the bar's language Tab goes through the bar, the panel (the
+// By the keyboard alone: from the bar's first enabled button Tab goes through the bar, the panel (the
 // menu opened by Enter where it has one) and on to the lattice, each control in the
 // page's order (a group of radio buttons as its chosen one), in view and ringed while it
 // has the focus (from the second on: the first has it by a script; not in WebKitGTK, where
@@ -519,8 +519,8 @@ test("by Tab every control in the page's order, in view and ringed; Esc closes t
             .filter((e) => !e.disabled && !e.closest("[hidden]") && e.type !== "file" && !(e.type === "radio" && !e.checked) &&
                 (e.getClientRects().length > 0 || (menu && e.closest(".controls"))))
             .map((e) => e.id || e.dataset.k), menu);
-        assert.equal(order[0], "german", `${where}: Rückgängig and Wiederholen disabled on opening`);
-        await page.evaluate(() => document.getElementById("german").focus());
+        assert.equal(order[0], "qrOpen", `${where}: Rückgängig and Wiederholen disabled on opening`);
+        await page.evaluate(() => document.getElementById("qrOpen").focus());
         const seen = [];
         let rings = 0; // the focus shown by the engine's own reckoning
         while (seen.length < order.length) {

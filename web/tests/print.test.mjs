@@ -126,6 +126,10 @@ describe("printing", () => {
             const count = await page.$eval("#count", (e) => e.textContent);
             assert.match(count, /^\d[\d.,]*$/, "the count on show");
             if (row.hidden) {
+                // On a phone the choice is in the panel the bar's menu opens.
+                if (await page.$eval("#menu", (menu) => menu.getClientRects().length > 0)) {
+                    await page.click("#menu");
+                }
                 await page.click("#hideAnswer");
                 assert.equal(await page.$eval("#count", (e) => e.textContent), "?");
             }
