@@ -6,8 +6,8 @@
             --out build/web/trassola.html [--folder build/web/folder]
 
 The page's template (index.html) names its parts by placeholders, each on a line of its
-own: /*STYLE*/ (style.css, then print.css), /*SCRIPT*/ (the scripts of SCRIPTS, joined in their order),
-/*MODULE*/ (the module, base64) and
+own: /*STYLE*/ (the style sheets of STYLES, joined in their order), /*SCRIPT*/ (the scripts
+of SCRIPTS, joined in their order), /*MODULE*/ (the module, base64) and
 /*TEXTS*/ (the English texts the page uses, from the .ts file, as JSON). Nothing is
 fetched when the page runs, so it works from file://, a USB stick or any web server.
 
@@ -32,6 +32,10 @@ import xml.etree.ElementTree as ET
 # desktop; those are the texts the page carries.
 SCRIPTS = ["texts.js", "module.js", "picture.js", "input.js", "panels.js", "copy.js", "files.js",
            "platform.js", "app.js", "start.js"]
+
+# The page's style sheets in the order they are joined: the screen's, the notes and dialogs
+# over it, the printed sheet's.
+STYLES = ["style.css", "dialogs.css", "print.css"]
 
 # The folder edition's files beside index.html, which its service worker keeps.
 FOLDER_FILES = ["trassola.js", "style.css", "trassola.wasm", "texts.json",
@@ -148,7 +152,7 @@ def main():
     wasm = base64.b64encode(wasm_bytes).decode("ascii")
     texts = english_texts(args.ts)
     script = "".join(compact(read(name)) for name in SCRIPTS)
-    style = read("style.css") + read("print.css")
+    style = "".join(read(name) for name in STYLES)
     # "</" inside inlined text would end the script or style element early.
     parts = {
         "/*STYLE*/": style,
