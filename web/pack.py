@@ -92,11 +92,19 @@ def write_file(path, content):
     os.replace(temporary, path)
 
 
+def for_edition(html, edition):
+    """The template's text for one edition: a paragraph marked data-edition for the other
+    goes, the mark of its own with it."""
+    other = "single" if edition == "folder" else "folder"
+    html = re.sub(r'\n *<p data-edition="%s"[^>]*>.*?</p>' % other, "", html, flags=re.DOTALL)
+    return html.replace(f' data-edition="{edition}"', "")
+
+
 def folder_edition(template, script, style, read, module, texts, folder):
     """The page as separate files: the template's inline style and scripts become links to
     files, its own Content-Security-Policy (which allows inline script) goes: the server's
     header rules the folder."""
-    html = replace_once(template, r'<meta http-equiv="Content-Security-Policy"[^>]*>\n', "",
+    html = replace_once(for_edition(template, "folder"), r'<meta http-equiv="Content-Security-Policy"[^>]*>\n', "",
                         "its Content-Security-Policy")
     html = replace_once(html, r"<style>\s*/\*STYLE\*/\s*</style>",
                         '<link rel="stylesheet" href="style.css">\n'
@@ -122,7 +130,7 @@ def folder_edition(template, script, style, read, module, texts, folder):
         digest.update(content if isinstance(content, bytes) else content.encode("utf-8"))
     worker = read("sw.js")
     for placeholder, value in (('"TRASSOLA_VERSION"', json.dumps(digest.hexdigest()[:16])),
-                               ('["TRASSOLA_FILES"]', json.dumps(["./", "index.html"] + FOLDER_FILES))):
+                               ('["TRASSOLA_FILES"]', json.dumps(["index.html"] + FOLDER_FILES))):
         if worker.count(placeholder) != 1:
             raise SystemExit(f"sw.js must hold {placeholder} once")
         worker = worker.replace(placeholder, value)
@@ -161,7 +169,7 @@ def main():
         "/*TEXTS*/": json.dumps(texts, ensure_ascii=False).replace("</", "<\\/"),
     }
     template = read("index.html")
-    html = template
+    html = for_edition(template, "single")
     for placeholder, content in parts.items():
         if html.count(placeholder) != 1:
             raise SystemExit(f"index.html must hold {placeholder} once")

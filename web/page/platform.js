@@ -64,8 +64,11 @@ class LearningPlatform {
         }
         this.started = Date.now();
         const status = this.get("cmi.core.lesson_status");
-        this.completed = status === "completed" || status === "passed";
-        if (status === "" || status === "not attempted") {
+        // A platform that shows the activity to browse or to review it keeps no status of
+        // this session; one that leaves the mode empty means "normal", as many do.
+        const mode = this.get("cmi.core.lesson_mode");
+        this.completed = status === "completed" || status === "passed" || mode === "browse" || mode === "review";
+        if (!this.completed && (status === "" || status === "not attempted")) {
             this.report("incomplete");
         }
         const launch = this.get("cmi.launch_data").replace(/^#/, "");

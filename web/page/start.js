@@ -28,7 +28,13 @@ function moduleBytes() {
     if (packed) {
         return Promise.resolve(Uint8Array.from(atob(TRASSOLA_MODULE), (c) => c.charCodeAt(0)));
     }
-    const fetched = (name) => fetch(name).then((response) => {
+    // A fetch the browser refuses outright (a policy without connect-src 'self', a sandbox
+    // without allow-same-origin reading the server's files as another origin) is told from
+    // a server's answer that the file is not there.
+    const fetched = (name) => fetch(name).catch((error) => {
+        error.refused = true;
+        throw error;
+    }).then((response) => {
         if (!response.ok) {
             throw new Error(`${name}: HTTP ${response.status}`);
         }
@@ -69,6 +75,8 @@ function main() {
         if (!packed && location.protocol === "file:") {
             // The browser fetches no file beside a page opened from the disk.
             document.getElementById("needsServer").hidden = false;
+        } else if (!packed && error.refused) {
+            document.getElementById("noFiles").hidden = false;
         } else {
             document.getElementById("message").textContent = qsTranslate("Web", "Das Rechenmodul lässt sich nicht laden.");
         }

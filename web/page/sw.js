@@ -10,8 +10,12 @@ const FILES = ["TRASSOLA_FILES"];
 // One cache per place the edition lies (several may share a server), one version each.
 const CACHE = `${self.registration.scope} ${VERSION}`;
 
+// The folder's own address ("./") is kept where the server answers it with the page; a
+// server without a folder's index answers 404 there, which must not keep the rest.
 self.addEventListener("install", (event) => {
-    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(CACHE)
+        .then((cache) => cache.addAll(FILES).then(() => cache.add("./").catch(() => undefined)))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

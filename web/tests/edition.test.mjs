@@ -63,7 +63,8 @@ describe("saving where nothing downloads", () => {
     // What the page saves, read back from the disk where downloads are allowed, offered in
     // the dialog where they are not: the grid file's text selected, the PNG's picture.
     test("a frame without allow-downloads offers the grid file's text and the picture instead", async (t) => {
-        const base = server.mount({ folder, policy: STRICT });
+        // (Read by other origins too, for the frame without allow-same-origin.)
+        const base = server.mount({ folder, policy: STRICT, crossOrigin: true });
         const lesson = "index.html#grid=5x4&family=delannoy&blocks=2.2";
         const saved = {};
         for (const [row, [name, sandbox, title]] of [
@@ -155,6 +156,8 @@ test("the PNG painted item by item is the SVG as the browser draws it", async (t
         for (const control of clicks) {
             await page.click(control);
         }
+        // The picture the last click asked for drawn (on a busy machine a frame later).
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
         await page.evaluate(() => {
             const original = URL.createObjectURL;
             URL.createObjectURL = (blob) => {
@@ -277,22 +280,28 @@ for (const call of ["LMSInitialize", "LMSSetValue", "LMSCommit", "LMSFinish"]) {
         });
     }
 
-    test("a second launch of a completed activity reports nothing new", async (t) => {
-        const unpacked = unpack(process.env.TRASSOLA_SCORM);
-        const base = server.mount({ folder: unpacked.folder, policy: STRICT });
-        const address = host(base, unpacked.launch, { script: platform({ cmi: { core: { lesson_status: "completed" } } }),
-            pages: { "scorm12.min.js": runtime } });
-        const page = await browser.newPage();
-        t.after(() => page.close());
-        await page.goto(address);
-        await pause(200);
-        const frame = edition(page);
-        await drawn(frame);
-        assert.equal(await frame.evaluate(() => document.getElementById("count").textContent), "321");
-        await frame.evaluate(() => document.getElementById("random").click());
-        assert.deepEqual(await page.evaluate(() => window.calls), ["LMSInitialize"]);
-        assert.equal(await page.evaluate(() => API.cmi.core.lesson_status), "completed");
-    });
+    // A launch whose status is kept already, or one to browse or review the activity (the
+    // platform keeps no status of it): the student works, and nothing is reported.
+    for (const [name, core] of [["a second launch of a completed activity", { lesson_status: "completed" }],
+        ["a launch to browse", { lesson_mode: "browse" }], ["a launch to review", { lesson_mode: "review" }]]) {
+        test(`${name} reports nothing new`, async (t) => {
+            const unpacked = unpack(process.env.TRASSOLA_SCORM);
+            const base = server.mount({ folder: unpacked.folder, policy: STRICT });
+            const address = host(base, unpacked.launch, { script: platform({ cmi: { core } }),
+                pages: { "scorm12.min.js": runtime } });
+            const page = await browser.newPage();
+            t.after(() => page.close());
+            await page.goto(address);
+            await pause(200);
+            const frame = edition(page);
+            await drawn(frame);
+            assert.equal(await frame.evaluate(() => document.getElementById("count").textContent), "321");
+            await frame.evaluate(() => document.getElementById("random").click());
+            assert.deepEqual(await page.evaluate(() => window.calls), ["LMSInitialize"]);
+            assert.deepEqual(await page.evaluate(() => [API.cmi.core.lesson_status, API.cmi.core.lesson_mode]),
+                [core.lesson_status ?? "not attempted", core.lesson_mode ?? "normal"]);
+        });
+    }
 });
 
 // Outside a platform there is no API: the page asks for its own files only, reports to no
@@ -318,10 +327,11 @@ test("outside a learning platform nothing is stored or sent", async (t) => {
 
 describe("installed", () => {
     // Over https with a certificate made now, which the browser is told to accept.
+    // (On a server that gives the folder's own address no index, as many do.)
     test("after the first load over https the page opens and counts with the server gone", async (t) => {
         const made = certificate(scratch);
         const secure = await serve({ https: made });
-        const base = secure.mount({ folder, policy: STRICT });
+        const base = secure.mount({ folder, policy: STRICT, index: false });
         const accepting = await launch([`--ignore-certificate-errors-spki-list=${made.spki}`]);
         t.after(async () => {
             await accepting.close();

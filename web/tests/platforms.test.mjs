@@ -116,17 +116,32 @@ const REFUSALS = [
     { name: "a sandbox without allow-scripts", sandbox: "allow-same-origin",
         says: ["JavaScript ist ausgeschaltet", "„allow-scripts“", "JavaScript is switched off",
             "“sandbox” but without “allow-scripts”"] },
+    // The single file's script stands in the page: a policy that allows the folder's files
+    // only refuses it, and its note sends the folder edition.
+    { name: "the single file under the folder edition's policy", editions: ["single file"], policy: STRICT,
+        says: ["Skripte, die in der Seite selbst stehen", "Ordnerausgabe", "the folder edition there"],
+        refused: "script-src" },
+    { name: "the files beside the page refused by the policy", editions: ["folder"],
+        policy: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'",
+        says: ["„connect-src 'self'“", "cannot be loaded", "“connect-src 'self'”"],
+        refused: "connect-src", reportedBy: ["chromium", "firefox"] },
+    // A server that lets no other origin read its files (as most do), the sandbox's opaque
+    // origin one (set by the policy's sandbox, the page opened alone: no host could read it).
+    { name: "a sandbox without allow-same-origin", editions: ["folder"], policy: "sandbox allow-scripts", alone: true,
+        says: ["„allow-same-origin“", "trassola.html", "needs “allow-same-origin”"] },
 ];
 
 for (const refusal of REFUSALS) {
     test(`both editions name what keeps them from starting: ${refusal.name}`, async (t) => {
-        for (const [edition, page] of [["folder", "index.html"], ["single file", "trassola.html"]]) {
+        for (const [edition, page] of [["folder", "index.html"], ["single file", "trassola.html"]]
+            .filter(([edition]) => !refusal.editions || refusal.editions.includes(edition))) {
             const policy = edition === "single file" && refusal.singlePolicy ? refusal.singlePolicy : refusal.policy;
             const base = server.mount({ folder, pages: { "trassola.html": single }, policy });
             const sandbox = refusal.sandbox === undefined ? "" : ` sandbox="${refusal.sandbox}"`;
             const host = server.mount({ pages: { "host.html": `<!DOCTYPE html><html><head><meta charset="utf-8"></head>
 <body><iframe id="page" src="${base}${page}"${sandbox} width="900" height="600"></iframe></body></html>` } });
-            const opened = await engine.open(host + "host.html", DESK);
+            const framed = !refusal.alone;
+            const opened = await engine.open(framed ? host + "host.html" : base + page, DESK);
             t.after(() => opened.close());
             if (edition === "single file" && refusal.singleStartsIn?.includes(engine.name)) {
                 await untilDrawn(opened, true);
@@ -136,11 +151,11 @@ for (const refusal of REFUSALS) {
             }
             // A note as soon as one shows, then again once the one on a script that did not
             // run would show too (after 0.6 s).
-            for (const until = Date.now() + 5000; (await notesShown(opened, true)).length === 0 && Date.now() < until;) {
+            for (const until = Date.now() + 5000; (await notesShown(opened, framed)).length === 0 && Date.now() < until;) {
                 await pause(100);
             }
             await pause(800);
-            const shown = await notesShown(opened, true);
+            const shown = await notesShown(opened, framed);
             assert.equal(shown.length, 1, `${edition}: one note: ${JSON.stringify(shown)}`);
             for (const words of refusal.says) {
                 assert.ok(shown[0].includes(words), `${edition}: "${words}" in ${shown[0]}`);

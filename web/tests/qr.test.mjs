@@ -36,16 +36,21 @@ function open(t, suffix, viewport) {
     return openDrawn(engine, t, address + suffix, viewport);
 }
 
-// What zbarimg reads in the viewport, "" for nothing.
+// What zbarimg reads in the viewport, "" for nothing. A busy machine may take a screenshot
+// before the opened dialog is painted, so an empty reading is taken again, a few times.
 async function readBack(page) {
     const file = join(folder, "viewport.png");
-    writeFileSync(file, await page.screenshot());
-    try {
-        return execFileSync(process.env.ZBARIMG || "zbarimg", ["--quiet", "--raw", "--nodbus", file],
-            { encoding: "utf8" }).replace(/\n$/, "");
-    } catch (error) {
-        return ""; // zbarimg exits with 4 where it finds no code
+    for (let attempt = 0; attempt < 5; ++attempt) {
+        writeFileSync(file, await page.screenshot());
+        try {
+            return execFileSync(process.env.ZBARIMG || "zbarimg", ["--quiet", "--raw", "--nodbus", file],
+                { encoding: "utf8" }).replace(/\n$/, "");
+        } catch (error) {
+            // zbarimg exits with 4 where it finds no code
+        }
+        await new Promise((done) => setTimeout(done, 200));
     }
+    return "";
 }
 
 // The button reached and pressed by the keyboard, as a teacher at the projector would. The

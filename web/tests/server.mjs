@@ -52,7 +52,7 @@ export async function serve({ https } = {}) {
             response.writeHead(404).end();
             return;
         }
-        const name = path.slice(prefix.length) || "index.html";
+        const name = path.slice(prefix.length) || (mount.index ? "index.html" : "");
         if (request.method === "POST" && name === "report") {
             let body = "";
             request.on("data", (chunk) => { body += chunk; });
@@ -77,10 +77,8 @@ export async function serve({ https } = {}) {
             response.writeHead(404).end();
             return;
         }
-        // Cross-origin reads allowed: a frame sandboxed without allow-same-origin has an
-        // opaque origin, and fetches the module beside its page as another origin would.
         response.writeHead(200, { "Content-Type": TYPES[extname(name)] || "application/octet-stream",
-            "Cache-Control": "no-cache", "Access-Control-Allow-Origin": "*", ...mount.headers });
+            "Cache-Control": "no-cache", ...mount.headers });
         response.end(content);
     };
     const server = https ? createHttps({ key: https.key, cert: https.cert }, handle) : createHttp(handle);
@@ -98,13 +96,18 @@ export async function serve({ https } = {}) {
         origin,
         // A folder's files, or pages given by name, under an address of their own; with a
         // policy, the header that sets it, its violations reported to the mount.
-        mount({ folder, pages, policy, headers = {} }) {
+        // With crossOrigin, other origins may read the files (Access-Control-Allow-Origin),
+        // as a frame sandboxed without allow-same-origin needs: it has an opaque origin and
+        // fetches the module beside its page as another origin would. Servers mostly do not.
+        // Without index, the mount's own address answers 404, as on a server that gives a
+        // folder no index.
+        mount({ folder, pages, policy, headers = {}, crossOrigin = false, index = true }) {
             const prefix = `/${next++}/`;
-            const all = { ...headers };
+            const all = { ...headers, ...(crossOrigin ? { "Access-Control-Allow-Origin": "*" } : {}) };
             if (policy) {
                 all["Content-Security-Policy"] = `${policy}; report-uri ${prefix}report`;
             }
-            mounts.set(prefix, { folder: folder && normalize(folder), pages, headers: all, reports: [] });
+            mounts.set(prefix, { folder: folder && normalize(folder), pages, headers: all, reports: [], index });
             return origin + prefix;
         },
         // The policy's violation reports the browser has posted for a mount, as JSON.
