@@ -156,9 +156,9 @@ test("the PNG painted item by item is the SVG as the browser draws it", async (t
         for (const control of clicks) {
             await page.click(control);
         }
-        // The picture the last click asked for drawn (on a busy machine a frame later).
-        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+        // (A new lesson by its fragment is no new document: the last lesson's picture goes.)
         await page.evaluate(() => {
+            window.png = undefined;
             const original = URL.createObjectURL;
             URL.createObjectURL = (blob) => {
                 window.png = blob;
