@@ -8,7 +8,7 @@ import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { launch, openDrawn } from "./engines.mjs";
+import { launch, named, openDrawn, SCREENS } from "./engines.mjs";
 import { crossingPoint } from "./lattice.mjs";
 
 const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
@@ -392,17 +392,6 @@ test("stepping on by Weiter moves no button of the panel", async (t) => {
         await page.close();
     }
 });
-
-// The screens a class meets: phones upright and on their side, tablets, laptops and
-// Chromebook windows, a desktop screen, and a 1280 × 720 laptop at 200 % zoom.
-const SCREENS = [
-    { width: 360, height: 640, touch: true }, { width: 390, height: 844, touch: true },
-    { width: 640, height: 360, touch: true }, { width: 844, height: 390, touch: true },
-    { width: 768, height: 1024, touch: true }, { width: 1024, height: 694, touch: true },
-    { width: 1280, height: 609 }, { width: 1280, height: 720 }, { width: 1366, height: 657 },
-    { width: 1920, height: 1080 }, { width: 640, height: 360, scale: 2 },
-];
-const named = (viewport) => `${viewport.width} × ${viewport.height}${viewport.scale ? ` at ${viewport.scale * 100} %` : ""}`;
 
 // The boxes of the lattice, the count and the bar, the viewport and how far the page
 // scrolls; whether the middles of the lattice and the count show them (not a panel).
