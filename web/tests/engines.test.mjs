@@ -495,7 +495,7 @@ test("on every screen each control is reached, axe-core finds nothing serious, a
 // page's order (a group of radio buttons as its chosen one), in view and ringed while it
 // has the focus (from the second on: the first has it by a script; not in WebKitGTK, where
 // the focus WebDriver's Tab moves is never the keyboard's); Firefox stops at the
-// scrolling panel too. Leaving the menu's panel for the lattice closes it; Esc in the
+// scrolling panels too (the menu's, the views', the bars). Leaving the menu's panel for the lattice closes it; Esc in the
 // panel closes it and gives the focus back to the menu.
 test("by Tab every control in the page's order, in view and ringed; Esc closes the menu's panel", async (t) => {
     for (const viewport of [PHONE, SIDEWAYS, DESK]) {
@@ -523,7 +523,7 @@ test("by Tab every control in the page's order, in view and ringed; Esc closes t
                     ringed: !e.matches(":focus-visible") || (style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0),
                     visible: e.matches(":focus-visible") };
             });
-            if (focused.id !== "controls") {
+            if (!["controls", "views", "splitBars"].includes(focused.id)) {
                 seen.push(focused.id);
                 assert.ok(focused.shown === true && (focused.ringed || seen.length === 1),
                     `${where}: ${focused.id} in view ${focused.shown}, ringed ${focused.ringed}`);
