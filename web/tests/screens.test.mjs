@@ -60,9 +60,12 @@ function boxes(page) {
         }));
 }
 
+// (Brought into view in its panel first, as a user does.)
 async function tapMiddle(page, selector) {
     const at = await page.evaluate((selector) => {
-        const box = document.querySelector(selector).getBoundingClientRect();
+        const element = document.querySelector(selector);
+        element.scrollIntoView({ block: "nearest" });
+        const box = element.getBoundingClientRect();
         return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
     }, selector);
     await page.tap(at.x, at.y);
@@ -105,6 +108,20 @@ for (const view of VIEWS) {
         assert.deepEqual(wrong, []);
     });
 }
+
+// A view switched on from the menu's panel closes it: the view's panel and the lattice
+// are on show at once.
+test("a view switched on in the menu's panel closes it, its panel and the lattice in view", async (t) => {
+    for (const viewport of [{ width: 360, height: 640, touch: true }, { width: 640, height: 360, touch: true }]) {
+        for (const [toggle, seen] of [["#stepping", "#stepNext"], ["#distribution", "#splitBars li:nth-child(2) button"]]) {
+            const page = await openDrawn(engine, t, `${address}#grid=6x5&family=delannoy`, viewport);
+            await tapMiddle(page, "#menu");
+            await tapMiddle(page, toggle);
+            assert.deepEqual(await unseen(page, [seen]), [], `${named(viewport)}, ${toggle}`);
+            await page.close();
+        }
+    }
+});
 
 // The bar at every screen and between the narrow bar and the wide one, upright (the menu
 // shown) and on its side, in both languages: no button whose content is wider than it or
