@@ -268,14 +268,16 @@ class Page {
         this.element("menu").setAttribute("aria-expanded", String(open));
     }
 
-    // A control the keyboard reaches in the panel is brought wholly into view (Firefox
-    // shows only part of one at the panel's edge); the focus gone on from the menu's panel
-    // (to the lattice it covers) closes it.
+    // A control the keyboard reaches in the panel or a view's panel is brought wholly into
+    // view (Firefox shows only part of one at the panel's edge); the focus gone on from the
+    // menu's panel (to the lattice it covers or a view's panel) closes it.
     panelFocus(event) {
         const menu = this.element("menu");
-        if (this.element("controls").contains(event.target)) {
+        const inPanel = this.element("controls").contains(event.target);
+        if (inPanel || this.element("views").contains(event.target)) {
             (event.target.closest("label") || event.target).scrollIntoView({ block: "nearest" });
-        } else if (menu.getAttribute("aria-expanded") === "true" && event.target !== menu) {
+        }
+        if (!inPanel && menu.getAttribute("aria-expanded") === "true" && event.target !== menu) {
             this.showMenu(false);
         }
     }

@@ -33,7 +33,8 @@ class StepPanel {
         this.wire();
     }
 
-    // Opens or closes the view (a step of the lesson's history).
+    // Opens or closes the view (a step of the lesson's history); opened, its panel takes
+    // the focus (and the menu's panel, which covers the lattice, closes).
     show(shown) {
         this.setPlaying(false);
         this.page.edit({ edit: "set", field: "steps", value: shown ? 1 : 0 });
@@ -154,9 +155,14 @@ class SplitPanel {
         this.wire();
     }
 
+    // Opens or closes the view; opened, its panel takes the focus (and the menu's panel,
+    // which covers the lattice its bars draw on, closes).
     show(shown) {
         this.chosen = null;
         this.page.edit({ edit: "set", field: "distribution", value: shown ? 1 : 0 });
+        if (shown) {
+            this.page.element("split").focus();
+        }
     }
 
     // The bars are made anew only when what they show changes, so that the one with the

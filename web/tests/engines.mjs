@@ -47,6 +47,17 @@ export async function launch(name) {
     return name === "webkit" ? WebKitEngine.launch(tools) : PuppeteerEngine.launch(name, tools);
 }
 
+// The screens a class meets: phones upright and on their side, tablets, laptops and
+// Chromebook windows, a desktop screen, and a 1280 × 720 laptop at 200 % zoom.
+export const SCREENS = [
+    { width: 360, height: 640, touch: true }, { width: 390, height: 844, touch: true },
+    { width: 640, height: 360, touch: true }, { width: 844, height: 390, touch: true },
+    { width: 768, height: 1024, touch: true }, { width: 1024, height: 694, touch: true },
+    { width: 1280, height: 609 }, { width: 1280, height: 720 }, { width: 1366, height: 657 },
+    { width: 1920, height: 1080 }, { width: 640, height: 360, scale: 2 },
+];
+export const named = (viewport) => `${viewport.width} × ${viewport.height}${viewport.scale ? ` at ${viewport.scale * 100} %` : ""}`;
+
 // The page at address once its module has drawn the picture; closed after the test t, which
 // fails on an error of the page's script.
 export async function openDrawn(engine, t, address, viewport) {

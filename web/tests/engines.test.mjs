@@ -8,7 +8,7 @@ import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { launch, openDrawn } from "./engines.mjs";
+import { launch, named, openDrawn, SCREENS } from "./engines.mjs";
 import { crossingPoint } from "./lattice.mjs";
 
 const address = pathToFileURL(process.env.TRASSOLA_PAGE).href;
@@ -393,17 +393,6 @@ test("stepping on by Weiter moves no button of the panel", async (t) => {
     }
 });
 
-// The screens a class meets: phones upright and on their side, tablets, laptops and
-// Chromebook windows, a desktop screen, and a 1280 × 720 laptop at 200 % zoom.
-const SCREENS = [
-    { width: 360, height: 640, touch: true }, { width: 390, height: 844, touch: true },
-    { width: 640, height: 360, touch: true }, { width: 844, height: 390, touch: true },
-    { width: 768, height: 1024, touch: true }, { width: 1024, height: 694, touch: true },
-    { width: 1280, height: 609 }, { width: 1280, height: 720 }, { width: 1366, height: 657 },
-    { width: 1920, height: 1080 }, { width: 640, height: 360, scale: 2 },
-];
-const named = (viewport) => `${viewport.width} × ${viewport.height}${viewport.scale ? ` at ${viewport.scale * 100} %` : ""}`;
-
 // The boxes of the lattice, the count and the bar, the viewport and how far the page
 // scrolls; whether the middles of the lattice and the count show them (not a panel).
 function screen(page) {
@@ -506,7 +495,7 @@ test("on every screen each control is reached, axe-core finds nothing serious, a
 // page's order (a group of radio buttons as its chosen one), in view and ringed while it
 // has the focus (from the second on: the first has it by a script; not in WebKitGTK, where
 // the focus WebDriver's Tab moves is never the keyboard's); Firefox stops at the
-// scrolling panel too. Leaving the menu's panel for the lattice closes it; Esc in the
+// scrolling panels too (the menu's, the views', the bars). Leaving the menu's panel for the lattice closes it; Esc in the
 // panel closes it and gives the focus back to the menu.
 test("by Tab every control in the page's order, in view and ringed; Esc closes the menu's panel", async (t) => {
     for (const viewport of [PHONE, SIDEWAYS, DESK]) {
@@ -534,7 +523,7 @@ test("by Tab every control in the page's order, in view and ringed; Esc closes t
                     ringed: !e.matches(":focus-visible") || (style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0),
                     visible: e.matches(":focus-visible") };
             });
-            if (focused.id !== "controls") {
+            if (!["controls", "views", "splitBars"].includes(focused.id)) {
                 seen.push(focused.id);
                 assert.ok(focused.shown === true && (focused.ringed || seen.length === 1),
                     `${where}: ${focused.id} in view ${focused.shown}, ringed ${focused.ringed}`);

@@ -888,8 +888,8 @@ describe("screens", () => {
     test("on a 360 × 640 phone: the menu's panel over the lattice, controls 40 px tall at least; a tap blocks, a held finger shows", async (t) => {
         const page = await open(t, "", PHONE);
         await page.click("#menu");
-        await page.click("#stepping"); // its controls are measured too
-        const layout = await page.evaluate(() => {
+        await page.click("#stepping"); // its controls, beside the lattice, are measured too
+        const measure = () => page.evaluate(() => {
             const box = (e) => e.getBoundingClientRect();
             const controls = [...document.querySelectorAll("button, input")].filter((e) => e.checkVisibility()).map((e) =>
                 [e.id, box(e.closest("label") || e).height]);
@@ -898,7 +898,11 @@ describe("screens", () => {
                 panel: box(document.querySelector(".controls")).toJSON(),
                 count: box(document.querySelector(".count")).toJSON() };
         });
-        for (const [id, height] of layout.controls) {
+        const stepping = await measure();
+        await page.click("#stepClose");
+        await page.click("#menu");
+        const layout = await measure();
+        for (const [id, height] of [...stepping.controls, ...layout.controls]) {
             assert.ok(height >= 40, `${id} is ${height} px tall`);
         }
         assert.ok(layout.overflow <= 360, "nothing wider than the screen");
@@ -906,7 +910,6 @@ describe("screens", () => {
         assert.ok(layout.count.top >= layout.panel.bottom && layout.count.bottom <= 640, "the count below it in view");
         assert.ok(layout.lattice.width >= 320 && layout.lattice.right <= 360, "the lattice as wide as the screen");
 
-        await page.click("#stepClose");
         await page.click("#menu");
         const centre = await crossingPoint(page, 2, 2);
         await page.touchscreen.tap(centre.x, centre.y);
