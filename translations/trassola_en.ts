@@ -957,12 +957,12 @@ of the mouse</translation>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../web/page/app.js" line="295"/>
+        <location filename="../web/page/app.js" line="297"/>
         <source>Es gibt keinen Weg zum Ziel.</source>
         <translation>There is no path to the goal.</translation>
     </message>
     <message>
-        <location filename="../web/page/start.js" line="73"/>
+        <location filename="../web/page/start.js" line="81"/>
         <source>Das Rechenmodul lässt sich nicht laden.</source>
         <translation>The calculating module cannot be loaded.</translation>
     </message>
@@ -1063,19 +1063,19 @@ of the mouse</translation>
         <translation>&amp;Split by:</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="177"/>
+        <location filename="../web/page/panels.js" line="183"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="158"/>
         <source>Diagonalschritte</source>
         <translation>Diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="178"/>
+        <location filename="../web/page/panels.js" line="184"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="160"/>
         <source>Richtungswechsel</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="178"/>
+        <location filename="../web/page/panels.js" line="184"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="162"/>
         <source>Gipfel</source>
         <translation>Peaks</translation>
@@ -1105,25 +1105,25 @@ of the mouse</translation>
         </translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="191"/>
+        <location filename="../web/page/panels.js" line="197"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="222"/>
         <source>Wege nach Diagonalschritten</source>
         <translation>Paths by diagonal steps</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="192"/>
+        <location filename="../web/page/panels.js" line="198"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="225"/>
         <source>Wege nach Richtungswechseln</source>
         <translation>Paths by turns</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="192"/>
+        <location filename="../web/page/panels.js" line="198"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="228"/>
         <source>Wege nach Gipfeln</source>
         <translation>Paths by peaks</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="220"/>
+        <location filename="../web/page/panels.js" line="226"/>
         <location filename="../ui/widgets/distributionwindow.cpp" line="231"/>
         <source>Zusammen: %1 Wege</source>
         <translation>Together: %1 paths</translation>
@@ -1892,19 +1892,19 @@ The grid is not saved.</translation>
         <translation>Esc</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="96"/>
+        <location filename="../web/page/panels.js" line="97"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="220"/>
         <source>Anhalten</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="96"/>
+        <location filename="../web/page/panels.js" line="97"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="220"/>
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../web/page/panels.js" line="94"/>
+        <location filename="../web/page/panels.js" line="95"/>
         <location filename="../ui/widgets/stepwindow.cpp" line="223"/>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
