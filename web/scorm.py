@@ -7,10 +7,12 @@
 The zip holds imsmanifest.xml and the folder edition's files at its top. LINK, a lesson's
 link after the "#" (grid=6x5&family=delannoy&blocks=2.2 …), is the lesson the activity
 opens: in the launch address (the item's parameters) and as cmi.launch_data. The page
-checks it as any link and shows the default lesson, saying why, where it refuses it.
+would refuse what its own reader refuses, so such a LINK is refused here, with its reason.
 """
 import argparse
 import os
+import shutil
+import subprocess
 import zipfile
 from xml.sax.saxutils import quoteattr, escape
 
@@ -52,6 +54,17 @@ def manifest(files, lesson):
         files="\n".join(f"      <file href={quoteattr(name)}/>" for name in files))
 
 
+def refusal(module, lesson):
+    """Why the package's own page would refuse the lesson, or "" where it opens it: asked of
+    its module by node (web/checklink.mjs), so that no student gets a refused lesson."""
+    node = shutil.which("node") or shutil.which("nodejs")
+    if node is None:
+        return "node, which checks it, is not installed"
+    checked = subprocess.run([node, os.path.join(os.path.dirname(os.path.abspath(__file__)), "checklink.mjs"),
+                              module, lesson], capture_output=True, text=True)
+    return "" if checked.returncode == 0 else (checked.stderr.strip() or f"exit {checked.returncode}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--folder", required=True)
@@ -65,6 +78,10 @@ def main():
     files = sorted(os.listdir(args.folder))
     if "index.html" not in files:
         raise SystemExit(f"{args.folder} holds no index.html: build the folder edition first")
+    if lesson:
+        refused_because = refusal(os.path.join(args.folder, "trassola.wasm"), lesson)
+        if refused_because:
+            raise SystemExit(f"--lesson: the page refuses this link ({refused_because}): {lesson[:80]!r}")
     temporary = args.out + ".part"
     with zipfile.ZipFile(temporary, "w", zipfile.ZIP_DEFLATED) as package:
         package.writestr("imsmanifest.xml", manifest(files, lesson))

@@ -49,7 +49,7 @@ class Manifest(unittest.TestCase):
 
     def test_valid_with_every_file(self):
         for name, lesson in (("as make scorm writes it", None),
-                             ("with a lesson", "grid=6x5&family=delannoy&blocks=2.2&distribution")):
+                             ("with a lesson", "grid=6x5&family=delannoy&blocks=2.2&distribution=1")):
             with self.subTest(name):
                 with zipfile.ZipFile(self.package(lesson)) as package:
                     names = sorted(package.namelist())
@@ -78,8 +78,11 @@ class Manifest(unittest.TestCase):
                     self.assertEqual(items[0].get("parameters"), "#" + lesson)
                     self.assertEqual(items[0].findtext(f"{ADLCP}datafromlms"), lesson)
 
-    def test_lesson_that_is_no_link_refused(self):
-        for lesson in ("grid=6x5 blocks=2.2", "grid=6x5&name=Stra\u00dfe", "x" * (64 * 1024 + 1)):
+    def test_lesson_the_page_would_not_open_refused(self):
+        # (Not links at all; then links the page refuses: a size of 99, a family misspelt, a
+        # key without its value.)
+        for lesson in ("grid=6x5 blocks=2.2", "grid=6x5&name=Stra\u00dfe", "x" * (64 * 1024 + 1),
+                       "grid=99x5&family=delannoy", "grid=6x5&family=delanoy", "grid=6x5&distribution"):
             with self.subTest(lesson[:20]):
                 done = subprocess.run([sys.executable, SCORM, "--folder", FOLDER, "--out",
                                        os.path.join(self.folder.name, "refused.zip"), "--lesson", lesson],
