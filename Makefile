@@ -33,12 +33,14 @@ web: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target web
 
 # The folder edition as a SCORM 1.2 package: $(BUILD_DIR)/web/trassola-scorm.zip. With
-# SCORM_LESSON='grid=6x5&blocks=2.2' (a link's part after the "#") the activity opens
-# that lesson.
+# SCORM_LESSON='grid=6x5&blocks=2.2' (a link's part after the "#") also
+# $(BUILD_DIR)/web/trassola-scorm-lesson.zip, whose activity opens that lesson (the build's
+# own package stays as it is).
 scorm: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target scorm
 	@$(if $(SCORM_LESSON),python3 web/scorm.py --folder $(BUILD_DIR)/web/folder \
-		--out $(BUILD_DIR)/web/trassola-scorm.zip --lesson '$(SCORM_LESSON)',true)
+		--out $(BUILD_DIR)/web/trassola-scorm-lesson.zip --lesson '$(SCORM_LESSON)' && \
+		echo "wrote $(BUILD_DIR)/web/trassola-scorm-lesson.zip",true)
 
 screenshot: build
 	sh scripts/screenshot.sh $(BUILD_DIR) docs
