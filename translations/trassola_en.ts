@@ -937,22 +937,22 @@ of the mouse</translation>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="112"/>
+        <location filename="../web/page/files.js" line="111"/>
         <source>Stattdessen ist das Standardgitter zu sehen.</source>
         <translation>The default grid is shown instead.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="114"/>
+        <location filename="../web/page/files.js" line="113"/>
         <source>Das Gitter bleibt, wie es war.</source>
         <translation>The grid stays as it was.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="74"/>
+        <location filename="../web/page/files.js" line="73"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen.</source>
         <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="88"/>
+        <location filename="../web/page/files.js" line="87"/>
         <source>Die Datei lässt sich nicht lesen.</source>
         <translation>The file cannot be read.</translation>
     </message>
@@ -1287,7 +1287,7 @@ The grid is not saved.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../web/page/files.js" line="157"/>
+        <location filename="../web/page/files.js" line="156"/>
         <location filename="../ui/widgets/linkqrdialog.cpp" line="95"/>
         <source>Der Link ist mit %1 Zeichen zu lang für einen QR-Code; höchstens %2 passen hinein.</source>
         <translation>At %1 characters the link is too long for a QR code; it holds %2 at most.</translation>

@@ -15,7 +15,6 @@ const ADDRESS_TIME = 10000;
 class Files {
     constructor(page) {
         this.page = page;
-        this.qrReturn = null; // what had the focus before the QR code's dialog opened
         this.addressTimer = null;
         this.addressWrites = []; // when the address was written, in the last ADDRESS_TIME
         this.copy = new CopyDialog();
@@ -144,7 +143,7 @@ class Files {
 
     // The page's address with the lesson after "#" as a QR code, drawn from the module's
     // modules (the quiet zone included) in a modal dialog; Esc or Schließen closes it and
-    // the focus goes back where it was. A link too long for a QR code shows the reason
+    // the browser gives the focus back where it was. A link too long for a QR code shows the reason
     // instead.
     showQr() {
         const element = (id) => this.page.element(id);
@@ -171,7 +170,6 @@ class Files {
         element("qrLink").textContent = code.link;
         const dialog = element("qrDialog");
         if (!dialog.open) {
-            this.qrReturn = document.activeElement;
             dialog.showModal();
             element("qrClose").focus();
         }
@@ -181,14 +179,6 @@ class Files {
         const on = (id, type, handler) => this.page.element(id).addEventListener(type, handler);
         on("qrOpen", "click", () => this.showQr());
         on("qrClose", "click", () => this.page.element("qrDialog").close());
-        // Chromium, Firefox and WebKit give the focus back to the opener themselves; this is
-        // for an engine that leaves it on the page's body.
-        on("qrDialog", "close", () => {
-            if (this.qrReturn && this.qrReturn.isConnected) {
-                this.qrReturn.focus();
-            }
-            this.qrReturn = null;
-        });
         on("download", "click", () => this.downloadSvg());
         on("downloadPng", "click", () => this.downloadPng());
         on("saveGrid", "click", () => this.saveGrid());
