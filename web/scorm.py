@@ -82,12 +82,18 @@ def main():
         refused_because = refusal(os.path.join(args.folder, "trassola.wasm"), lesson)
         if refused_because:
             raise SystemExit(f"--lesson: the page refuses this link ({refused_because}): {lesson[:80]!r}")
+    # Written beside it and put in its place whole: a full disk leaves the package before.
     temporary = args.out + ".part"
-    with zipfile.ZipFile(temporary, "w", zipfile.ZIP_DEFLATED) as package:
-        package.writestr("imsmanifest.xml", manifest(files, lesson))
-        for name in files:
-            package.write(os.path.join(args.folder, name), name)
-    os.replace(temporary, args.out)
+    try:
+        with zipfile.ZipFile(temporary, "w", zipfile.ZIP_DEFLATED) as package:
+            package.writestr("imsmanifest.xml", manifest(files, lesson))
+            for name in files:
+                package.write(os.path.join(args.folder, name), name)
+        os.replace(temporary, args.out)
+    except OSError as error:
+        if os.path.exists(temporary):
+            os.remove(temporary)
+        raise SystemExit(f"{args.out}: not written, the one before stays ({error.strerror})")
 
 
 if __name__ == "__main__":

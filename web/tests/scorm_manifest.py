@@ -7,6 +7,8 @@ manifest gives: the package as make scorm writes it, and one that opens a lesson
     scorm_manifest.py PACKAGE.zip FOLDER SCHEMAS
 """
 import os
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -90,6 +92,24 @@ class Manifest(unittest.TestCase):
                 self.assertNotEqual(done.returncode, 0)
                 self.assertIn("--lesson", done.stderr)
                 self.assertFalse(os.path.exists(os.path.join(self.folder.name, "refused.zip")))
+
+    def test_a_write_cut_short_leaves_the_package_before(self):
+        # A file-size limit of 64 KB (the package is some 160 KB) cuts the write short, as a
+        # full disk does.
+        def limited():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (64 * 1024, 64 * 1024))
+
+        out = os.path.join(self.folder.name, "kept.zip")
+        with open(out, "wb") as before:
+            before.write(b"the package before")
+        done = subprocess.run([sys.executable, SCORM, "--folder", FOLDER, "--out", out],
+                              capture_output=True, text=True, preexec_fn=limited)
+        self.assertNotEqual(done.returncode, 0)
+        self.assertIn("not written, the one before stays", done.stderr)
+        with open(out, "rb") as after:
+            self.assertEqual(after.read(), b"the package before")
+        self.assertFalse(os.path.exists(out + ".part"))
 
 
 if __name__ == "__main__":
